@@ -1,0 +1,37 @@
+// The whole state of one open project that the engine reads and writes: the inputs as shown,
+// the material overrides, the derived material and steel values, the spacings and the layout.
+#pragma once
+
+#include <string>
+
+#include "calc/bar_layout.h"
+#include "model/column_input.h"
+#include "model/materials.h"
+#include "model/row_spacing.h"
+#include "model/steel_section.h"
+
+namespace vertan {
+
+// What the section update shows besides the drawing.
+struct SectionStatus {
+    int code = 0;                // LimitChecking's code, 0 when every check passes
+    std::string message = " ";   // Label_Message
+    bool calculateEnabled = true;
+};
+
+struct ProjectState {
+    ColumnInput input;
+    MaterialOverrides overrides;
+    MaterialSet materials;
+    SteelSection steel;
+    RowSpacing spacing;
+    BarLayout layout;
+    SectionStatus status;
+    char decimalSeparator = ',';
+
+    void Recompute() {
+        RecomputeMaterials(input, steel, materials, overrides, decimalSeparator);
+    }
+};
+
+}  // namespace vertan

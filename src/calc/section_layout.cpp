@@ -1,0 +1,234 @@
+#include "calc/section_layout.h"
+
+#include <cmath>
+
+#include "calc/reduced_section.h"
+#include "drawing/section_drawing.h"
+#include "model/catalogue.h"
+#include "model/number_text.h"
+#include "util/checked_math.h"
+#include "util/number_format.h"
+
+namespace vertan {
+
+CornerOffsets CornerOffsetsFrom(const ColumnInput& in, double da) {
+    CornerOffsets o{NumberFromText(in.ED_a1), NumberFromText(in.ED_a2)};
+    if (in.RG_armatura == 1) {
+        o.a1 = o.a1 + da / 2;
+        o.a2 = o.a2 + da / 2;
+    }
+    return o;
+}
+
+int CountListBound(double S, double r) {
+    const double X = Div(S - 2 * r, 4 * r);
+    const double nmax = (X + 1 > 30) ? 30 : 1 + X;
+    const double truncated = std::trunc(nmax);
+    return truncated < 2 ? 2 : static_cast<int>(truncated);
+}
+
+namespace {
+
+void RebuildCountList(CountList& list, int bound) {
+    list.itemCount = bound - 1;  // items "2" … bound
+    list.position = std::min(list.remembered, list.itemCount - 1);
+}
+
+int CountFromList(const CountList& list) { return IntFromText(list.ItemText()); }
+
+struct Placement {
+    const BarLayout& layout;
+    bool edgesOnly;
+    double B, da, halfFlangeBand, sst;
+
+    bool Inner(int j) const { return j > 0 && j < layout.n_col - 1; }
+    bool InFlangeBand(double y) const {
+        return y > B / 2 - halfFlangeBand - da && y < B / 2 + halfFlangeBand + da;
+    }
+    bool ClearOfWeb(double y) const {
+        return (B / 2 - sst / 2) - y > da || y - (B / 2 + sst / 2) > da;
+    }
+};
+
+}  // namespace
+
+void PlaceBars(BarLayout& L, const RowSpacing& sp, bool E, double H, double B, double da,
+               const CornerOffsets& off, const SteelSection& st) {
+    const Placement pl{L, E, B, da, st.bst / 2, st.sst};
+    L.ns = 0;
+    auto place = [&](double y, double z) {
+        if (L.ns < static_cast<int>(L.bars.size())) L.bars[L.ns++] = {y, z};
+    };
+    const int upperRows = (L.n_row + 1) / 2;
+    const double zt = H / 2 - st.hst / 2;
+    const double zb = H / 2 + st.hst / 2;
+    const int last = L.n_row - 1;
+    double z = off.a2;
+    for (int i = 0; i < L.n_row; ++i) {
+        if (i > 0) z = z + sp.gapZ[i - 1];
+        double y = off.a1;
+        for (int j = 0; j < L.n_col; ++j) {
+            if (j > 0) y = y + sp.gapY[j - 1];
+            const bool inner = E && pl.Inner(j);
+            if (i < upperRows) {
+                if (inner && i != 0) continue;
+                if (zt - da - z > 0) {
+                    place(y, z);
+                    continue;
+                }
+                if (z - (zt + st.tst + da) > 0) {
+                    if (inner) continue;
+                    if (pl.ClearOfWeb(y)) {
+                        place(y, z);
+                        continue;
+                    }
+                }
+                if (pl.InFlangeBand(y)) continue;
+                if (inner) continue;
+                place(y, z);
+            } else {
+                const bool innerSkip = inner && i != last;
+                if (innerSkip) continue;
+                if (z - (zb + da) > 0) {
+                    place(y, z);
+                    continue;
+                }
+                if ((zb - st.tst - da) - z > 0) {
+                    if (innerSkip) continue;
+                    if (pl.ClearOfWeb(y)) {
+                        place(y, z);
+                        continue;
+                    }
+                }
+                if (pl.InFlangeBand(y)) continue;
+                if (innerSkip) continue;
+                place(y, z);
+            }
+        }
+    }
+}
+
+double LengthFactor(ListPosition position) {
+    std::string text = ItemText(items::kLengthFactor, position);
+    if (text.size() >= 4) text.erase(3, 1);
+    return NumberFromText(text);
+}
+
+int LimitChecking(ProjectState& p, double& value) {
+    const ColumnInput& in = p.input;
+    const double da = NumberFromText(in.ED_da);
+    const double r = da / 2;
+    const CornerOffsets off = CornerOffsetsFrom(in, da);
+    const double c1 = off.a1 - r;
+    const double c2 = off.a2 - r;
+    const double H = NumberFromText(in.ED_H);
+    const double B = NumberFromText(in.ED_B);
+    const SteelSection& st = p.steel;
+
+    if (da < 12.0) return value = 12 - da, 1;
+    if (da > c1 || da > c2) {
+        const double d1 = da - c1, d2 = da - c2;
+        value = d1 > d2 ? d1 : d2;
+        return 2;
+    }
+    if (c1 > B / 4) return value = c1, 8;
+    if (c2 > H / 4) return value = c2, 9;
+    if (c1 + 2 * da > (H - st.hst) / 2) return value = da, 3;
+    if (c2 + 2 * da > (B - st.bst) / 2) return value = da, 4;
+
+    UpdateSteelSection(p.input, p.steel);
+    const double mu = Div(p.layout.ns * p.materials.Fs + p.steel.Fst, B * H) * 100;
+    if (mu > 15.0) return value = mu, 5;
+
+    p.Recompute();
+    const ReducedSection red = ComputeReducedSection(p.materials, p.steel, p.layout, H, B, AreaGrouping::kNetConcrete);
+    const double L = std::fabs(NumberFromText(in.ED_L));
+    const double muY = LengthFactor(in.CB_L0_Y);
+    const double muZ = LengthFactor(in.CB_L0_Z);
+    const double lambdaZ = Div(L * muZ, Sqrt(Div(red.I_z_red, red.Ared)));
+    const double lambdaY = Div(L * muY, Sqrt(Div(red.I_y_red, red.Ared)));
+    if (lambdaZ > 80.0) return value = lambdaZ, 6;
+    if (lambdaY > 80.0) return value = lambdaY, 7;
+    return 0;
+}
+
+std::string CheckMessage(int code, double v, char sep) {
+    const char* slenderTail = "превышает допустимое значение 80,0 (п. 8.3.2.3 СП 266.1325800)";
+    switch (code) {
+        case 0: return " ";
+        case 1: return "Диаметр арматуры менее 12 мм";
+        case 2:
+            return "Ограничение на толщину защитного слоя бетона нарушено на " +
+                   FormatGeneral(v, sep) + " мм";
+        case 3:
+            return "Расстояние по оси Z от полки двутавра до стержня менее " +
+                   FormatGeneral(v, sep) + " мм";
+        case 4:
+            return "Расстояние по оси Y от полки двутавра до стержня менее " +
+                   FormatGeneral(v, sep) + " мм";
+        case 5:
+            return "Процент армирования жесткой и гибкой арматурой равен " +
+                   FormatFixed(v, 1, sep) +
+                   "%, что превышает допустимое значение 15% (п. 8.3.5.1 СП 266.1325800)";
+        case 6:
+            return "Гибкость в направлении оси Z " + FormatFixed(v, 1, sep) + " " + slenderTail;
+        case 7:
+            return "Гибкость в направлении оси Y " + FormatFixed(v, 1, sep) + " " + slenderTail;
+        case 8: return "Горизонтальная привязка задана больше четверти высоты сечения";
+        case 9: return "Вертикальная привязка задана больше четверти ширины сечения";
+    }
+    return " ";
+}
+
+void UpdateSection(ProjectState& p, Canvas* canvas) {
+    ColumnInput& in = p.input;
+    // Blanking and scale come first.
+    if (canvas) BlankPicture(*canvas);
+    const double H = NumberFromText(in.ED_H);
+    const double B = NumberFromText(in.ED_B);
+    const int W = canvas ? canvas->Width() : kPictureWidth;
+    const int Hp = canvas ? canvas->Height() : kPictureHeight;
+    const float k = DrawingScale(W, Hp, H, B, p.steel.hst, p.steel.bst);
+
+    // Count lists: the row list takes its bound from B, the bar list from H.
+    const double da = NumberFromText(in.ED_da);
+    const double r = da / 2;
+    RebuildCountList(in.CB_n_row, CountListBound(B, r));
+    RebuildCountList(in.CB_n_col, CountListBound(H, r));
+
+    BarLayout& L = p.layout;
+    L.n_row = CountFromList(in.CB_n_row);
+    L.n_col = CountFromList(in.CB_n_col);
+    const CornerOffsets off = CornerOffsetsFrom(in, da);
+    L.step1 = Div(B - 2 * off.a1, L.n_col - 1);
+    L.step2 = Div(H - 2 * off.a2, L.n_row - 1);
+    if (!p.spacing.customY)
+        for (int j = 0; j + 1 < L.n_col; ++j) p.spacing.gapY[j] = L.step1;
+    if (!p.spacing.customZ)
+        for (int i = 0; i + 1 < L.n_row; ++i) p.spacing.gapZ[i] = L.step2;
+    PlaceBars(L, p.spacing, in.CheckBox_ext, H, B, da, off, p.steel);
+
+    double value = 0;
+    const int code = LimitChecking(p, value);
+    p.status.code = code;
+    p.status.message = CheckMessage(code, value, p.decimalSeparator);
+    p.status.calculateEnabled = (code == 0);
+
+    if (canvas) {
+        DrawingInput d;
+        d.k = k;
+        d.H = H;
+        d.B = B;
+        d.da = da;
+        d.a2 = off.a2;
+        d.b = p.steel.bst;
+        d.t = p.steel.tst;
+        d.hw = p.steel.hwst;
+        d.s = p.steel.sst;
+        d.layout = &p.layout;
+        d.gapZ = &p.spacing.gapZ;
+        DrawSection(*canvas, d);
+    }
+}
+
+}  // namespace vertan

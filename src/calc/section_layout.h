@@ -1,0 +1,38 @@
+// The section update: count lists, spacings, bar placement around the I-beam, the
+// constructive checks with their message, and the drawing.
+#pragma once
+
+#include "calc/project_state.h"
+#include "drawing/canvas.h"
+
+namespace vertan {
+
+// Corner-bar offsets to the bar centre (a1 across B, a2 down H), from the entered values and
+// the binding: to the centre, or to the face (entered value + da/2).
+struct CornerOffsets {
+    double a1 = 0, a2 = 0;
+};
+CornerOffsets CornerOffsetsFrom(const ColumnInput& input, double da);
+
+// The largest bar count a list may offer for a side S and bar radius r (at least 2, at most 30).
+int CountListBound(double S, double r);
+
+// Places the bars of `layout` (n_row, n_col, steps and gaps already set).
+void PlaceBars(BarLayout& layout, const RowSpacing& spacing, bool edgesOnly, double H, double B,
+               double da, const CornerOffsets& offsets, const SteelSection& steel);
+
+// The constructive checks: 0 when all pass, else the code (1..9) of the first that fails, with
+// its value written to `value`.
+int LimitChecking(ProjectState& p, double& value);
+
+// The text of Label_Message for a check code and its value.
+std::string CheckMessage(int code, double value, char separator);
+
+// Rebuilds the count lists, the layout, the check message and the enabled state of the
+// calculate command, and draws the section on `canvas` when one is given.
+void UpdateSection(ProjectState& p, Canvas* canvas);
+
+// The effective-length factor of an item such as "0,7L": its text without the fourth character.
+double LengthFactor(ListPosition position);
+
+}  // namespace vertan

@@ -1,0 +1,93 @@
+#include "model/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "util/errors.h"
+
+namespace vertan {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Parses [sign] digits [sep digits] [e [sign] digits] where sep is any char in `seps`.
+bool ParseDecimal(std::string_view s, std::string_view seps, double& out) {
+    std::string canonical;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
+    size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) canonical += s[i++], ++digits;
+    if (i < s.size() && seps.find(s[i]) != std::string_view::npos) {
+        canonical += '.';
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) canonical += s[i++], ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        canonical += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
+        size_t expDigits = 0;
+        while (i < s.size() && IsDigit(s[i])) canonical += s[i++], ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != s.size()) return false;
+    // from_chars ignores the C locale, which the windowing toolkit sets from the environment.
+    const char* first = canonical.c_str();
+    if (*first == '+') ++first;
+    double v = 0;
+    const auto res = std::from_chars(first, canonical.c_str() + canonical.size(), v);
+    if (res.ptr != canonical.c_str() + canonical.size()) return false;
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow fails; a magnitude below the smallest double reads as zero.
+        const auto e = canonical.find('e');
+        if (e == std::string::npos || canonical[e + 1] != '-') return false;
+        v = 0.0;
+    } else if (res.ec != std::errc() || !std::isfinite(v)) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+double NumberFromText(std::string_view text) {
+    double v = 0;
+    if (!ParseDecimal(TrimBlanks(text), ".,", v)) throw ConversionError(std::string(text));
+    return v;
+}
+
+double LocaleNumberFromText(std::string_view text, char separator) {
+    double v = 0;
+    const char seps[2] = {separator, '\0'};
+    if (!ParseDecimal(TrimBlanks(text), std::string_view(seps, 1), v))
+        throw ConversionError(std::string(text));
+    return v;
+}
+
+int IntFromText(std::string_view text) {
+    std::string_view s = TrimBlanks(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (i == s.size()) throw ConversionError(std::string(text));
+    long long v = 0;
+    for (; i < s.size(); ++i) {
+        if (!IsDigit(s[i])) throw ConversionError(std::string(text));
+        v = v * 10 + (s[i] - '0');
+        if (v > std::numeric_limits<int>::max()) throw ConversionError(std::string(text));
+    }
+    return static_cast<int>(negative ? -v : v);
+}
+
+}  // namespace vertan

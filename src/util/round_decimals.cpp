@@ -1,0 +1,15 @@
+#include "util/round_decimals.h"
+
+#include <cmath>
+
+namespace vertan {
+
+double RoundDecimals(double x, int n) {
+    const double c = std::pow(10.0, n);
+    const double y = x * c;
+    const double f = std::floor(y);
+    const double g = std::ceil(y);
+    return (g - y > y - f) ? f / c : g / c;
+}
+
+}  // namespace vertan
