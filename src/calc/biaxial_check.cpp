@@ -1,0 +1,69 @@
+#include "calc/biaxial_check.h"
+
+#include <algorithm>
+
+#include "util/checked_math.h"
+#include "util/number_format.h"
+
+namespace vertan {
+
+double BucklingCoefficient(double lambda, bool longTerm) {
+    if (!longTerm) return 0.9 - 0.005 * (lambda - 10);
+    if (lambda < 6) return 0.92;
+    if (lambda < 10) return 0.92 - 0.005 * (lambda - 6);
+    if (lambda < 15) return 0.90 - 0.02 * (lambda - 10);
+    if (lambda < 20) return 0.80 - 0.04 * (lambda - 15);
+    return 0.60;
+}
+
+void ComputeBiaxialCheck(ReportWriter& w, const ProjectState& p, const CalcState& s,
+                         ResultsDisplay& display) {
+    const MaterialSet& m = p.materials;
+    const double Fst = p.steel.Fst;
+    const int ns = p.layout.ns;
+    const double lambda = std::min(Div(static_cast<double>(s.Lz), s.H),
+                                   Div(static_cast<double>(s.Ly), s.B));
+    const double fi = BucklingCoefficient(lambda, p.input.RG_time_nagruzki == 0);
+    const double Ab = s.B * s.H - Fst - ns * m.Fs;
+    const double As_tot = ns * m.Fs;
+    const double percentage = Div(As_tot + Fst, s.B * s.H) * 100;
+
+    w.Line("7 ПРЕДЕЛЬНАЯ ПРОДОЛЬНАЯ СИЛА, КОТОРАЯ МОЖЕТ БЫТЬ ВОСПРИНЯТА ЭЛЕМЕНТОМ.");
+    w.Blank();
+    w.Line("Расчёт предельной продольной силы по СП 266.1325800.2016, формула 7.4.");
+    w.Value("Коэффициент фи:             fi    = ", fi, 3, ";");
+    // The ultimate force is divided by fi, not multiplied.
+    const double N_ult = Div(m.Rb * Ab + m.Rsc * As_tot + m.Ry * Fst, fi);
+    w.Value("Предельная продольная сила: N_ult = ", N_ult / 1000, 3, " кН;");
+    w.Blank();
+    w.Value("Площадь бетонного сечения:   Ab  = ", Ab / 100, 3, " см2;");
+    w.Value("Площадь жёсткой арматуры: Ast = ", Fst / 100, 3, " см2;");
+    w.Value("Общая площадь гибкой арматуры:       As,tot  = ", As_tot / 100, 3, " см2;");
+    w.Blank();
+
+    const double Ncr = Div(1, Div(1, s.Ny_max) + Div(1, s.Nz_max) - Div(1, N_ult));
+    const double kmax = Div(s.Nx, Ncr);
+    w.Line("8 РАСЧЁТ ПО ПРОЧНОСТИ НА ДЕЙСТВИЕ КОСОГО ИЗГИБА.");
+    w.Blank();
+    w.Line("Проверка поперечного сечения колонны по СП 266.1325800.2016, формула 7.3.");
+    w.Value("Критическая продольная сила: Ncr  = ", Ncr / 1000, 3, " кН;");
+    w.Value("Действующая продольная сила: Nx   = ", s.Nx / 1000, 3, " кН;");
+    w.Value("Коэффициент использования:   kmax = ", kmax, 3, ";");
+    w.Blank();
+    // A negative kmax (negative Ncr) and a column that lost its stability are not ensured.
+    const bool ensured = kmax >= 0 && kmax <= 1 && !s.stabilityLost;
+    w.Line(ensured ? "ВЫВОД: прочность поперечного сечения колонны обеспечена."
+                   : "ВЫВОД: прочность поперечного сечения колонны НЕ обеспечена.");
+
+    const char sep = w.separator();
+    display.lastRunValid = s.RunValid;
+    display.reportCommandsEnabled = s.RunValid;
+    display.kmaxText = s.RunValid ? FormatFixed(kmax, 3, sep) : "***";
+    const double boxes[10] = {s.x_Y,  s.e_1_y,           s.e_1_z,           Ab / 100,
+                              Fst / 100,                 As_tot / 100,      s.red.Ared / 100,
+                              s.red.I_y_red / 10000,     s.red.I_z_red / 10000, percentage};
+    const int decimals[10] = {0, 0, 0, 1, 1, 1, 1, 0, 0, 1};
+    for (int i = 0; i < 10; ++i) display.boxes[i] = FormatFixed(boxes[i], decimals[i], sep);
+}
+
+}  // namespace vertan

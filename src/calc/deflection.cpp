@@ -1,0 +1,129 @@
+#include "calc/deflection.h"
+
+#include <algorithm>
+
+#include "util/checked_math.h"
+
+namespace vertan {
+
+namespace {
+
+// The stored value of π² (the square of 3.14159).
+constexpr double kPiSquared = 9.869587728099999;
+
+// Parameters of one axis: Y takes Ly, i_y,red, kby (from e0_y and B), Dy, Ncry.
+struct AxisTexts {
+    const char* slenderness;
+    const char* kb;
+    const char* stiffness;
+    const char* critical;
+    const char* eta;
+    const char* lostStability;
+};
+
+constexpr AxisTexts kAxisY{
+    "Условие жёсткости колонны относительно оси Y: Loy / i_y,red = ",
+    "Коэффициент для определения изгибной жёсткости: kby = ",
+    "Изгибная жёсткость элемента относительно оси Y: Dy = ",
+    "Критическая сила относительно оси Y: Ncry = ",
+    "Коэффициент учёта влияния прогибов относительно оси Y: etay = ",
+    "Продольная сила превышает критическую силу Ncry: устойчивость колонны относительно оси Y "
+    "не обеспечена."};
+
+constexpr AxisTexts kAxisZ{
+    "Условие жёсткости колонны относительно оси Z: Loz / i_z,red = ",
+    "Коэффициент для определения изгибной жёсткости: kbz = ",
+    "Изгибная жёсткость элемента относительно оси Z: Dz = ",
+    "Критическая сила относительно оси Z: Ncrz = ",
+    "Коэффициент учёта влияния прогибов относительно оси Z: etaz = ",
+    "Продольная сила превышает критическую силу Ncrz: устойчивость колонны относительно оси Z "
+    "не обеспечена."};
+
+struct AxisInput {
+    float L0;          // effective length, single precision
+    float i_red;       // radius of inertia, single precision
+    double e0;         // eccentricity e0_y or e0_z
+    double side;       // B for Y, H for Z
+    double I_red, I_s, I_steel;
+};
+
+// Lines 25 to 31 (or 32 to 38) of one axis; returns the deflection factor.
+double AxisFactor(ReportWriter& w, const ProjectState& p, CalcState& s, RunMessages& messages,
+                  const AxisInput& a, const AxisTexts& t) {
+    const MaterialSet& m = p.materials;
+    const double slenderness = Div(static_cast<double>(a.L0), static_cast<double>(a.i_red));
+    double eta = 1;
+    bool lost = false;
+    if (slenderness <= 14) {
+        w.Value(t.slenderness, slenderness, 2, " <= 14 - выполнено");
+    } else {
+        w.Value(t.slenderness, slenderness, 2, " <= 14 - не выполнено");
+        const double ks = 0.7;
+        w.Value("Коэффициент для определения изгибной жёсткости: ks = ", ks, 1, "");
+        const double kb = Div(0.15, 2.0 * (Div(a.e0, a.side) + 0.3));
+        w.Value(t.kb, kb, 2, "");
+        const double D = Finite(kb * m.Eb1 * a.I_red + ks * (m.Es * a.I_s + m.Est * a.I_steel));
+        w.Value(t.stiffness, D / 100, 2, " H*cм2;");
+        const double L0 = a.L0;
+        const double Ncr = Div(kPiSquared * D, L0 * L0);
+        w.Value(t.critical, Ncr / 1000, 2, " кН");
+        eta = Div(1, 1 - Div(s.Nx, Ncr));
+        lost = s.Nx > Ncr;
+    }
+    w.Value(t.eta, eta, 2, "");
+    if (lost) {
+        // Above the critical force the factor turns negative and the strength check alone would
+        // pass an unstable column: say so in the report and at once to the user.
+        w.Line(t.lostStability);
+        messages.ShowRunMessage(t.lostStability);
+        s.stabilityLost = true;
+    }
+    w.Line("");
+    return eta;
+}
+
+}  // namespace
+
+void ComputeDeflection(ReportWriter& w, const ProjectState& p, CalcState& s,
+                       RunMessages& messages) {
+    s.red = ComputeReducedSection(p.materials, p.steel, p.layout, s.H, s.B, AreaGrouping::kRunning);
+    const ReducedSection& r = s.red;
+    s.i_y_red = ToSingle(Sqrt(Div(r.I_y_red, r.Ared)));
+    s.i_z_red = ToSingle(Sqrt(Div(r.I_z_red, r.Ared)));
+
+    w.Line("2 УЧЁТ ВЛИЯНИЯ ПРОГИБОВ КОЛОННЫ НА ИЗГИБАЮЩИЕ МОМЕНТЫ.");
+    w.Blank();
+    w.Line("Коэффициент приведения к бетону:");
+    w.Value("- для жёсткой арматуры: alfa_st = ", r.alfa_st, 2, ";");
+    w.Value("- для гибкой арматуры:  alfa_s  = ", r.alfa_s, 2, ";");
+    w.Blank();
+    w.Line("Момент инерции всей стержневой арматуры:");
+    w.Value("- относительно оси Y: I_ys = ", r.I_ys / 10000, 2, " см4;");
+    w.Value("- относительно оси Z: I_zs = ", r.I_zs / 10000, 2, " см4;");
+    w.Blank();
+    w.Line("Момент инерции бетонной части:");
+    w.Value("- относительно оси Y: I_yb = ", r.I_yb / 10000, 2, " см4;");
+    w.Value("- относительно оси Z: I_zb = ", r.I_zb / 10000, 2, " см4;");
+    w.Blank();
+    w.Line("Момент инерции приведённого сечения относительно его центра тяжести:");
+    w.Value("- относительно оси Y: I_y,red = ", r.I_y_red / 10000, 2, " см4;");
+    w.Value("- относительно оси Z: I_z,red = ", r.I_z_red / 10000, 2, " см4;");
+    w.Blank();
+    w.Value("Площадь приведённого сечения элемента: Ared = ", r.Ared / 100, 2, " см2;");
+    w.Blank();
+    w.Line("Радиус инерции приведённого сечения:");
+    w.Value("- относительно оси Y: i_y,red = ", s.i_y_red, 2, " мм;");
+    w.Value("- относительно оси Z: i_z,red = ", s.i_z_red, 2, " мм;");
+    w.Blank();
+
+    // The moment is divided by the axial force: a zero force stops the run here.
+    s.e0_y = std::max({s.L / 600, s.B / 30, 10.0, Div(s.Mz, s.Nx)});
+    s.e0_z = std::max({s.L / 600, s.H / 30, 10.0, Div(s.My, s.Nx)});
+
+    s.etay = AxisFactor(w, p, s, messages,
+                        {s.Ly, s.i_y_red, s.e0_y, s.B, r.I_y_red, r.I_ys, p.steel.Iy}, kAxisY);
+    s.etaz = AxisFactor(w, p, s, messages,
+                        {s.Lz, s.i_z_red, s.e0_z, s.H, r.I_z_red, r.I_zs, p.steel.Iz}, kAxisZ);
+}
+
+}  // namespace vertan

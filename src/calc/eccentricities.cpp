@@ -1,0 +1,36 @@
+#include "calc/eccentricities.h"
+
+#include "util/checked_math.h"
+
+namespace vertan {
+
+void ComputeEccentricities(ReportWriter& w, CalcState& s) {
+    w.Line("3 ОПРЕДЕЛЕНИЕ ЭКСЦЕНТРИСИТЕТОВ.");
+    w.Blank();
+    w.Line("Расчёт производится по формулам СП 266.1325800.2016, пункт 7.1.2.4.");
+    w.Line("Эксцентриситеты приложения продольной силы относительно");
+    w.Line("центра тяжести сечения растянутого стержня гибкой арматуры");
+    w.Line("с учётом случайного эксцентриситета и влияния изгиба:");
+    // The XOY-plane eccentricity grows with the factor of the critical force about Z, and
+    // the XOZ-plane one with the factor about Y.
+    s.e_1_y = Finite((s.B - 2 * s.a1) / 2 + s.e0_y * s.etaz);
+    s.e_1_z = Finite((s.H - 2 * s.a2) / 2 + s.e0_z * s.etay);
+    w.Value("- плоскость XOY: e_1,y = ", s.e_1_y, 2, " мм;");
+    w.Value("- плоскость XOZ: e_1,z = ", s.e_1_z, 2, " мм;");
+    w.Blank();
+}
+
+void ComputeLimitingHeight(ReportWriter& w, const MaterialSet& m, CalcState& s) {
+    s.xi_st = Div(0.8, 1 + Div(Div(m.Ry, m.Est), m.epsilon_b2));
+    s.xi_s = Div(0.8, 1 + Div(Div(m.Rs, m.Es), m.epsilon_b2));
+    s.xi_R = s.xi_st < s.xi_s ? s.xi_st : s.xi_s;
+    w.Line("4 ГРАНИЧНАЯ ОТНОСИТЕЛЬНАЯ ВЫСОТА СЖАТОЙ ЗОНЫ.");
+    w.Blank();
+    w.Line("Расчёт производится по формулам СП 63.13330.2018, пункт 8.1.6.");
+    w.Value("Для жёсткой арматуры:        xi_st = ", s.xi_st, 3, ";");
+    w.Value("Для стержневой арматуры:         xi_s  = ", s.xi_s, 3, ";");
+    w.Value("Рабочее значение (минимальное):  xi_R  = ", s.xi_R, 3, ";");
+    w.Blank();
+}
+
+}  // namespace vertan

@@ -1,0 +1,132 @@
+#include "report/input_section.h"
+
+#include "model/catalogue.h"
+
+namespace vertan {
+
+namespace {
+
+constexpr const char* kMpa = " МПа;";
+constexpr const char* kMpaManual = " МПа; (задано вручную)";
+
+const char* MpaSuffix(const ProjectState& p, Override o) {
+    return p.overrides.IsSet(o) ? kMpaManual : kMpa;
+}
+
+}  // namespace
+
+void WriteSteelAndConcrete(ReportWriter& w, const ProjectState& p) {
+    const ColumnInput& in = p.input;
+    const SteelSection& st = p.steel;
+    const MaterialSet& m = p.materials;
+    w.Line("1 ИСХОДНЫЕ ДАННЫЕ.");
+    w.Blank();
+    w.Line("1.1 ХАРАКТЕРИСТИКИ ЖЁСТКОЙ АРМАТУРЫ.");
+    w.Blank();
+    const int series = in.ComboBox_type_dvutavr;
+    if (series >= 0 && series < kSeriesCount)
+        w.Line("Сечение:         " + SeriesItemText(in, series));
+    w.Value("Высота двутавра: hst  = ", st.hst, 1, " мм;");
+    w.Value("Высота стенки:   hwst = ", st.hwst, 1, " мм;");
+    w.Value("Толщина стенки:  sst  = ", st.sst, 1, " мм;");
+    w.Value("Ширина полки:    bst  = ", st.bst, 1, " мм;");
+    w.Value("Толщина полки:   tst  = ", st.tst, 1, " мм;");
+    w.Blank();
+    w.Value("Площадь сечения: Fst  = ", st.Fst / 100, 2, " см2;");
+    w.Value("Момент инерции относительно оси Y:  Iy   = ", st.Iy / 10000, 2, " см4;");
+    w.Value("Момент инерции относительно оси Z:  Iz   = ", st.Iz / 10000, 2, " см4;");
+    w.Blank();
+    if (!p.overrides.IsSet(Override::Ry)) {
+        if (in.CB_steel_norm == 0 || in.CB_steel_norm == 1)
+            w.Line("Сталь двутавра:                      " + ItemText(items::kSteelSp, in.CB_steel_SP));
+        else if (in.CB_steel_norm == 2)
+            w.Line("Сталь двутавра:                      " +
+                   ItemText(items::kSteelGost, in.CB_steel_GOST));
+        w.Value("Предел текучести стали:              Ryn = ", m.Ryn, 1, kMpa);
+        w.Value("Коэффициент надёжности по материалу: Ym  = ", m.Ym, 3, ";");
+        w.Value("Коэффициент условия работы:          Yc  = ", m.Yc, 3, ";");
+    }
+    w.Value("Расчётное сопротивление стали:       Ry  = ", m.Ry, 1, MpaSuffix(p, Override::Ry));
+    w.Value("Модуль упругости стали:              Est = ", m.Est, 1, MpaSuffix(p, Override::Est));
+    w.Blank();
+
+    w.Line("1.2 ХАРАКТЕРИСТИКИ БЕТОНА.");
+    w.Blank();
+    const bool allConcrete = p.overrides.IsSet(Override::Rb) &&
+                             p.overrides.IsSet(Override::epsilon_b2) &&
+                             p.overrides.IsSet(Override::Eb) && p.overrides.IsSet(Override::Eb1);
+    if (!allConcrete)
+        w.Line("Класс бетона:                      " + ItemText(items::kConcreteClass, in.CB_class_betona));
+    if (!p.overrides.IsSet(Override::Rb)) {
+        w.Value("Нормативное сопротивление сжатию:  Rbn = ", m.Rbn, 1, kMpa);
+        w.Value("Коэффициент надёжности по бетону:  Yb  = ", m.Yb, 3, ";");
+        w.Value("Коэффициент условия работы бетона: Ybi = ", m.Ybi, 3, ";");
+    }
+    w.Value("Коэффициент условия работы бетона: Rb  = ", m.Rb, 3, MpaSuffix(p, Override::Rb));
+    w.Value("Относительная деформация бетона:   epsilon_b2 = ", m.epsilon_b2, 4,
+            p.overrides.IsSet(Override::epsilon_b2) ? "; (задано вручную)" : ";");
+    w.Value("Модуль упругости при сжатии:       Eb  = ", m.Eb, 1, MpaSuffix(p, Override::Eb));
+    if (!p.overrides.IsSet(Override::Eb1)) {
+        w.Line("Относительная влажность воздуха:   " + ItemText(items::kHumidity, in.CB_vlazhnost));
+        w.Value("Коэффициент ползучести бетона:     fi_b,cr = ", m.fi_b_cr, 1, ";");
+    }
+    w.Value("Модуль деформации:                 Eb1 = ", m.Eb1, 3, MpaSuffix(p, Override::Eb1));
+}
+
+void WriteBars(ReportWriter& w, const ProjectState& p) {
+    const MaterialSet& m = p.materials;
+    w.Blank();
+    w.Line("1.3 ХАРАКТЕРИСТИКИ ГИБКОЙ АРМАТУРЫ.");
+    w.Blank();
+    if (!p.overrides.IsSet(Override::Rs)) {
+        w.Value("Нормативное сопротивление арматуры: Rsn = ", m.Rsn, 2, kMpa);
+        w.Value("Коэффициент надёжности по арматуре: gamma_s = ", m.gamma_s, 2, ";");
+    }
+    w.Value("Расчётное сопротивление растяжению: Rs  = ", m.Rs, 2, MpaSuffix(p, Override::Rs));
+    w.Value("Расчётное сопротивление сжатию:     Rsc = ", m.Rsc, 2, MpaSuffix(p, Override::Rsc));
+    w.Value("Модуль упругости:                   Es  = ", m.Es, 1, MpaSuffix(p, Override::Es));
+    w.Value("Диаметр арматурного стержня:        da  = ", m.da, 1, " мм;");
+    w.Value("Площадь сечения стержня:            Fs  = ", m.Fs, 2, " мм2;");
+    w.Value("Момент инерции стержня:             Is  = ", m.Is / 10000, 2, " см4;");
+    w.Blank();
+}
+
+void WriteLoads(ReportWriter& w, const ProjectState& p, const CalcState& s) {
+    w.Line("1.4 НАГРУЗКИ.");
+    w.Blank();
+    if (p.input.RG_time_nagruzki == 0)
+        w.Line("Воздействие нагрузок:               продолжительное;");
+    else if (p.input.RG_time_nagruzki == 1)
+        w.Line("Воздействие нагрузок:               не продолжительное;");
+    w.Value("Нормальная сила:                    Nx = ", s.Nx / 1000, 1, " кН;");
+    w.Value("Изгибающий момент относительно оси Y:  My = ", s.My / 1000000, 1, " кН*м;");
+    w.Value("Изгибающий момент относительно оси Z:  Mz = ", s.Mz / 1000000, 1, " кН*м;");
+    w.Blank();
+}
+
+void WriteGeometry(ReportWriter& w, const ProjectState& p, const CalcState& s) {
+    const BarLayout& L = p.layout;
+    w.Line("1.5 ГЕОМЕТРИЧЕСКИЕ ПАРАМЕТРЫ КОЛОННЫ.");
+    w.Blank();
+    w.Value("Высота поперечного сечения колонны: H = ", s.H, 1, " мм;");
+    w.Value("Ширина поперечного сечения колонны: B = ", s.B, 1, " мм;");
+    w.Blank();
+    w.Line("Горизонтальное расстояние от грани колонны");
+    w.Value("до центра тяжести углового стержня арматуры: a1 =    ", s.a1, 1, " мм;");
+    w.Line("Вертикальное расстояние от грани колонны");
+    w.Value("до центра тяжести углового стержня арматуры: a2 =    ", s.a2, 1, " мм;");
+    w.Integer("Количество рядов арматурных стержней:        n_row = ", L.n_row, ";");
+    w.Integer("Количество стержней во внешнем ряду:         n_col = ", L.n_col, ";");
+    w.Value("Шаг стержней по горизонтали:                 step1 = ", L.step1, 1, " мм;");
+    w.Value("Шаг стержней по вертикали:                   step2 = ", L.step2, 1, " мм;");
+    w.Integer("Общее количество арматурных стержней:        ns = ", L.ns, ";");
+    w.Blank();
+    w.Line("Центр тяжести двутаврого сечения жёсткой арматуры");
+    w.Line("совпадает с центром тяжести бетона");
+    w.Blank();
+    w.Value("Расчётная длина относительно оси Y: Ly = ", s.Ly, 1, " мм;");
+    w.Value("Расчётная длина относительно оси Z: Lz = ", s.Lz, 1, " мм;");
+    w.Blank();
+}
+
+}  // namespace vertan
