@@ -1,0 +1,24 @@
+// The dialogs the window's behaviour needs: the windowing layer shows real message boxes and
+// file dialogs (modal: a run's messages pause it), tests pass a scripted fake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/calculation_run.h"
+
+namespace vertan {
+
+class Prompts : public RunMessages {
+public:
+    // An error (conversion, arithmetic, file): a modal box with an OK button.
+    virtual void ShowError(const std::string& text) = 0;
+    // The save question "Сохранить текущий проект?" (Yes / No, question icon, blank title).
+    virtual bool AskSaveProject() = 0;
+    // File dialogs; an empty result means the user cancelled. Paths are UTF-8.
+    virtual std::optional<std::string> ChooseProjectToOpen() = 0;
+    virtual std::optional<std::string> ChooseProjectToSave() = 0;  // adds ".Vertan" when missing
+    virtual std::optional<std::string> ChooseReportToSave() = 0;   // adds ".txt" when missing
+};
+
+}  // namespace vertan

@@ -1,0 +1,140 @@
+// The main window's behaviour without widgets: it owns everything the window shows and stores
+// (the inputs as texts, positions and flags; spacings and grids; overrides; layout; check
+// message; results; report; document state) and has one method per event of the window. The
+// windowing layer forwards each widget signal to one method and then shows the state again.
+// Every method catches the errors it meets and shows them through Prompts; what it had changed
+// before the error stays changed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/calculation_run.h"
+#include "calc/project_state.h"
+#include "drawing/canvas.h"
+#include "model/row_spacing.h"
+#include "report/report_text.h"
+#include "session/prompts.h"
+
+namespace vertan {
+
+enum class TextBox {
+    ED_gamma_bi, ED_H, ED_B, ED_bst, ED_tst, ED_hwst, ED_sst, ED_gamma_c,
+    ED_da, ED_a1, ED_a2, ED_L, ED_Nx, ED_My, ED_Mz
+};
+inline constexpr int kTextBoxCount = 15;
+
+enum class ListBox {
+    CB_class_betona, CB_gamma_b, CB_vlazhnost, ComboBox_type_dvutavr,
+    CB_dvutavr_B, CB_dvutavr_SH, CB_dvutavr_K, CB_dvutavr_S, CB_dvutavr_DB, CB_dvutavr_DK,
+    CB_steel_norm, CB_steel_GOST, CB_steel_SP, CB_gamma_m_st,
+    CB_class_armatura, CB_n_row, CB_n_col, CB_L0_Y, CB_L0_Z
+};
+inline constexpr int kListBoxCount = 19;
+
+enum class RadioGroup { RG_type_dvutavr, RG_armatura, RG_time_nagruzki };
+enum class CheckBox { CheckBox_ext, CheckBox_step };
+enum class GridAxis { Y, Z };  // StringGrid_matrixY, StringGrid_matrixZ
+
+// Which custom-gaps flags of RowSpacing a commit returns to the uniform step.
+enum class GapReset { None, AlongY, AlongZ, Both };
+
+struct DocumentState {
+    std::string fileName;  // full path of the file last opened or saved with Save As
+    bool saveEnabled = false;
+    bool modified = false;
+    std::string title = "Вертан v2.1 - [Новый проект]";
+};
+
+class Session {
+public:
+    // `canvas` may be null (no drawing); `separator` is the user's decimal separator.
+    Session(Prompts& prompts, Canvas* canvas, char separator);
+
+    // Start-up when the main window is first shown: New, the section update, one full
+    // calculation, then the modified state cleared.
+    void Startup();
+
+    // ---- Main window events ----
+    // The user changed the text of a box (every keystroke).
+    void TextEdited(TextBox box, const std::string& text);
+    void TextEnterPressed(TextBox box);
+    // The mouse pointer left the box: commits only when typed into since it last left.
+    void TextPointerLeft(TextBox box);
+    // The user picked an item of a list.
+    void ListPicked(ListBox list, int position);
+    void RadioClicked(RadioGroup group, int position);
+    void CheckClicked(CheckBox box, bool checked);
+    void GridCellEdited(GridAxis axis, int column, const std::string& text);
+    void GridEnterPressed(GridAxis axis);
+    void GridPointerLeft(GridAxis axis);
+    void Button_CalculateClick();
+    // Button4: recompute the materials before the dialog is shown.
+    void Button4Click();
+
+    // ---- Material dialog events ----
+    void OverrideClicked(Override which, bool checked);
+    void OverrideTextEdited(Override which, const std::string& text);
+    void MaterialApplyClick();  // "Принять": recompute (the dialog then hides)
+
+    // ---- Document commands ----
+    void NNewClick();
+    void NOpenClick();
+    void NSaveClick();
+    void NSaveAsClick();
+    // Report window "Сохранить как...".
+    void SaveReportClick();
+
+    // The refresh step every input change runs.
+    void InvalidateResults();
+
+    // ---- State shown by the window ----
+    const ProjectState& project() const { return p_; }
+    const ColumnInput& input() const { return p_.input; }
+    const MaterialOverrides& overrides() const { return p_.overrides; }
+    const GridState& grid(GridAxis axis) const { return axis == GridAxis::Y ? gridY_ : gridZ_; }
+    const ResultsDisplay& results() const { return results_; }
+    const ReportText& report() const { return report_; }
+    const DocumentState& document() const { return doc_; }
+    bool matrixVisible() const { return !p_.input.CheckBox_step; }  // GroupBox_matrix
+    const std::string& text(TextBox box) const;
+    std::vector<std::string> listItems(ListBox list) const;
+    int listPosition(ListBox list) const;
+    char separator() const { return p_.decimalSeparator; }
+
+    // For tests and the command-line tool: run the calculation and report whether it completed.
+    bool lastRunCompleted() const { return lastRunCompleted_; }
+
+private:
+    std::string& textRef(TextBox box);
+    // A commit of an input: the custom-gaps flags it returns to the uniform step, then the
+    // refresh step.
+    void Commit(GapReset reset);
+    void AfterListPick(ListBox list, int position);
+    void ReadGrids();
+    void RecomputeThenInvalidate();
+    void Refresh();  // InvalidateResults without catching
+    void ClearPicture();
+    void FillGrids();
+    void UpdateSectionAndGrids();
+    void Calculate();
+    void ClearOverrides();
+    void ApplyNew();  // New's steps 2–8 without the question
+    void SaveQuestionStep();
+    void ApplyProjectLines();
+    bool FillLineBuffer();
+    bool WriteProjectTo(const std::string& path);
+
+    Prompts& prompts_;
+    Canvas* canvas_;
+    ProjectState p_;
+    GridState gridY_, gridZ_;
+    ResultsDisplay results_;
+    ReportText report_;
+    DocumentState doc_;
+    std::vector<std::string> lineBuffer_;
+    bool typedSinceLeave_[kTextBoxCount] = {};
+    bool lastRunCompleted_ = false;
+};
+
+}  // namespace vertan
