@@ -1,0 +1,188 @@
+#include "cli/report_tool.h"
+
+#include <ostream>
+
+#include "cli/json_text.h"
+#include "project/text_file.h"
+#include "session/session.h"
+#include "util/errors.h"
+
+namespace vertan {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
+    "                     [--section-image FILE.png] FILE.Vertan…\n"
+    "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
+
+struct OverrideName {
+    const char* name;
+    Override which;
+};
+constexpr OverrideName kOverrideNames[] = {
+    {"Ry", Override::Ry}, {"Est", Override::Est}, {"Rb", Override::Rb},
+    {"epsilon_b2", Override::epsilon_b2}, {"Eb", Override::Eb}, {"Eb1", Override::Eb1},
+    {"Rs", Override::Rs}, {"Rsc", Override::Rsc}, {"Es", Override::Es}};
+
+// What the window would show: run messages pause the run, errors end the command.
+class ToolPrompts : public Prompts {
+public:
+    explicit ToolPrompts(std::string file) : file_(std::move(file)) {}
+    void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    bool AskSaveProject() override { return false; }
+    std::optional<std::string> ChooseProjectToOpen() override { return file_; }
+    std::optional<std::string> ChooseProjectToSave() override { return std::nullopt; }
+    std::optional<std::string> ChooseReportToSave() override { return std::nullopt; }
+
+    std::vector<std::string> runMessages;
+    std::vector<std::string> errors;
+
+private:
+    std::string file_;
+};
+
+std::optional<std::string> ParseOverride(const std::string& spec, ToolOptions& o) {
+    const size_t eq = spec.find('=');
+    if (eq == std::string::npos) return "--override ожидает ИМЯ=ТЕКСТ: «" + spec + "»";
+    const std::string name = spec.substr(0, eq);
+    for (const OverrideName& n : kOverrideNames) {
+        if (name == n.name) {
+            o.overrides.emplace_back(n.which, spec.substr(eq + 1));
+            return std::nullopt;
+        }
+    }
+    return "неизвестная характеристика в --override: «" + name + "»";
+}
+
+}  // namespace
+
+std::optional<std::string> ParseToolArguments(const std::vector<std::string>& args,
+                                              ToolOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--json") {
+            o.json = true;
+        } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image") {
+            if (!hasValue) return "после " + a + " нужно значение";
+            const std::string& v = args[++i];
+            if (a == "--decimal-separator") {
+                if (v.size() != 1) return "--decimal-separator ожидает один символ: «" + v + "»";
+                o.separator = v[0];
+            } else if (a == "--override") {
+                if (auto e = ParseOverride(v, o)) return e;
+            } else {
+                o.sectionImage = v;
+            }
+        } else if (a == "--help" || a == "-h") {
+            return std::string();
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            return "неизвестный параметр «" + a + "»";
+        } else {
+            o.files.push_back(a);
+        }
+    }
+    if (o.files.empty()) return "не указан файл проекта";
+    if (!o.sectionImage.empty() && o.files.size() != 1)
+        return "--section-image работает с одним файлом проекта";
+    return std::nullopt;
+}
+
+FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
+                               const SectionImageWriter& writeImage) {
+    FileOutcome out;
+    try {
+        ReadTextFileLines(path);
+    } catch (const FileError& e) {
+        out.unreadable = true;
+        out.error = e.what();
+        return out;
+    }
+    ToolPrompts prompts(path);
+    Session session(prompts, nullptr, sep);
+    session.Startup();
+    prompts.runMessages.clear();
+    prompts.errors.clear();
+
+    session.NOpenClick();
+    for (const auto& [which, text] : options.overrides) {
+        session.OverrideClicked(which, true);
+        session.OverrideTextEdited(which, text);
+    }
+    if (!options.sectionImage.empty() && writeImage) {
+        if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
+    }
+    const bool opened = prompts.errors.empty();
+    bool completed = false;
+    if (opened && session.project().status.calculateEnabled) {
+        session.Button_CalculateClick();
+        completed = session.lastRunCompleted() && prompts.errors.empty();
+        out.report = session.report();
+    }
+    out.runMessages = prompts.runMessages;
+    if (!prompts.errors.empty()) out.error = prompts.errors.front();
+    out.kmax = session.results().kmaxText;
+    out.runValid = completed && session.results().lastRunValid;
+    out.checkMessage = session.project().status.message;
+    out.calculateEnabled = session.project().status.calculateEnabled;
+    if (completed) out.results = session.results().boxes;
+    return out;
+}
+
+std::string OutcomeToJson(const FileOutcome& o) {
+    std::string j = "{\"report\": [";
+    for (size_t i = 0; i < o.report.size(); ++i) j += (i ? ", " : "") + JsonString(o.report[i]);
+    j += "], \"run_valid\": ";
+    j += o.runValid ? "true" : "false";
+    j += ", \"kmax\": " + JsonString(o.kmax);
+    j += ", \"check_message\": " + JsonString(o.checkMessage);
+    j += ", \"calculate_enabled\": ";
+    j += o.calculateEnabled ? "true" : "false";
+    j += ", \"run_messages\": [";
+    for (size_t i = 0; i < o.runMessages.size(); ++i)
+        j += (i ? ", " : "") + JsonString(o.runMessages[i]);
+    j += "], \"results\": {";
+    for (int i = 0; i < 10; ++i)
+        j += std::string(i ? ", " : "") + JsonString(kResultBoxNames[i]) + ": " +
+             JsonString(o.results[i]);
+    j += "}, \"error\": ";
+    j += o.error ? JsonString(*o.error) : "null";
+    j += "}";
+    return j;
+}
+
+int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
+                  const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err) {
+    ToolOptions options;
+    if (auto usage = ParseToolArguments(args, options)) {
+        if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
+        err << kUsage << "\n";
+        return usage->empty() ? 0 : 2;
+    }
+    const char sep = options.separator.value_or(localeSeparator);
+    int status = 0;
+    for (const std::string& file : options.files) {
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage);
+        if (o.unreadable) {
+            err << "vertan-report: " << *o.error << "\n";
+            status = 2;
+            continue;
+        }
+        const bool abandoned = o.error.has_value() || (o.calculateEnabled && o.report.empty());
+        if (abandoned && status == 0) status = 1;
+        if (options.json) {
+            out << OutcomeToJson(o) << "\n";
+            continue;
+        }
+        for (const std::string& line : o.report) out << line << "\n";
+        for (const std::string& m : o.runMessages) err << m << "\n";
+        if (!o.calculateEnabled)
+            err << file << ": расчёт недоступен: " << o.checkMessage << "\n";
+        if (o.error) err << file << ": " << *o.error << "\n";
+    }
+    return status;
+}
+
+}  // namespace vertan

@@ -1,0 +1,59 @@
+// vertan-report: for each project file, what a user does in the window — start the program,
+// open the file, press «Рассчитать» — printed as text or JSON. Toolkit-free; main() supplies
+// the locale's decimal separator and, for --section-image, a way to write the drawing.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/materials.h"
+
+namespace vertan {
+
+class Session;
+
+struct ToolOptions {
+    std::optional<char> separator;
+    std::vector<std::pair<Override, std::string>> overrides;
+    bool json = false;
+    std::string sectionImage;  // PNG path, empty when not asked for
+    std::vector<std::string> files;
+};
+
+// Returns the usage error, or nothing when the arguments are good.
+std::optional<std::string> ParseToolArguments(const std::vector<std::string>& args,
+                                              ToolOptions& options);
+
+struct FileOutcome {
+    std::vector<std::string> report;
+    bool runValid = false;
+    std::string kmax;
+    std::string checkMessage;
+    bool calculateEnabled = false;
+    std::vector<std::string> runMessages;
+    std::array<std::string, 10> results;  // empty when no run completed
+    std::optional<std::string> error;
+    bool unreadable = false;
+};
+
+// Writes the section drawing of the session's project (after its section update) to a file;
+// returns an error text on failure.
+using SectionImageWriter =
+    std::function<std::optional<std::string>(Session& session, const std::string& path)>;
+
+FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char separator,
+                               const SectionImageWriter& writeImage);
+
+std::string OutcomeToJson(const FileOutcome& outcome);
+
+// The whole tool: returns the exit status (0 every run completed, 1 one was abandoned,
+// 2 usage error or an unreadable file).
+int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
+                  const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err);
+
+}  // namespace vertan
