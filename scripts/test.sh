@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test: the normal build (core,
+# session, window tests offscreen, benchmarks built but not run), then the whole test suite
+# again under AddressSanitizer + UndefinedBehaviorSanitizer. VERTAN_FUZZ_SECONDS=N also runs
+# each fuzz target for N seconds.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+jobs="${VERTAN_JOBS:-$(nproc)}"
+export QT_QPA_PLATFORM=offscreen
+
+echo "== Build and test =="
+cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERTAN_WERROR=ON >/dev/null
+cmake --build "$root/build-test" -j "$jobs"
+ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
+
+echo "== Sanitizers (address, undefined) =="
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERTAN_WERROR=ON \
+  -DVERTAN_SANITIZE=ON -DVERTAN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-asan" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+
+if [ "${VERTAN_FUZZ_SECONDS:-0}" -gt 0 ]; then
+  echo "== Fuzzing, ${VERTAN_FUZZ_SECONDS} s per target =="
+  "$root/scripts/fuzz.sh" "$VERTAN_FUZZ_SECONDS"
+fi
+echo "All tests passed."
