@@ -23,8 +23,7 @@ AxisSection MakeAxisSection(const ProjectState& p, const CalcState& s, Axis axis
         for (int i = 0; i < p.layout.ns; ++i) a.barDepths.push_back(p.layout.bars[i].z);
         const double g = s.c_H;
         a.plates = {PlateRect{(s.H - st.hwst) / 2, (s.H + st.hwst) / 2, st.sst},
-                    PlateRect{g, g + st.tst, st.bst},
-                    PlateRect{s.H - g - st.tst, s.H - g, st.bst}};
+                    PlateRect{g, g + st.tst, st.bst}, PlateRect{s.H - g - st.tst, s.H - g, st.bst}};
     } else {
         a.D = s.B;
         a.W = s.H;

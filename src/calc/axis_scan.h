@@ -14,11 +14,11 @@ struct PlateRect {
 
 // What one pass knows of the section, with the depth measured from the most compressed face.
 struct AxisSection {
-    double D = 0;                    // section depth
-    double W = 0;                    // breadth
-    double da = 0, Fs = 0;           // bar diameter and area of one bar
-    std::vector<double> barDepths;   // in bar order
-    std::array<PlateRect, 3> plates; // web, first flange, second flange
+    double D = 0;                     // section depth
+    double W = 0;                     // breadth
+    double da = 0, Fs = 0;            // bar diameter and area of one bar
+    std::vector<double> barDepths;    // in bar order
+    std::array<PlateRect, 3> plates;  // web, first flange, second flange
     double Rb = 0, Rs = 0, Rsc = 0, Ry = 0;
 };
 
@@ -52,9 +52,21 @@ EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx);
 // The accepted-height scan over 0 … D; among equal deltas the larger height wins.
 AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R);
 
+// Which scans the two above run: the fast ones, unless the straightforward ones are chosen to
+// measure a whole run against them or to check one against the other.
+enum class ScanMethod { kFast, kReference };
+void UseScanMethod(ScanMethod method);
+ScanMethod CurrentScanMethod();
+
 // The straightforward scans, zoning every bar at every step (the reference for the fast ones).
 EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx);
 AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx, double xi_R);
+
+// The same scans with the bars' sums carried between the depths where a bar changes zone, so a
+// step costs the same whatever the number of bars. Bit for bit the results, and the errors, of
+// the straightforward scans; ScanEquilibrium and ScanAcceptedHeight use them.
+EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx);
+AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, double xi_R);
 
 // The height obtained from an accepted one (the method-2 formula) at a zoning.
 double ObtainedHeight(const AxisSection& a, const Zoning& z, double h0, double Nx, double xi_R);

@@ -21,8 +21,8 @@ void ComputeBiaxialCheck(ReportWriter& w, const ProjectState& p, const CalcState
     const MaterialSet& m = p.materials;
     const double Fst = p.steel.Fst;
     const int ns = p.layout.ns;
-    const double lambda = std::min(Div(static_cast<double>(s.Lz), s.H),
-                                   Div(static_cast<double>(s.Ly), s.B));
+    const double lambda =
+        std::min(Div(static_cast<double>(s.Lz), s.H), Div(static_cast<double>(s.Ly), s.B));
     const double fi = BucklingCoefficient(lambda, p.input.RG_time_nagruzki == 0);
     const double Ab = s.B * s.H - Fst - ns * m.Fs;
     const double As_tot = ns * m.Fs;
@@ -59,9 +59,16 @@ void ComputeBiaxialCheck(ReportWriter& w, const ProjectState& p, const CalcState
     display.lastRunValid = s.RunValid;
     display.reportCommandsEnabled = s.RunValid;
     display.kmaxText = s.RunValid ? FormatFixed(kmax, 3, sep) : "***";
-    const double boxes[10] = {s.x_Y,  s.e_1_y,           s.e_1_z,           Ab / 100,
-                              Fst / 100,                 As_tot / 100,      s.red.Ared / 100,
-                              s.red.I_y_red / 10000,     s.red.I_z_red / 10000, percentage};
+    const double boxes[10] = {s.x_Y,
+                              s.e_1_y,
+                              s.e_1_z,
+                              Ab / 100,
+                              Fst / 100,
+                              As_tot / 100,
+                              s.red.Ared / 100,
+                              s.red.I_y_red / 10000,
+                              s.red.I_z_red / 10000,
+                              percentage};
     const int decimals[10] = {0, 0, 0, 1, 1, 1, 1, 0, 0, 1};
     for (int i = 0; i < 10; ++i) display.boxes[i] = FormatFixed(boxes[i], decimals[i], sep);
 }

@@ -27,7 +27,7 @@ inline constexpr const char* kResultBoxNames[10] = {
 
 // The modal message boxes a run shows; each pauses the run until it is closed.
 class RunMessages {
-public:
+  public:
     virtual ~RunMessages() = default;
     virtual void ShowRunMessage(const std::string& text) = 0;
 };

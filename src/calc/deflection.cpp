@@ -40,10 +40,10 @@ constexpr AxisTexts kAxisZ{
     "не обеспечена."};
 
 struct AxisInput {
-    float L0;          // effective length, single precision
-    float i_red;       // radius of inertia, single precision
-    double e0;         // eccentricity e0_y or e0_z
-    double side;       // B for Y, H for Z
+    float L0;     // effective length, single precision
+    float i_red;  // radius of inertia, single precision
+    double e0;    // eccentricity e0_y or e0_z
+    double side;  // B for Y, H for Z
     double I_red, I_s, I_steel;
 };
 

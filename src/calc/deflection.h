@@ -9,7 +9,6 @@
 
 namespace vertan {
 
-void ComputeDeflection(ReportWriter& w, const ProjectState& p, CalcState& s,
-                       RunMessages& messages);
+void ComputeDeflection(ReportWriter& w, const ProjectState& p, CalcState& s, RunMessages& messages);
 
 }  // namespace vertan

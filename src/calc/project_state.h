@@ -14,8 +14,8 @@ namespace vertan {
 
 // What the section update shows besides the drawing.
 struct SectionStatus {
-    int code = 0;                // LimitChecking's code, 0 when every check passes
-    std::string message = " ";   // Label_Message
+    int code = 0;               // LimitChecking's code, 0 when every check passes
+    std::string message = " ";  // Label_Message
     bool calculateEnabled = true;
 };
 
@@ -29,9 +29,7 @@ struct ProjectState {
     SectionStatus status;
     char decimalSeparator = ',';
 
-    void Recompute() {
-        RecomputeMaterials(input, steel, materials, overrides, decimalSeparator);
-    }
+    void Recompute() { RecomputeMaterials(input, steel, materials, overrides, decimalSeparator); }
 };
 
 }  // namespace vertan

@@ -34,7 +34,9 @@ void RebuildCountList(CountList& list, int bound) {
     list.position = std::min(list.remembered, list.itemCount - 1);
 }
 
-int CountFromList(const CountList& list) { return IntFromText(list.ItemText()); }
+int CountFromList(const CountList& list) {
+    return IntFromText(list.ItemText());
+}
 
 struct Placement {
     const BarLayout& layout;
@@ -141,7 +143,8 @@ int LimitChecking(ProjectState& p, double& value) {
     if (mu > 15.0) return value = mu, 5;
 
     p.Recompute();
-    const ReducedSection red = ComputeReducedSection(p.materials, p.steel, p.layout, H, B, AreaGrouping::kNetConcrete);
+    const ReducedSection red =
+        ComputeReducedSection(p.materials, p.steel, p.layout, H, B, AreaGrouping::kNetConcrete);
     const double L = std::fabs(NumberFromText(in.ED_L));
     const double muY = LengthFactor(in.CB_L0_Y);
     const double muZ = LengthFactor(in.CB_L0_Z);
@@ -155,8 +158,10 @@ int LimitChecking(ProjectState& p, double& value) {
 std::string CheckMessage(int code, double v, char sep) {
     const char* slenderTail = "превышает допустимое значение 80,0 (п. 8.3.2.3 СП 266.1325800)";
     switch (code) {
-        case 0: return " ";
-        case 1: return "Диаметр арматуры менее 12 мм";
+        case 0:
+            return " ";
+        case 1:
+            return "Диаметр арматуры менее 12 мм";
         case 2:
             return "Ограничение на толщину защитного слоя бетона нарушено на " +
                    FormatGeneral(v, sep) + " мм";
@@ -174,8 +179,10 @@ std::string CheckMessage(int code, double v, char sep) {
             return "Гибкость в направлении оси Z " + FormatFixed(v, 1, sep) + " " + slenderTail;
         case 7:
             return "Гибкость в направлении оси Y " + FormatFixed(v, 1, sep) + " " + slenderTail;
-        case 8: return "Горизонтальная привязка задана больше четверти высоты сечения";
-        case 9: return "Вертикальная привязка задана больше четверти ширины сечения";
+        case 8:
+            return "Горизонтальная привязка задана больше четверти высоты сечения";
+        case 9:
+            return "Вертикальная привязка задана больше четверти ширины сечения";
     }
     return " ";
 }

@@ -21,13 +21,15 @@ struct OverrideName {
     Override which;
 };
 constexpr OverrideName kOverrideNames[] = {
-    {"Ry", Override::Ry}, {"Est", Override::Est}, {"Rb", Override::Rb},
-    {"epsilon_b2", Override::epsilon_b2}, {"Eb", Override::Eb}, {"Eb1", Override::Eb1},
-    {"Rs", Override::Rs}, {"Rsc", Override::Rsc}, {"Es", Override::Es}};
+    {"Ry", Override::Ry}, {"Est", Override::Est},
+    {"Rb", Override::Rb}, {"epsilon_b2", Override::epsilon_b2},
+    {"Eb", Override::Eb}, {"Eb1", Override::Eb1},
+    {"Rs", Override::Rs}, {"Rsc", Override::Rsc},
+    {"Es", Override::Es}};
 
 // What the window would show: run messages pause the run, errors end the command.
 class ToolPrompts : public Prompts {
-public:
+  public:
     explicit ToolPrompts(std::string file) : file_(std::move(file)) {}
     void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
@@ -39,7 +41,7 @@ public:
     std::vector<std::string> runMessages;
     std::vector<std::string> errors;
 
-private:
+  private:
     std::string file_;
 };
 
@@ -178,8 +180,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         }
         for (const std::string& line : o.report) out << line << "\n";
         for (const std::string& m : o.runMessages) err << m << "\n";
-        if (!o.calculateEnabled)
-            err << file << ": расчёт недоступен: " << o.checkMessage << "\n";
+        if (!o.calculateEnabled) err << file << ": расчёт недоступен: " << o.checkMessage << "\n";
         if (o.error) err << file << ": " << *o.error << "\n";
     }
     return status;

@@ -9,7 +9,9 @@ std::string CountList::ItemText() const {
     return std::to_string(position + 2);
 }
 
-SeriesList& ColumnInput::SelectedSeriesList() { return series.at(ComboBox_type_dvutavr); }
+SeriesList& ColumnInput::SelectedSeriesList() {
+    return series.at(ComboBox_type_dvutavr);
+}
 
 void ApplyNewDefaults(ColumnInput& in) {
     in.CB_class_betona = 4;
@@ -61,16 +63,16 @@ const std::vector<std::string> kConcreteClass = {"B10", "B15", "B20", "B25", "B3
 const std::vector<std::string> kGammaB = {"1,3", "1,5"};
 const std::vector<std::string> kHumidity = {"Выше 75%", "40-75%", "Ниже 40%"};
 const std::vector<std::string> kSectionType = {"по ГОСТ Р 57837-2017"};
-const std::vector<std::string> kSeries = {"Б (балочный нормальный)", "Ш (широкополочный)",
-                                          "К (колонный)",            "С (свайный)",
-                                          "ДБ (доп. балочный)",      "ДК (доп. колонный)"};
+const std::vector<std::string> kSeries = {
+    "Б (балочный нормальный)", "Ш (широкополочный)", "К (колонный)", "С (свайный)",
+    "ДБ (доп. балочный)",      "ДК (доп. колонный)"};
 const std::vector<std::string> kSteelNorm = {"ГОСТ Р 57837-2017 (Таблица 7)",
                                              "СП 16.13330.2017 (Таблица В.4)",
                                              "ГОСТ 27772-2015 (Таблица 5)"};
 const std::vector<std::string> kSteelGost = {"С245", "С255",   "С345", "С345К",
                                              "С355", "С355-1", "С390"};
-const std::vector<std::string> kSteelSp = {"С255Б",   "С255Б-1", "С345Б", "С345Б-1",
-                                           "С355Б",   "С355Б-1", "С390Б", "С440Б"};
+const std::vector<std::string> kSteelSp = {"С255Б", "С255Б-1", "С345Б", "С345Б-1",
+                                           "С355Б", "С355Б-1", "С390Б", "С440Б"};
 const std::vector<std::string> kGammaM = {"1,025", "1,05", "1,1"};
 const std::vector<std::string> kBarClass = {"А240", "А400", "А500", "А600", "А800", "А1000"};
 const std::vector<std::string> kBarBinding = {"до центра стержня",

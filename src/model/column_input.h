@@ -96,19 +96,19 @@ void ApplyNewDefaults(ColumnInput& input);
 
 // The fixed items of the drop-down lists and radio groups, in order.
 namespace items {
-extern const std::vector<std::string> kConcreteClass;   // CB_class_betona
-extern const std::vector<std::string> kGammaB;          // CB_gamma_b
-extern const std::vector<std::string> kHumidity;        // CB_vlazhnost
-extern const std::vector<std::string> kSectionType;     // RG_type_dvutavr
-extern const std::vector<std::string> kSeries;          // ComboBox_type_dvutavr
-extern const std::vector<std::string> kSteelNorm;       // CB_steel_norm
-extern const std::vector<std::string> kSteelGost;       // CB_steel_GOST
-extern const std::vector<std::string> kSteelSp;         // CB_steel_SP
-extern const std::vector<std::string> kGammaM;          // CB_gamma_m_st
-extern const std::vector<std::string> kBarClass;        // CB_class_armatura
-extern const std::vector<std::string> kBarBinding;      // RG_armatura
-extern const std::vector<std::string> kLengthFactor;    // CB_L0_Y, CB_L0_Z
-extern const std::vector<std::string> kLoadDuration;    // RG_time_nagruzki
+extern const std::vector<std::string> kConcreteClass;  // CB_class_betona
+extern const std::vector<std::string> kGammaB;         // CB_gamma_b
+extern const std::vector<std::string> kHumidity;       // CB_vlazhnost
+extern const std::vector<std::string> kSectionType;    // RG_type_dvutavr
+extern const std::vector<std::string> kSeries;         // ComboBox_type_dvutavr
+extern const std::vector<std::string> kSteelNorm;      // CB_steel_norm
+extern const std::vector<std::string> kSteelGost;      // CB_steel_GOST
+extern const std::vector<std::string> kSteelSp;        // CB_steel_SP
+extern const std::vector<std::string> kGammaM;         // CB_gamma_m_st
+extern const std::vector<std::string> kBarClass;       // CB_class_armatura
+extern const std::vector<std::string> kBarBinding;     // RG_armatura
+extern const std::vector<std::string> kLengthFactor;   // CB_L0_Y, CB_L0_Z
+extern const std::vector<std::string> kLoadDuration;   // RG_time_nagruzki
 }  // namespace items
 
 // The item text at `position`, or "" when nothing (or nothing valid) is selected.

@@ -16,12 +16,10 @@ struct ConcreteRow {
 };
 
 constexpr ConcreteRow kConcrete[] = {
-    {7.5, 19000, {2.8, 3.9, 5.6}},  {11.0, 24000, {2.4, 3.4, 4.8}},
-    {15.0, 27500, {2.0, 2.8, 4.0}}, {18.5, 30000, {1.8, 2.5, 3.6}},
-    {22.0, 32500, {1.6, 2.3, 3.2}}, {25.5, 34500, {1.5, 2.1, 3.0}},
-    {29.0, 36000, {1.4, 1.9, 2.8}}, {32.0, 37000, {1.3, 1.8, 2.6}},
-    {36.0, 38000, {1.2, 1.6, 2.4}}, {39.5, 39000, {1.1, 1.5, 2.2}},
-    {43.0, 39500, {1.0, 1.4, 2.0}},
+    {7.5, 19000, {2.8, 3.9, 5.6}},  {11.0, 24000, {2.4, 3.4, 4.8}}, {15.0, 27500, {2.0, 2.8, 4.0}},
+    {18.5, 30000, {1.8, 2.5, 3.6}}, {22.0, 32500, {1.6, 2.3, 3.2}}, {25.5, 34500, {1.5, 2.1, 3.0}},
+    {29.0, 36000, {1.4, 1.9, 2.8}}, {32.0, 37000, {1.3, 1.8, 2.6}}, {36.0, 38000, {1.2, 1.6, 2.4}},
+    {39.5, 39000, {1.1, 1.5, 2.2}}, {43.0, 39500, {1.0, 1.4, 2.0}},
 };
 
 // A grade: base value, then (threshold, value) steps; the largest threshold strictly exceeded
@@ -122,7 +120,8 @@ void RecomputeMaterials(ColumnInput& in, SteelSection& st, MaterialSet& m, Mater
     if (cls >= 0 && cls < static_cast<int>(std::size(kConcrete))) {
         m.Rbn = kConcrete[cls].Rbn;
         m.Eb = kConcrete[cls].Eb;
-        if (in.CB_vlazhnost >= 0 && in.CB_vlazhnost <= 2) m.fi_b_cr = kConcrete[cls].fi[in.CB_vlazhnost];
+        if (in.CB_vlazhnost >= 0 && in.CB_vlazhnost <= 2)
+            m.fi_b_cr = kConcrete[cls].fi[in.CB_vlazhnost];
     }
     // 8.
     m.Rb = Div(m.Rbn * m.Ybi, m.Yb);

@@ -1,6 +1,7 @@
 #include "model/row_spacing.h"
 
 #include "model/number_text.h"
+#include "util/checked_math.h"
 #include "util/number_format.h"
 
 namespace vertan {
@@ -46,13 +47,15 @@ void ReadOne(std::array<double, 30>& gap, int n, double span, const SpacingGrid&
     for (int i = 0; i < m; ++i) {
         gap[i] = NumberFromText(grid.Cell(i + 1, 1));
         gap[n - 2 - i] = gap[i];
-        sum = sum + 2 * gap[i];
+        // Gaps near the largest double overflow the sum; an infinite middle gap would be saved
+        // as a text no file can be opened with.
+        sum = Finite(sum + 2 * gap[i]);
     }
     if (n % 2 == 0) {
-        gap[m] = span - sum;
+        gap[m] = Finite(span - sum);
     } else {
-        gap[m] = (span - sum) / 2;
-        gap[m + 1] = (span - sum) / 2;
+        gap[m] = Finite((span - sum) / 2);
+        gap[m + 1] = gap[m];
     }
 }
 
@@ -75,8 +78,8 @@ Spans SpansFromInput(const ColumnInput& in) {
     return {NumberFromText(in.ED_B) - 2 * a1, NumberFromText(in.ED_H) - 2 * a2};
 }
 
-void ReadMatrix(RowSpacing& sp, int nCol, int nRow, const ColumnInput& in,
-                const SpacingGrid& gridY, const SpacingGrid& gridZ) {
+void ReadMatrix(RowSpacing& sp, int nCol, int nRow, const ColumnInput& in, const SpacingGrid& gridY,
+                const SpacingGrid& gridZ) {
     const Spans spans = SpansFromInput(in);
     ReadOne(sp.gapY, nCol, spans.alongY, gridY);
     ReadOne(sp.gapZ, nRow, spans.alongZ, gridZ);

@@ -18,7 +18,7 @@ struct RowSpacing {
 
 // A grid of two rows: row 0 the header, row 1 the values; column 0 holds the axis caption.
 class SpacingGrid {
-public:
+  public:
     virtual ~SpacingGrid() = default;
     virtual void SetColumnCount(int columns) = 0;
     virtual void SetEditable(bool editable) = 0;
@@ -55,7 +55,8 @@ struct Spans {
 Spans SpansFromInput(const ColumnInput& input);
 
 // Reads the editable cells of both grids, completes them by symmetry and sets both flags.
-// A cell that is not a number throws ConversionError; gaps read before it keep their values.
+// A cell that is not a number throws ConversionError, gaps whose sum or middle gap is not a
+// finite number ArithmeticError; gaps read before either keep their values.
 void ReadMatrix(RowSpacing& spacing, int nCol, int nRow, const ColumnInput& input,
                 const SpacingGrid& gridY, const SpacingGrid& gridZ);
 

@@ -38,7 +38,8 @@ void WriteSteelAndConcrete(ReportWriter& w, const ProjectState& p) {
     w.Blank();
     if (!p.overrides.IsSet(Override::Ry)) {
         if (in.CB_steel_norm == 0 || in.CB_steel_norm == 1)
-            w.Line("Сталь двутавра:                      " + ItemText(items::kSteelSp, in.CB_steel_SP));
+            w.Line("Сталь двутавра:                      " +
+                   ItemText(items::kSteelSp, in.CB_steel_SP));
         else if (in.CB_steel_norm == 2)
             w.Line("Сталь двутавра:                      " +
                    ItemText(items::kSteelGost, in.CB_steel_GOST));
@@ -56,7 +57,8 @@ void WriteSteelAndConcrete(ReportWriter& w, const ProjectState& p) {
                              p.overrides.IsSet(Override::epsilon_b2) &&
                              p.overrides.IsSet(Override::Eb) && p.overrides.IsSet(Override::Eb1);
     if (!allConcrete)
-        w.Line("Класс бетона:                      " + ItemText(items::kConcreteClass, in.CB_class_betona));
+        w.Line("Класс бетона:                      " +
+               ItemText(items::kConcreteClass, in.CB_class_betona));
     if (!p.overrides.IsSet(Override::Rb)) {
         w.Value("Нормативное сопротивление сжатию:  Rbn = ", m.Rbn, 1, kMpa);
         w.Value("Коэффициент надёжности по бетону:  Yb  = ", m.Yb, 3, ";");

@@ -5,7 +5,9 @@
 
 namespace vertan {
 
-void ReportWriter::Line(std::string_view text) { text_.emplace_back(text); }
+void ReportWriter::Line(std::string_view text) {
+    text_.emplace_back(text);
+}
 
 void ReportWriter::Value(std::string_view label, double value, int decimals,
                          std::string_view suffix) {

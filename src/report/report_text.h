@@ -11,7 +11,7 @@ using ReportText = std::vector<std::string>;
 
 // Builds report lines: label + value in a fixed pattern + suffix, nothing added between them.
 class ReportWriter {
-public:
+  public:
     ReportWriter(ReportText& text, char separator) : text_(text), separator_(separator) {}
 
     void Line(std::string_view text);
@@ -23,7 +23,7 @@ public:
     char separator() const { return separator_; }
     ReportText& text() { return text_; }
 
-private:
+  private:
     ReportText& text_;
     char separator_;
 };

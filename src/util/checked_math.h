@@ -23,7 +23,8 @@ inline double Div(double a, double b) {
 }
 
 inline double Sqrt(double x) {
-    if (!(x >= 0.0)) throw ArithmeticError("Недопустимая операция: квадратный корень из отрицательного числа");
+    if (!(x >= 0.0))
+        throw ArithmeticError("Недопустимая операция: квадратный корень из отрицательного числа");
     return Finite(std::sqrt(x));
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/biaxial_check.h"
-#include "util/errors.h"
 #include "project_fixture.h"
+#include "util/errors.h"
 
 namespace vertan {
 namespace {
@@ -20,12 +20,13 @@ TEST(CalculationRun, DefaultProjectReportsAllEightSectionsLineForLine) {
     const std::vector<std::string> expected =
         testing::ReadUtf8Lines(VERTAN_SOURCE_DIR "/tests/fixtures/default-report.txt");
     ASSERT_EQ(o.report.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(o.report[i], expected[i]) << "line " << i + 1;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(o.report[i], expected[i]) << "line " << i + 1;
     EXPECT_TRUE(o.display.lastRunValid);
     EXPECT_TRUE(o.display.reportCommandsEnabled);
     EXPECT_EQ(o.display.kmaxText, "1,065");
-    const std::array<std::string, 10> boxes = {"365",     "315",     "354",  "4409,8", "389,6",
-                                               "100,5",   "14601,6", "5785051", "3900835", "10,0"};
+    const std::array<std::string, 10> boxes = {"365",   "315",     "354",     "4409,8",  "389,6",
+                                               "100,5", "14601,6", "5785051", "3900835", "10,0"};
     EXPECT_EQ(o.display.boxes, boxes);
 }
 
@@ -102,12 +103,14 @@ TEST(CalculationRun, BadLoadTextLeavesTheReportBeforeTheLoadsHeading) {
     EXPECT_NE(o.error.find("4 90"), std::string::npos);
     ASSERT_FALSE(o.report.empty());
     EXPECT_EQ(o.report.back(), " ");
-    EXPECT_EQ(o.report[o.report.size() - 2], "Момент инерции стержня:             Is  = 12,57 см4;");
+    EXPECT_EQ(o.report[o.report.size() - 2],
+              "Момент инерции стержня:             Is  = 12,57 см4;");
 }
 
 TEST(CalculationRun, OverriddenMaterialsAreMarkedAndTheirSourceLinesLeftOut) {
     ProjectState p = DefaultProject();
-    for (Override o : {Override::Rb, Override::epsilon_b2, Override::Eb, Override::Eb1, Override::Ry})
+    for (Override o :
+         {Override::Rb, Override::epsilon_b2, Override::Eb, Override::Eb1, Override::Ry})
         p.overrides[o].set = true;
     p.overrides[Override::Rb].text = "17";
     p.overrides[Override::epsilon_b2].text = "0,0035";
@@ -115,15 +118,20 @@ TEST(CalculationRun, OverriddenMaterialsAreMarkedAndTheirSourceLinesLeftOut) {
     p.overrides[Override::Eb1].text = "10000";
     p.overrides[Override::Ry].text = "300";
     const ReportText r = RunProject(p).report;
-    EXPECT_TRUE(Contains(r, "Расчётное сопротивление стали:       Ry  = 300,0 МПа; (задано вручную)"));
-    EXPECT_TRUE(Contains(r, "Коэффициент условия работы бетона: Rb  = 17,000 МПа; (задано вручную)"));
-    EXPECT_TRUE(Contains(r, "Относительная деформация бетона:   epsilon_b2 = 0,0035; (задано вручную)"));
-    EXPECT_TRUE(Contains(r, "Модуль упругости при сжатии:       Eb  = 30000,0 МПа; (задано вручную)"));
-    EXPECT_TRUE(Contains(r, "Модуль деформации:                 Eb1 = 10000,000 МПа; (задано вручную)"));
-    for (const char* absent : {"Класс бетона:                      B30",
-                               "Сталь двутавра:                      С345",
-                               "Нормативное сопротивление сжатию:  Rbn = 22,0 МПа;",
-                               "Относительная влажность воздуха:   40-75%"})
+    EXPECT_TRUE(
+        Contains(r, "Расчётное сопротивление стали:       Ry  = 300,0 МПа; (задано вручную)"));
+    EXPECT_TRUE(
+        Contains(r, "Коэффициент условия работы бетона: Rb  = 17,000 МПа; (задано вручную)"));
+    EXPECT_TRUE(
+        Contains(r, "Относительная деформация бетона:   epsilon_b2 = 0,0035; (задано вручную)"));
+    EXPECT_TRUE(
+        Contains(r, "Модуль упругости при сжатии:       Eb  = 30000,0 МПа; (задано вручную)"));
+    EXPECT_TRUE(
+        Contains(r, "Модуль деформации:                 Eb1 = 10000,000 МПа; (задано вручную)"));
+    for (const char* absent :
+         {"Класс бетона:                      B30", "Сталь двутавра:                      С345",
+          "Нормативное сопротивление сжатию:  Rbn = 22,0 МПа;",
+          "Относительная влажность воздуха:   40-75%"})
         EXPECT_FALSE(Contains(r, absent)) << absent;
     EXPECT_TRUE(Contains(r, "Модуль упругости стали:              Est = 206000,0 МПа;"));
 }
@@ -133,9 +141,9 @@ TEST(BucklingCoefficient, EachBoundaryBelongsToTheIntervalItStarts) {
         double lambda;
         bool longTerm;
         double fi;
-    } cases[] = {{5.9, true, 0.92},  {6, true, 0.92},   {10, true, 0.90},  {15, true, 0.80},
-                 {20, true, 0.60},   {40, true, 0.60},  {12, true, 0.86},  {6, false, 0.92},
-                 {0, false, 0.95},   {30, false, 0.80}, {10, false, 0.9}};
+    } cases[] = {{5.9, true, 0.92}, {6, true, 0.92},   {10, true, 0.90}, {15, true, 0.80},
+                 {20, true, 0.60},  {40, true, 0.60},  {12, true, 0.86}, {6, false, 0.92},
+                 {0, false, 0.95},  {30, false, 0.80}, {10, false, 0.9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lambda << (c.longTerm ? " long" : " short"));
         EXPECT_NEAR(BucklingCoefficient(c.lambda, c.longTerm), c.fi, 1e-12);

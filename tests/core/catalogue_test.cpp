@@ -1,10 +1,11 @@
 // The built-in I-beam catalogue: every row looks up to its own texts and properties.
+#include "model/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "model/catalogue.h"
 #include "model/number_text.h"
 
 namespace vertan {

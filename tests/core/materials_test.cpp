@@ -1,8 +1,9 @@
 // Material values from the code tables, the override order and the partial-failure rule.
+#include "model/materials.h"
+
 #include <gtest/gtest.h>
 
 #include "model/catalogue.h"
-#include "model/materials.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -40,15 +41,13 @@ TEST(SteelYieldStrength, GoverningThicknessMustStrictlyExceedAThreshold) {
         int standard, grade;
         double thickness, ryn;
     } cases[] = {
-        {2, 2, 40, 305},   // 40К6 with С345: 40 > 20
-        {0, 2, 40, 305},   // С345Б: 40 is not over 40
-        {0, 2, 35.5, 305}, // 40К5
-        {0, 2, 20, 325},   // exactly 20 keeps the value below
-        {2, 2, 20, 325},
-        {1, 6, 5, 370},    // standard 1 gives С390Б a base of 370
-        {1, 0, 45, 235},   // С255Б: 235 over 20 and over 40
-        {1, 7, 35, 420},
-        {2, 3, 200, 345},  // С345К has no steps
+        {2, 2, 40, 305},                      // 40К6 with С345: 40 > 20
+        {0, 2, 40, 305},                      // С345Б: 40 is not over 40
+        {0, 2, 35.5, 305},                    // 40К5
+        {0, 2, 20, 325},                      // exactly 20 keeps the value below
+        {2, 2, 20, 325},   {1, 6, 5, 370},    // standard 1 gives С390Б a base of 370
+        {1, 0, 45, 235},                      // С255Б: 235 over 20 and over 40
+        {1, 7, 35, 420},   {2, 3, 200, 345},  // С345К has no steps
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.standard << "/" << c.grade << "/" << c.thickness);
@@ -92,13 +91,13 @@ TEST(RecomputeMaterials, AFailingStepKeepsWhatEarlierStepsSet) {
     Materials t;
     t.Recompute();
     const MaterialSet before = t.m;
-    t.input.CB_steel_norm = 0;  // changes Ryn (step 3)
-    t.input.CB_steel_SP = 7;    // С440Б
+    t.input.CB_steel_norm = 0;    // changes Ryn (step 3)
+    t.input.CB_steel_SP = 7;      // С440Б
     t.input.CB_class_betona = 0;  // would change Rbn (step 7)
     t.input.ED_gamma_bi = "";
     EXPECT_THROW(t.Recompute(), ConversionError);
-    EXPECT_EQ(t.m.Ryn, 425);           // С440Б, 40 mm is over 20: set before the failure
-    EXPECT_EQ(t.m.Rbn, before.Rbn);    // step 7 never ran
+    EXPECT_EQ(t.m.Ryn, 425);         // С440Б, 40 mm is over 20: set before the failure
+    EXPECT_EQ(t.m.Rbn, before.Rbn);  // step 7 never ran
     EXPECT_EQ(t.m.Rb, before.Rb);
 }
 

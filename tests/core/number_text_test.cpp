@@ -1,7 +1,8 @@
 // Text-to-number conversion and the number patterns the program prints.
+#include "model/number_text.h"
+
 #include <gtest/gtest.h>
 
-#include "model/number_text.h"
 #include "util/errors.h"
 #include "util/number_format.h"
 #include "util/round_decimals.h"
@@ -13,9 +14,9 @@ TEST(NumberFromText, ReadsPointAndCommaAlikeAndIgnoresSurroundingBlanks) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{"0.9", 0.9},      {"0,9", 0.9},  {"  0,9 ", 0.9},  {"-490,5", -490.5},
-                 {"+12", 12},       {"1e3", 1000}, {"2,5E-1", 0.25}, {"370,0 ", 370.0},
-                 {"7700", 7700.0},  {"5.", 5.0},   {".5", 0.5},     {"1e-400", 0.0}};
+    } cases[] = {{"0.9", 0.9},     {"0,9", 0.9},  {"  0,9 ", 0.9},  {"-490,5", -490.5},
+                 {"+12", 12},      {"1e3", 1000}, {"2,5E-1", 0.25}, {"370,0 ", 370.0},
+                 {"7700", 7700.0}, {"5.", 5.0},   {".5", 0.5},      {"1e-400", 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(NumberFromText(c.text), c.value);
@@ -23,8 +24,8 @@ TEST(NumberFromText, ReadsPointAndCommaAlikeAndIgnoresSurroundingBlanks) {
 }
 
 TEST(NumberFromText, RejectsTextsThatAreNotNumbersNamingTheText) {
-    for (const char* text : {"", " ", "abc", "1,000.5", "1.000,5", "7 700", "inf", "nan",
-                             "1e", "1e400", "--1", ",", "0x10", "12мм"}) {
+    for (const char* text : {"", " ", "abc", "1,000.5", "1.000,5", "7 700", "inf", "nan", "1e",
+                             "1e400", "--1", ",", "0x10", "12мм"}) {
         SCOPED_TRACE(text);
         try {
             NumberFromText(text);

@@ -1,7 +1,8 @@
 // Bar placement around the I-beam, the count lists and the constructive checks.
+#include "calc/section_layout.h"
+
 #include <gtest/gtest.h>
 
-#include "calc/section_layout.h"
 #include "project_fixture.h"
 
 namespace vertan {
@@ -25,7 +26,7 @@ BarLayout PlaceExample(bool edgesOnly) {
 }
 
 TEST(PlaceBars, SevenHundredSquareExampleGivesEightBarsInRowOrder) {
-    const BarCentre expected[] = {{60, 60},  {350, 60},  {640, 60},  {60, 350},
+    const BarCentre expected[] = {{60, 60},   {350, 60}, {640, 60},  {60, 350},
                                   {640, 350}, {60, 640}, {350, 640}, {640, 640}};
     for (bool edgesOnly : {true, false}) {
         SCOPED_TRACE(edgesOnly);
@@ -110,8 +111,10 @@ TEST(CheckMessage, FormatsValuesInTheirPatterns) {
     EXPECT_EQ(CheckMessage(5, 16.26, ','),
               "Процент армирования жесткой и гибкой арматурой равен 16,3%, что превышает "
               "допустимое значение 15% (п. 8.3.5.1 СП 266.1325800)");
-    EXPECT_EQ(CheckMessage(3, 2.5, ','), "Расстояние по оси Z от полки двутавра до стержня менее 2,5 мм");
-    EXPECT_EQ(CheckMessage(4, 40, ','), "Расстояние по оси Y от полки двутавра до стержня менее 40 мм");
+    EXPECT_EQ(CheckMessage(3, 2.5, ','),
+              "Расстояние по оси Z от полки двутавра до стержня менее 2,5 мм");
+    EXPECT_EQ(CheckMessage(4, 40, ','),
+              "Расстояние по оси Y от полки двутавра до стержня менее 40 мм");
 }
 
 TEST(LimitChecking, SlenderColumnFailsTheZCheckFirst) {
