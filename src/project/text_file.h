@@ -1,0 +1,26 @@
+// Text files as lists of lines: Windows-1251 on disk, UTF-8 in the program, CR LF line ends.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vertan {
+
+// Project and report files are a few kilobytes; anything larger is not one of ours.
+inline constexpr std::size_t kMaxTextFileSize = 1024 * 1024;
+
+// Reads a Windows-1251 file and returns its lines in UTF-8. CR LF, a lone LF and a lone CR
+// each end a line; a last line without an ending still counts. Throws FileError naming the
+// file when it cannot be read, is larger than kMaxTextFileSize or holds NUL bytes.
+std::vector<std::string> ReadTextFileLines(const std::filesystem::path& path);
+
+// Writes the lines in Windows-1251, CR LF after every line (the last one too), no BOM.
+// The text goes to a temporary file in the same folder, which replaces the target only once
+// it is completely written and flushed to disk; on any failure the temporary file is removed,
+// the previous file stays byte for byte as it was, and FileError names the file.
+void WriteTextFileLines(const std::filesystem::path& path,
+                        const std::vector<std::string>& utf8Lines);
+
+}  // namespace vertan

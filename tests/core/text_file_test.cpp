@@ -1,0 +1,283 @@
+// The Windows-1251 codec and text files on disk: line ends, damaged files, and saves that
+// fail without harming the file they were to replace.
+#include "project/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "util/cp1251.h"
+#include "util/errors.h"
+
+namespace vertan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- Codec ----
+
+TEST(Cp1251, EveryCyrillicLetterWithYoAndNumeroSignMapsToItsByteAndBack) {
+    const std::string utf8 = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяЁё№";
+    std::string bytes;
+    for (int b = 0xC0; b <= 0xFF; ++b) bytes += static_cast<char>(b);
+    bytes += "\xA8\xB8\xB9";
+    EXPECT_EQ(Utf8ToCp1251(utf8), bytes);
+    EXPECT_EQ(Cp1251ToUtf8(bytes), utf8);
+}
+
+TEST(Cp1251, PunctuationOfTheUpperHalfMapsToItsByte) {
+    const struct {
+        const char* utf8;
+        const char* cp1251;
+    } cases[] = {{"€", "\x88"},      {"«»", "\xAB\xBB"}, {"—–", "\x97\x96"},
+                 {"\u00A0", "\xA0"}, {"…", "\x85"},      {"Ђђ", "\x80\x90"},
+                 {"Ґґ", "\xA5\xB4"}, {"°±", "\xB0\xB1"}, {"7700,0 кН", "7700,0 \xEA\xCD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251);
+        EXPECT_EQ(Cp1251ToUtf8(c.cp1251), c.utf8);
+    }
+}
+
+TEST(Cp1251, EveryByteSurvivesTheRoundTripExceptTheUnassignedOne) {
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const std::string byte(1, static_cast<char>(b));
+        const std::string back = Utf8ToCp1251(Cp1251ToUtf8(byte));
+        EXPECT_EQ(back, b == 0x98 ? "?" : byte);
+    }
+    EXPECT_EQ(Cp1251ToUtf8("\x98"), "\uFFFD");
+}
+
+TEST(Cp1251, CharactersWithoutACodeAndBrokenUtf8BecomeQuestionMarks) {
+    const struct {
+        const char* utf8;
+        const char* cp1251;
+    } cases[] = {{"γb", "?b"},
+                 {"😀", "?"},
+                 {"\xFF"
+                  "a",
+                  "?a"},
+                 {"\xD0", "?"},
+                 {"\xD0"
+                  "a",
+                  "?a"},
+                 {"\xC0\xAF", "??"},
+                 {"\xED\xA0\x80", "???"},
+                 {"\uFFFD", "?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Utf8ToCp1251(c.utf8), c.cp1251);
+    }
+}
+
+// ---- Files ----
+
+class TextFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vertan-text-file-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+
+    static void PutBytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<std::string> Entries(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TextFileTest, WritesWindows1251WithCrLfAfterEveryLineAndNoBom) {
+    const fs::path path = dir_ / "a.Vertan";
+    WriteTextFileLines(path, {"7700,0", "Ёлка", "", "370,0 "});
+    EXPECT_EQ(Bytes(path), "7700,0\r\n\xA8\xEB\xEA\xE0\r\n\r\n370,0 \r\n");
+    EXPECT_EQ(Entries(dir_), std::vector<std::string>{"a.Vertan"});
+}
+
+TEST_F(TextFileTest, ReadsCrLfLoneLfAndLoneCrAsLineEnds) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"crlf", "4\r\n0\r\n", {"4", "0"}},
+        {"lf", "4\n0\n", {"4", "0"}},
+        {"cr", "4\r0", {"4", "0"}},
+        {"no end on the last line", "4\r\n0", {"4", "0"}},
+        {"empty lines kept", "4\r\n\r\n\n0\r\n", {"4", "", "", "0"}},
+        {"blanks kept", " 370,0 \r\n", {" 370,0 "}},
+        {"empty file", "", {}},
+        {"cyrillic", "\xC0\xB9\r\n", {"А№"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutBytes(dir_ / "in.Vertan", c.bytes);
+        EXPECT_EQ(ReadTextFileLines(dir_ / "in.Vertan"), c.lines);
+    }
+}
+
+TEST_F(TextFileTest, CyrillicNamesWithSpacesWork) {
+    const fs::path folder = dir_ / "Проекты колонн";
+    fs::create_directory(folder);
+    const fs::path path = folder / "Колонна К-1 (вариант 2).Vertan";
+    const std::vector<std::string> lines = {"Продольная сила", "7700,0"};
+    WriteTextFileLines(path, lines);
+    EXPECT_EQ(ReadTextFileLines(path), lines);
+    WriteTextFileLines(path, {"второй раз"});
+    EXPECT_EQ(ReadTextFileLines(path), std::vector<std::string>{"второй раз"});
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"Колонна К-1 (вариант 2).Vertan"});
+}
+
+TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
+    PutBytes(dir_ / "nul.Vertan", std::string("4\r\n\0\r\n", 6));
+    PutBytes(dir_ / "big.Vertan", std::string(kMaxTextFileSize + 1, 'x'));
+    fs::create_directory(dir_ / "folder.Vertan");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"missing.Vertan", "нет такого файла"},
+                 {"folder.Vertan", "это папка"},
+                 {"nul.Vertan", "не текстовый файл"},
+                 {"big.Vertan", "больше 1 МиБ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ReadTextFileLines(dir_ / c.name);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("«" + (dir_ / c.name).string() + "»"), std::string::npos)
+                << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(TextFileTest, AFileOfExactlyTheLimitIsRead) {
+    PutBytes(dir_ / "limit.txt", std::string(kMaxTextFileSize, 'x'));
+    EXPECT_EQ(ReadTextFileLines(dir_ / "limit.txt").size(), 1u);
+}
+
+TEST_F(TextFileTest, ReplacingAFileKeepsItsPermissions) {
+    const fs::path path = dir_ / "p.Vertan";
+    PutBytes(path, "old\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    WriteTextFileLines(path, {"new"});
+    EXPECT_EQ(Bytes(path), "new\r\n");
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(TextFileTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
+    PutBytes(dir_ / "real.Vertan", "old\r\n");
+    fs::create_symlink("real.Vertan", dir_ / "link.Vertan");
+    WriteTextFileLines(dir_ / "link.Vertan", {"new"});
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.Vertan"));
+    EXPECT_EQ(Bytes(dir_ / "real.Vertan"), "new\r\n");
+}
+
+// A save that fails must throw a FileError naming the file, leave the previous content byte
+// for byte and leave no temporary file behind.
+class FailedSaveTest : public TextFileTest {
+  protected:
+    void ExpectFailureLeavesFolderAsItWas(const fs::path& target, const fs::path& folder,
+                                          const std::function<void()>& save) {
+        const std::vector<std::string> before = Entries(folder);
+        const std::string oldBytes = fs::is_regular_file(target) ? Bytes(target) : "";
+        try {
+            save();
+            ADD_FAILURE() << "saved";
+        } catch (const FileError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("«" + target.string() + "»"), std::string::npos) << message;
+        }
+        EXPECT_EQ(Entries(folder), before);
+        if (fs::is_regular_file(target)) {
+            EXPECT_EQ(Bytes(target), oldBytes);
+        }
+    }
+
+    const std::vector<std::string> lines_ = {"4", "0", "0,9", "Ёё"};
+};
+
+TEST_F(FailedSaveTest, OntoAFolder) {
+    const fs::path target = dir_ / "folder.Vertan";
+    fs::create_directory(target);
+    PutBytes(target / "inside.txt", "keep");
+    ExpectFailureLeavesFolderAsItWas(target, dir_, [&] { WriteTextFileLines(target, lines_); });
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(Bytes(target / "inside.txt"), "keep");
+}
+
+TEST_F(FailedSaveTest, IntoAFolderThatDoesNotExist) {
+    const fs::path target = dir_ / "нет такой папки" / "a.Vertan";
+    ExpectFailureLeavesFolderAsItWas(target, dir_, [&] { WriteTextFileLines(target, lines_); });
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
+// The disk filling up halfway through the save, simulated with the file size limit, which
+// holds for root as well.
+TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
+    const fs::path target = dir_ / "full.Vertan";
+    PutBytes(target, "4\r\n0\r\nold\r\n");
+    const std::vector<std::string> many(200, "1234567890");
+    ExpectFailureLeavesFolderAsItWas(target, dir_, [&] {
+        struct rlimit old {};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 100;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        struct Restore {
+            rlimit limit;
+            void (*handler)(int);
+            ~Restore() {
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, handler);
+            }
+        } restore{old, oldHandler};
+        WriteTextFileLines(target, many);
+    });
+}
+
+// Root may write into any folder, so the permission test only means something for a user.
+TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
+    const fs::path folder = dir_ / "read-only";
+    fs::create_directory(folder);
+    const fs::path target = folder / "a.Vertan";
+    PutBytes(target, "old\r\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() == 0) {
+        fs::permissions(folder, fs::perms::owner_all);
+        GTEST_SKIP() << "running as root, which folder permissions do not stop";
+    }
+    ExpectFailureLeavesFolderAsItWas(target, folder, [&] { WriteTextFileLines(target, lines_); });
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace vertan
