@@ -20,11 +20,47 @@ bool AllZeroDigits(const std::string& s) {
 
 }  // namespace
 
+// Whether the exact binary value lies exactly halfway between two printable values: its exact
+// decimal expansion ends in a single 5 right after the last printed decimal.
+bool IsExactTie(double value, int decimals) {
+    char buf[420];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals + 30);
+    const std::string_view s(buf, res.ptr - buf);
+    const size_t point = s.find('.');
+    if (point == std::string_view::npos) return false;
+    const size_t half = point + 1 + decimals;
+    return s[half] == '5' && s.find_first_not_of('0', half + 1) == std::string_view::npos;
+}
+
+// Adds one unit in the last place to a string of digits (with an optional point inside).
+void IncrementLastDigit(std::string& s) {
+    for (size_t i = s.size(); i-- > 0;) {
+        if (s[i] == '.' || s[i] == '-') continue;
+        if (s[i] != '9') {
+            ++s[i];
+            return;
+        }
+        s[i] = '0';
+    }
+    s.insert(s[0] == '-' ? 1 : 0, 1, '1');
+}
+
 std::string FormatFixed(double value, int decimals, char separator) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    std::string s(buf, res.ptr);
+    char buf[420];
+    std::string s;
+    if (IsExactTie(value, decimals)) {
+        // An exact half goes away from zero, as engineers read "292,5" → "293".
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                 decimals + 1);
+        s.assign(buf, res.ptr - 1);
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        IncrementLastDigit(s);
+    } else {
+        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        s.assign(buf, res.ptr);
+    }
     if (!s.empty() && s[0] == '-' && AllZeroDigits(s)) s.erase(0, 1);
     ReplacePoint(s, separator);
     return s;

@@ -69,6 +69,20 @@ TEST(FormatFixed, RoundsToThePatternWithTheGivenSeparator) {
     EXPECT_EQ(FormatFixed(12.6, 0, ','), "13");
 }
 
+TEST(FormatFixed, ExactHalvesGoAwayFromZeroOthersToTheNearest) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{292.5, 0, "293"},  {-292.5, 0, "-293"}, {0.125, 2, "0,13"}, {9.95, 1, "9,9"},
+                 {99.5, 0, "100"},   {-0.5, 0, "-1"},     {16.25, 1, "16,3"}, {2.675, 2, "2,67"},
+                 {0.05, 1, "0,1"},   {1e15 + 0.5, 0, "1000000000000001"}, {-0.04, 1, "0,0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatFixed(c.value, c.decimals, ','), c.text);
+    }
+}
+
 TEST(FormatGeneral, ShortestFormUpToFifteenDigits) {
     EXPECT_EQ(FormatGeneral(40, ','), "40");
     EXPECT_EQ(FormatGeneral(2.5, ','), "2,5");
