@@ -7,6 +7,7 @@
 
 #include "calc/section_layout.h"
 #include "cli/report_tool.h"
+#include "qtcanvas/program_fonts.h"
 #include "qtcanvas/qimage_canvas.h"
 #include "session/session.h"
 

@@ -1,5 +1,6 @@
 // The scaled drawing of the column section: concrete, bars, the I-beam outline with its
-// fillets, the two axes and four dimension chains.
+// fillets, the two axes and four dimension chains. Every coordinate is worked out in floating
+// point and truncated towards zero on its way to the canvas.
 #pragma once
 
 #include <array>
@@ -16,21 +17,24 @@ inline constexpr int kPictureHeight = 417;
 void BlankPicture(Canvas& canvas);
 
 // Pixels per millimetre, held in single precision: the smallest of (Hp − 110)/H,
-// (W − 110)/B, (Hp − 110)/hst and (W − 110)/b, taken in that order.
+// (W − 110)/B, (Hp − 110)/hst and (W − 110)/b, taken in that order. A zero size throws
+// ArithmeticError.
 float DrawingScale(int W, int Hp, double H, double B, double hst, double b);
 
 struct DrawingInput {
     float k = 0;  // from DrawingScale
     double H = 0, B = 0, da = 0, a2 = 0;
-    double b = 0, t = 0, hw = 0, s = 0;  // bst, tst, hwst, sst
-    const BarLayout* layout = nullptr;
-    const std::array<double, 30>* gapZ = nullptr;
+    double b = 0, t = 0, hw = 0, s = 0;            // bst, tst, hwst, sst
+    const BarLayout* layout = nullptr;             // null: no bars, no rows
+    const std::array<double, 30>* gapZ = nullptr;  // null: all gaps zero
 };
 
-// Everything after the blanking: concrete and bars, steel, axes, the four chains.
+// Everything after the blanking: concrete and bars, steel, axes, the four chains; ends with a
+// black pen of width 1.
 void DrawSection(Canvas& canvas, const DrawingInput& in);
 
-// The 21 points of the I-beam outline, the fillets as two straight edges meeting at 45°.
+// The 21 points of the I-beam outline from the steel's top-left pixel (X0, Y0), the fillets as
+// two straight edges meeting at 45°. The last point repeats the first.
 std::array<PixelPoint, 21> IBeamOutline(int X0, int Y0, double s, double hw, double b, double t,
                                         double radius, float k);
 

@@ -1,0 +1,91 @@
+// The four segment routines share one drawing sequence; they differ only in where the lines
+// and the text go.
+#include "drawing/dimension_segments.h"
+
+#include <array>
+
+#include "util/number_format.h"
+
+namespace vertan {
+
+namespace {
+
+struct Line {
+    double x1, y1, x2, y2;
+};
+
+struct SegmentShape {
+    std::array<Line, 2> extension;  // at p1, then at p2
+    Line dimension;
+    std::array<Line, 2> ticks;
+    double textX, textY;
+};
+
+void DrawLine(Canvas& c, const Line& l) {
+    c.MoveTo(Px(l.x1), Px(l.y1));
+    c.LineTo(Px(l.x2), Px(l.y2));
+}
+
+void DrawSegment(Canvas& c, const SegmentShape& s, double p1, double p2) {
+    c.SetPenWidth(1);
+    c.SetPenColor(colours::kBlack);
+    DrawLine(c, s.extension[0]);
+    DrawLine(c, s.extension[1]);
+    DrawLine(c, s.dimension);
+    c.SetPenWidth(2);
+    DrawLine(c, s.ticks[0]);
+    DrawLine(c, s.ticks[1]);
+    c.SetFontColor(colours::kBlack);
+    c.SetFontName("Tahoma");
+    c.SetBrushColor(colours::kWhite);
+    c.SetFontSize(8);
+    // Pattern "0" has no decimal separator, so the locale's does not matter here.
+    c.TextOut(Px(s.textX), Px(s.textY), FormatFixed(p2 - p1, 0, '.'));
+}
+
+}  // namespace
+
+void DimensionBottom(Canvas& c, const PixelFrame& f, double p1, double p2) {
+    const double x1 = f.X(p1), x2 = f.X(p2), m = (p1 + p2) / 2, Hp = f.Hp;
+    const SegmentShape s{
+        {Line{x1, f.bottom + 10, x1, Hp - 10}, Line{x2, f.bottom + 10, x2, Hp - 10}},
+        Line{x1 - 5, Hp - 15, x2 + 5, Hp - 15},
+        {Line{x1 - 5, Hp - 10, x1 + 5, Hp - 20}, Line{x2 - 5, Hp - 10, x2 + 5, Hp - 20}},
+        f.X(m) - 5,
+        Hp - 35};
+    DrawSegment(c, s, p1, p2);
+}
+
+void DimensionTop(Canvas& c, const PixelFrame& f, double p1, double p2) {
+    const double x1 = f.X(p1), x2 = f.X(p2), m = (p1 + p2) / 2;
+    const SegmentShape s{{Line{x1, f.top - 10, x1, 20}, Line{x2, f.top - 10, x2, 20}},
+                         Line{x1 - 5, 25, x2 + 5, 25},
+                         {Line{x1 - 5, 30, x1 + 5, 20}, Line{x2 - 5, 30, x2 + 5, 20}},
+                         f.X(m) - 5,
+                         5};
+    DrawSegment(c, s, p1, p2);
+}
+
+void DimensionRight(Canvas& c, const PixelFrame& f, double p1, double p2) {
+    const double y1 = f.Y(p1), y2 = f.Y(p2), m = (p1 + p2) / 2, r = f.right;
+    const SegmentShape s{
+        {Line{r + 10, y1, r + 50, y1}, Line{r + 10, y2, r + 50, y2}},
+        Line{r + 45, y1 - 5, r + 45, y2 + 5},
+        {Line{r + 40, y1 - 5, r + 50, y1 + 5}, Line{r + 40, y2 - 5, r + 50, y2 + 5}},
+        r + 55,
+        f.Y(m) - 5};
+    DrawSegment(c, s, p1, p2);
+}
+
+void DimensionLeft(Canvas& c, const PixelFrame& f, double p1, double p2) {
+    const double y1 = f.Y(p1), y2 = f.Y(p2), m = (p1 + p2) / 2, l = f.left;
+    const SegmentShape s{
+        {Line{l - 10, y1, l - 50, y1}, Line{l - 10, y2, l - 50, y2}},
+        Line{l - 45, y1 - 5, l - 45, y2 + 5},
+        {Line{l - 40, y1 - 5, l - 50, y1 + 5}, Line{l - 40, y2 - 5, l - 50, y2 + 5}},
+        l - 75,
+        f.Y(m) - 5};
+    DrawSegment(c, s, p1, p2);
+}
+
+}  // namespace vertan
