@@ -1,0 +1,132 @@
+// New, Open, Save and Save As of the project, and saving the report.
+#include <algorithm>
+
+#include "calc/section_layout.h"
+#include "project/project_file.h"
+#include "project/text_file.h"
+#include "session/guarded.h"
+#include "session/session.h"
+
+namespace vertan {
+
+namespace {
+
+const char* const kNewProjectTitle = "Вертан v2.1 - [Новый проект]";
+
+std::string TitleFor(const std::string& fileName) {
+    return "Вертан v2.1 - [" + fileName + "]";
+}
+
+// The count a bar-count list stands for once the section update has rebuilt it.
+int CountOf(const CountList& list) {
+    return list.position < 0 ? 0 : list.position + 2;
+}
+
+}  // namespace
+
+// There is no Cancel: whatever the answer, the command goes on.
+void Session::SaveQuestionStep() {
+    if (!doc_.modified || !prompts_.AskSaveProject()) return;
+    if (doc_.saveEnabled)
+        NSaveClick();
+    else
+        NSaveAsClick();
+}
+
+void Session::NNewClick() {
+    SaveQuestionStep();
+    ApplyNew();
+}
+
+void Session::ApplyNew() {
+    doc_.title = kNewProjectTitle;
+    ClearOverrides();
+    Guarded(prompts_, [&] {
+        // The count lists keep the remembered positions: the refresh re-selects them.
+        ApplyNewDefaults(p_.input);
+        std::fill(std::begin(typedSinceLeave_), std::end(typedSinceLeave_), false);
+        doc_.saveEnabled = false;
+        p_.input.CheckBox_ext = true;
+        p_.input.CheckBox_step = true;
+        p_.spacing.customY = p_.spacing.customZ = false;
+        Refresh();
+        doc_.modified = false;
+    });
+}
+
+// Each override is cleared as the user would clear its box. A failing refresh (a bad text of
+// the project being discarded) is shown once and does not keep New from resetting.
+void Session::ClearOverrides() {
+    bool refreshing = true;
+    for (OverrideRow& row : p_.overrides.rows) {
+        if (!row.set) continue;
+        row.set = false;
+        if (refreshing)
+            refreshing = Guarded(prompts_, [&] {
+                p_.Recompute();
+                Refresh();
+            });
+    }
+}
+
+// The file is read before anything is reset, so a file that cannot be read leaves the project
+// as it was; cancelling the dialog does the same.
+void Session::NOpenClick() {
+    SaveQuestionStep();
+    const std::optional<std::string> path = prompts_.ChooseProjectToOpen();
+    if (!path) return;
+    std::vector<std::string> lines;
+    if (!Guarded(prompts_, [&] { lines = ReadTextFileLines(*path); })) return;
+    ApplyNew();
+    lineBuffer_ = std::move(lines);
+    doc_.saveEnabled = true;
+    doc_.fileName = *path;
+    doc_.title = TitleFor(*path);
+    Guarded(prompts_, [&] { ApplyProjectLines(); });
+}
+
+// A damaged line stops the reading: the lines before it stay applied over New's values, and
+// neither the grids nor the section are rebuilt.
+void Session::ApplyProjectLines() {
+    results_.reportCommandsEnabled = false;
+    results_.kmaxText = "***";
+    ClearPicture();
+    ReadProjectLines(p_, lineBuffer_, doc_.fileName);
+    if (!p_.input.CheckBox_step)
+        Fill_matrix(p_.spacing, CountOf(p_.input.CB_n_col), CountOf(p_.input.CB_n_row),
+                    p_.layout.step1, p_.layout.step2, gridY_, gridZ_, p_.decimalSeparator);
+    UpdateSection(p_, canvas_);
+    doc_.modified = false;
+}
+
+// Saving leaves the modified state alone, so the next New or Open still asks.
+void Session::NSaveClick() {
+    if (!doc_.saveEnabled) return;  // the command is disabled
+    if (FillLineBuffer() && WriteProjectTo(doc_.fileName)) doc_.title = TitleFor(doc_.fileName);
+}
+
+// A failed write keeps the previous file name, Save state and title.
+void Session::NSaveAsClick() {
+    if (!FillLineBuffer()) return;
+    if (const std::optional<std::string> path = prompts_.ChooseProjectToSave()) {
+        if (!WriteProjectTo(*path)) return;
+        doc_.saveEnabled = true;
+        doc_.fileName = *path;
+    }
+    if (!doc_.fileName.empty()) doc_.title = TitleFor(doc_.fileName);
+}
+
+bool Session::FillLineBuffer() {
+    return Guarded(prompts_, [&] { lineBuffer_ = WriteProjectLines(p_); });
+}
+
+bool Session::WriteProjectTo(const std::string& path) {
+    return Guarded(prompts_, [&] { WriteTextFileLines(path, lineBuffer_); });
+}
+
+void Session::SaveReportClick() {
+    const std::optional<std::string> path = prompts_.ChooseReportToSave();
+    if (path) Guarded(prompts_, [&] { WriteTextFileLines(*path, report_); });
+}
+
+}  // namespace vertan

@@ -1,0 +1,31 @@
+// The material dialog's events: the nine "Редактировать" boxes and their values.
+#include "session/guarded.h"
+#include "session/session.h"
+
+namespace vertan {
+
+// A recomputation that fails has shown its error; the refresh would only repeat it.
+void Session::RecomputeThenInvalidate() {
+    if (Guarded(prompts_, [&] { p_.Recompute(); })) InvalidateResults();
+}
+
+void Session::OverrideClicked(Override which, bool checked) {
+    p_.overrides[which].set = checked;
+    RecomputeThenInvalidate();
+}
+
+// A typed Eb feeds the computed Eb1, and a typed Rs the computed Rsc, so those two follow every
+// keystroke; the other values wait for the next recomputation.
+void Session::OverrideTextEdited(Override which, const std::string& text) {
+    p_.overrides[which].text = text;
+    const bool feedsEb1 = which == Override::Eb && !p_.overrides.IsSet(Override::Eb1);
+    const bool feedsRsc = which == Override::Rs && !p_.overrides.IsSet(Override::Rsc);
+    if (feedsEb1 || feedsRsc) RecomputeThenInvalidate();
+}
+
+// "Принять" applies the typed values without declaring the last result out of date.
+void Session::MaterialApplyClick() {
+    Guarded(prompts_, [&] { p_.Recompute(); });
+}
+
+}  // namespace vertan

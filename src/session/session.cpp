@@ -1,0 +1,86 @@
+#include "session/session.h"
+
+#include "calc/section_layout.h"
+#include "session/guarded.h"
+#include "session/input_tables.h"
+
+namespace vertan {
+
+Session::Session(Prompts& prompts, Canvas* canvas, char separator)
+    : prompts_(prompts), canvas_(canvas) {
+    p_.decimalSeparator = separator;
+}
+
+void Session::Startup() {
+    Guarded(prompts_, [&] {
+        ClearPicture();
+        ApplyNew();  // nothing is modified yet, so New asks nothing
+        UpdateSection(p_, canvas_);
+        Calculate();
+    });
+    doc_.modified = false;
+}
+
+void Session::InvalidateResults() {
+    Guarded(prompts_, [&] { Refresh(); });
+}
+
+// The result boxes keep their last values; only kmax and the report commands say that they
+// no longer belong to the inputs.
+void Session::Refresh() {
+    doc_.modified = true;
+    ClearPicture();
+    results_.reportCommandsEnabled = false;
+    results_.kmaxText = "***";
+    p_.Recompute();
+    UpdateSectionAndGrids();
+}
+
+void Session::ClearPicture() {
+    if (canvas_ == nullptr) return;
+    canvas_->SetBrushColor(colours::kWhite);
+    canvas_->FillRect(0, 0, canvas_->Width(), canvas_->Height());
+}
+
+void Session::UpdateSectionAndGrids() {
+    UpdateSection(p_, canvas_);
+    FillGrids();
+}
+
+void Session::FillGrids() {
+    const BarLayout& layout = p_.layout;
+    Fill_matrix(p_.spacing, layout.n_col, layout.n_row, layout.step1, layout.step2, gridY_, gridZ_,
+                p_.decimalSeparator);
+}
+
+void Session::Calculate() {
+    lastRunCompleted_ = false;
+    RunCalculation(p_, report_, results_, prompts_, canvas_);
+    lastRunCompleted_ = true;
+}
+
+void Session::Button_CalculateClick() {
+    Guarded(prompts_, [&] { Calculate(); });
+}
+
+void Session::Button4Click() {
+    Guarded(prompts_, [&] { p_.Recompute(); });
+}
+
+const std::string& Session::text(TextBox box) const {
+    return TextOf(p_.input, box);
+}
+
+std::string& Session::textRef(TextBox box) {
+    return TextOf(p_.input, box);
+}
+
+std::vector<std::string> Session::listItems(ListBox list) const {
+    return ItemsOf(p_.input, list);
+}
+
+int Session::listPosition(ListBox list) const {
+    return PositionOf(p_.input, list);
+}
+
+}  // namespace vertan

@@ -1,0 +1,278 @@
+// New, Open, Save and Save As: the save question, the title, the file written, and what a file
+// that cannot be read or written leaves behind.
+#include <filesystem>
+
+#include "project/text_file.h"
+#include "session_fixture.h"
+
+namespace vertan::testing {
+namespace {
+
+std::string TitleOf(const std::string& path) {
+    return "Вертан v2.1 - [" + path + "]";
+}
+
+class DocumentTest : public SessionTest {
+  protected:
+    // A change the New values undo: the length (line 43 of the project file).
+    void ChangeLength() { TypeAndEnter(TextBox::ED_L, "2500,0"); }
+    std::string Length() const { return session.text(TextBox::ED_L); }
+    std::string LengthLineOf(const std::string& path) const { return ReadTextFileLines(path)[42]; }
+};
+
+// ---- The save question ----
+
+TEST_F(DocumentTest, NewAsksNothingWhenNothingChanged) {
+    session.NNewClick();  // an unscripted question would fail the test
+    EXPECT_EQ(prompts.saveQuestionsAsked(), 0);
+}
+
+TEST_F(DocumentTest, NoDiscardsTheChanges) {
+    ChangeLength();
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    EXPECT_EQ(prompts.saveQuestionsAsked(), 1);
+    EXPECT_EQ(Length(), "3000,0");
+    EXPECT_FALSE(session.document().modified);
+    EXPECT_EQ(session.results().kmaxText, "***");  // New does not calculate
+}
+
+TEST_F(DocumentTest, YesBeforeAnySaveOpensSaveAsAndCancellingItStillDiscards) {
+    ChangeLength();
+    prompts.AnswerSaveQuestion(true);
+    prompts.AnswerSaveDialog(std::nullopt);
+    session.NNewClick();
+    EXPECT_EQ(Length(), "3000,0");
+    EXPECT_EQ(session.document().title, kNewTitle);
+    EXPECT_EQ(session.document().fileName, "");
+}
+
+TEST_F(DocumentTest, YesBeforeAnySaveSavesWhereTheUserChooses) {
+    const std::string path = folder.File("before new.Vertan");
+    ChangeLength();
+    prompts.AnswerSaveQuestion(true);
+    prompts.AnswerSaveDialog(path);
+    session.NNewClick();
+    EXPECT_EQ(LengthLineOf(path), "2500,0");
+    EXPECT_EQ(Length(), "3000,0");
+    // New keeps the name but disables Save.
+    EXPECT_EQ(session.document().fileName, path);
+    EXPECT_FALSE(session.document().saveEnabled);
+    EXPECT_EQ(session.document().title, kNewTitle);
+}
+
+TEST_F(DocumentTest, YesAfterOpenSavesToTheOpenedFile) {
+    const std::string path = folder.File("opened.Vertan");
+    SaveAs(path);
+    Open(path);
+    ChangeLength();
+    prompts.AnswerSaveQuestion(true);
+    prompts.AnswerOpenDialog(std::nullopt);
+    session.NOpenClick();
+    EXPECT_EQ(LengthLineOf(path), "2500,0");
+}
+
+TEST_F(DocumentTest, SavingKeepsTheModifiedStateSoNewAsksAgain) {
+    ChangeLength();
+    SaveAs(folder.File("saved.Vertan"));
+    EXPECT_TRUE(session.document().modified);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    EXPECT_EQ(prompts.saveQuestionsAsked(), 1);
+
+    Open(folder.File("saved.Vertan"));
+    ChangeLength();
+    session.NSaveClick();
+    EXPECT_TRUE(session.document().modified);
+}
+
+TEST_F(DocumentTest, SaveIsDisabledAtStartAndDoesNothing) {
+    session.NSaveClick();  // an unscripted dialog would fail the test
+    EXPECT_EQ(session.document().title, kNewTitle);
+    EXPECT_EQ(session.document().fileName, "");
+}
+
+// ---- Titles ----
+
+TEST_F(DocumentTest, TheTitleNamesTheFileAfterSaveAsAndOpenAndNewProjectAfterNew) {
+    const std::string path = folder.File("Колонна К-1.Vertan");
+    SaveAs(path);
+    EXPECT_EQ(session.document().title, TitleOf(path));
+    EXPECT_TRUE(session.document().saveEnabled);
+
+    session.NNewClick();
+    EXPECT_EQ(session.document().title, kNewTitle);
+
+    Open(path);
+    EXPECT_EQ(session.document().title, TitleOf(path));
+}
+
+TEST_F(DocumentTest, CancellingSaveAsShowsTheCurrentFileNameIfThereIsOne) {
+    prompts.AnswerSaveDialog(std::nullopt);
+    session.NSaveAsClick();
+    EXPECT_EQ(session.document().title, kNewTitle);
+
+    const std::string path = folder.File("named.Vertan");
+    SaveAs(path);
+    session.NNewClick();
+    prompts.AnswerSaveDialog(std::nullopt);
+    session.NSaveAsClick();
+    EXPECT_EQ(session.document().title, TitleOf(path));
+    EXPECT_FALSE(session.document().saveEnabled);
+}
+
+// ---- Open ----
+
+TEST_F(DocumentTest, OpenBringsBackWhatWasSavedUnmodifiedAndNotYetCalculated) {
+    TypeAndEnter(TextBox::ED_H, "650,0");
+    session.ListPicked(ListBox::CB_n_col, 4);
+    session.ListPicked(ListBox::CB_class_betona, 3);
+    const std::string path = folder.File("round trip.Vertan");
+    SaveAs(path);
+    EXPECT_EQ(ReadTextFileLines(path).size(), 58u + 5 + 2);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    ASSERT_EQ(session.text(TextBox::ED_H), "700,0");
+
+    Open(path);
+    EXPECT_EQ(session.text(TextBox::ED_H), "650,0");
+    EXPECT_EQ(session.listPosition(ListBox::CB_n_col), 4);
+    EXPECT_EQ(session.project().layout.n_col, 6);
+    EXPECT_EQ(session.listPosition(ListBox::CB_class_betona), 3);
+    EXPECT_FALSE(session.document().modified);
+    EXPECT_TRUE(session.document().saveEnabled);
+    EXPECT_EQ(session.document().fileName, path);
+    EXPECT_EQ(session.results().kmaxText, "***");
+    EXPECT_FALSE(session.results().reportCommandsEnabled);
+}
+
+TEST_F(DocumentTest, OpenRestoresCustomSpacingsAndShowsThemInTheGrid) {
+    session.CheckClicked(CheckBox::CheckBox_step, false);
+    TypeAndEnter(TextBox::ED_B, "1000");
+    session.ListPicked(ListBox::CB_n_col, 2);
+    session.GridCellEdited(GridAxis::Y, 1, "200");
+    session.GridEnterPressed(GridAxis::Y);
+    const std::string path = folder.File("spacings.Vertan");
+    SaveAs(path);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+
+    Open(path);
+    EXPECT_TRUE(session.matrixVisible());
+    EXPECT_TRUE(session.project().spacing.customY);
+    const auto& gapY = session.project().spacing.gapY;
+    EXPECT_EQ(std::vector<double>(gapY.begin(), gapY.begin() + 3),
+              (std::vector<double>{200, 480, 200}));
+    EXPECT_EQ(session.grid(GridAxis::Y).Cell(1, 1), "200,0");
+}
+
+TEST_F(DocumentTest, CancellingOpenLeavesTheProjectAsItWas) {
+    const std::string path = folder.File("kept.Vertan");
+    SaveAs(path);
+    ChangeLength();
+    prompts.AnswerSaveQuestion(false);
+    prompts.AnswerOpenDialog(std::nullopt);
+    session.NOpenClick();
+    EXPECT_EQ(Length(), "2500,0");
+    EXPECT_TRUE(session.document().modified);
+    EXPECT_TRUE(session.document().saveEnabled);
+    EXPECT_EQ(session.document().title, TitleOf(path));
+}
+
+TEST_F(DocumentTest, AFileThatCannotBeReadIsReportedAndTheProjectStays) {
+    const std::string missing = folder.File("missing.Vertan");
+    ChangeLength();
+    Open(missing);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(missing), std::string::npos) << errors[0];
+    EXPECT_EQ(Length(), "2500,0");
+    EXPECT_TRUE(session.document().modified);
+    EXPECT_EQ(session.document().title, kNewTitle);
+    EXPECT_FALSE(session.document().saveEnabled);
+}
+
+TEST_F(DocumentTest, ADamagedFileKeepsTheLinesBeforeTheDamageOverNewsValues) {
+    TypeAndEnter(TextBox::ED_H, "650,0");  // line 5
+    ChangeLength();                        // line 43
+    const std::string path = folder.File("damaged.Vertan");
+    SaveAs(path);
+    std::vector<std::string> lines = ReadTextFileLines(path);
+    lines.resize(40);
+    WriteTextFileLines(path, lines);
+
+    Open(path);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("41"), std::string::npos) << errors[0];
+    EXPECT_EQ(session.text(TextBox::ED_H), "650,0");
+    EXPECT_EQ(Length(), "3000,0");
+    EXPECT_EQ(session.document().title, TitleOf(path));
+    EXPECT_EQ(session.document().fileName, path);
+    EXPECT_TRUE(session.document().saveEnabled);
+}
+
+// ---- Failed saves ----
+
+TEST_F(DocumentTest, AFailedSaveAsKeepsThePreviousFileItsNameAndTheTitle) {
+    const std::string previous = folder.File("previous.Vertan");
+    SaveAs(previous);
+    const std::string before = Bytes(previous);
+    ChangeLength();
+
+    std::filesystem::create_directory(folder.File("a folder.Vertan"));
+    for (const std::string& target :
+         {folder.File("a folder.Vertan"), folder.File("no such folder/p.Vertan")}) {
+        SCOPED_TRACE(target);
+        SaveAs(target);
+        const std::vector<std::string> errors = prompts.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(target), std::string::npos) << errors[0];
+        EXPECT_EQ(session.document().fileName, previous);
+        EXPECT_EQ(session.document().title, TitleOf(previous));
+        EXPECT_TRUE(session.document().saveEnabled);
+        EXPECT_EQ(Bytes(previous), before);
+    }
+}
+
+TEST_F(DocumentTest, AFailedSaveIsReportedAndChangesNothing) {
+    std::filesystem::create_directory(folder.File("gone"));
+    const std::string path = folder.File("gone/p.Vertan");
+    SaveAs(path);
+    std::filesystem::remove_all(folder.File("gone"));
+    ChangeLength();
+    session.NSaveClick();
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+    EXPECT_EQ(session.document().title, TitleOf(path));
+    EXPECT_TRUE(session.document().saveEnabled);
+    EXPECT_TRUE(session.document().modified);
+}
+
+// ---- The report ----
+
+TEST_F(DocumentTest, TheReportIsSavedLineForLineAndReplacesAnExistingFile) {
+    const std::string path = folder.File("отчёт.txt");
+    WriteBytes(path, "old text that is longer than nothing\r\n");
+    prompts.AnswerReportDialog(path);
+    session.SaveReportClick();
+    EXPECT_EQ(ReadTextFileLines(path), session.report());
+}
+
+TEST_F(DocumentTest, CancellingOrFailingToSaveTheReportWritesNothing) {
+    prompts.AnswerReportDialog(std::nullopt);
+    session.SaveReportClick();
+
+    const std::string target = folder.File("missing/report.txt");
+    prompts.AnswerReportDialog(target);
+    session.SaveReportClick();
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(target), std::string::npos) << errors[0];
+    EXPECT_FALSE(session.report().empty());
+}
+
+}  // namespace
+}  // namespace vertan::testing

@@ -1,0 +1,102 @@
+// The material dialog: overriding a value, the values that follow it, and "Принять".
+#include "session_fixture.h"
+
+namespace vertan::testing {
+namespace {
+
+std::string ShownText(const Session& s, Override which) {
+    return s.overrides()[which].text;
+}
+
+TEST_F(SessionTest, ATypedEbIsFollowedByTheComputedEb1AtEveryKeystroke) {
+    session.OverrideClicked(Override::Eb, true);
+    EXPECT_EQ(ShownText(session, Override::Eb), "32500,0");  // checking changes no value
+    session.Button_CalculateClick();
+
+    // B30, humidity 40–75 %, long-term loads: Eb1 = Eb / (1 + 2.3).
+    session.OverrideTextEdited(Override::Eb, "3");
+    EXPECT_EQ(ShownText(session, Override::Eb1), "0,9");
+    EXPECT_EQ(session.results().kmaxText, "***");
+    for (const char* typed : {"30", "300", "3000", "30000"})
+        session.OverrideTextEdited(Override::Eb, typed);
+    EXPECT_EQ(ShownText(session, Override::Eb1), "9090,9");
+    EXPECT_EQ(session.project().materials.Eb, 30000.0);
+}
+
+TEST_F(SessionTest, AnEmptyOverrideBoxIsReportedAndTypingOnRecovers) {
+    session.OverrideClicked(Override::Eb, true);
+    session.OverrideTextEdited(Override::Eb, "");
+    EXPECT_EQ(prompts.TakeErrors().size(), 1u);
+    session.OverrideTextEdited(Override::Eb, "30000");
+    EXPECT_EQ(ShownText(session, Override::Eb1), "9090,9");
+}
+
+TEST_F(SessionTest, AnOverriddenEb1OrRscStandsAlone) {
+    session.OverrideClicked(Override::Eb1, true);
+    session.OverrideClicked(Override::Eb, true);
+    session.OverrideClicked(Override::Rsc, true);
+    session.OverrideClicked(Override::Rs, true);
+    session.Button_CalculateClick();
+
+    session.OverrideTextEdited(Override::Eb, "30000");
+    session.OverrideTextEdited(Override::Rs, "300");
+    EXPECT_EQ(ShownText(session, Override::Eb1), "9848,5");  // 32500 / 3.3
+    EXPECT_EQ(ShownText(session, Override::Rsc), "434,8");   // 500 / 1.15
+    EXPECT_TRUE(ResultsCurrent());
+}
+
+TEST_F(SessionTest, ATypedRsIsFollowedByTheComputedRsc) {
+    session.OverrideClicked(Override::Rs, true);
+    session.OverrideTextEdited(Override::Rs, "300");
+    EXPECT_EQ(ShownText(session, Override::Rsc), "300,0");
+}
+
+TEST_F(SessionTest, AcceptAppliesTypedValuesButKeepsTheResults) {
+    session.OverrideClicked(Override::Ry, true);
+    session.Button_CalculateClick();
+    session.OverrideTextEdited(Override::Ry, "300");
+    EXPECT_NE(session.project().materials.Ry, 300.0);  // waits for a recomputation
+
+    session.MaterialApplyClick();
+    EXPECT_EQ(session.project().materials.Ry, 300.0);
+    EXPECT_TRUE(ResultsCurrent());
+}
+
+TEST_F(SessionTest, ClearingAnOverrideBringsTheComputedValueBack) {
+    session.OverrideClicked(Override::Ry, true);
+    session.OverrideTextEdited(Override::Ry, "300");
+    session.OverrideClicked(Override::Ry, false);
+    EXPECT_EQ(ShownText(session, Override::Ry), "297,6");  // 305 / 1.025
+    EXPECT_EQ(session.results().kmaxText, "***");
+}
+
+TEST_F(SessionTest, NewClearsEveryOverride) {
+    session.OverrideClicked(Override::Rb, true);
+    session.OverrideTextEdited(Override::Rb, "20");
+    session.OverrideClicked(Override::Es, true);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    for (const OverrideRow& row : session.overrides().rows) EXPECT_FALSE(row.set);
+    EXPECT_EQ(ShownText(session, Override::Rb), "15,2");
+    EXPECT_EQ(ShownText(session, Override::epsilon_b2), "0,0048");
+    EXPECT_FALSE(session.document().modified);
+}
+
+// Clearing the overrides refreshes with the old inputs; a bad one among them is shown once and
+// New still resets everything.
+TEST_F(SessionTest, NewResetsEvenWhenTheDiscardedProjectHoldsABadText) {
+    TypeAndEnter(TextBox::ED_H, "abc");
+    session.OverrideClicked(Override::Ry, true);
+    ASSERT_EQ(prompts.TakeErrors().size(), 2u);
+
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    EXPECT_EQ(prompts.TakeErrors().size(), 1u);
+    EXPECT_EQ(session.text(TextBox::ED_H), "700,0");
+    EXPECT_FALSE(session.overrides().IsSet(Override::Ry));
+    EXPECT_FALSE(session.document().modified);
+    EXPECT_TRUE(session.project().status.calculateEnabled);
+}
+
+}  // namespace
+}  // namespace vertan::testing
