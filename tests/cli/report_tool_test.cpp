@@ -1,0 +1,94 @@
+// vertan-report: the default project's report, the JSON form, overrides and exit statuses.
+#include "cli/report_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace vertan {
+namespace {
+
+const std::string kDefault = VERTAN_SOURCE_DIR "/examples/default.Vertan";
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ToolRun Tool(const std::vector<std::string>& args, char separator = ',') {
+    std::ostringstream out, err;
+    ToolRun r;
+    r.status = RunReportTool(args, separator, nullptr, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(ReportTool, PrintsTheDefaultProjectsReport) {
+    const ToolRun r = Tool({kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, ReadFile(VERTAN_SOURCE_DIR "/tests/fixtures/default-report.txt"));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(ReportTool, JsonHasEveryKeyOfTheRun) {
+    const ToolRun r = Tool({"--json", kDefault});
+    EXPECT_EQ(r.status, 0);
+    for (const char* part :
+         {"\"run_valid\": true", "\"kmax\": \"1,065\"", "\"check_message\": \" \"",
+          "\"calculate_enabled\": true", "\"run_messages\": []", "\"Edit_Hcompress\": \"365\"",
+          "\"Edit_Procent\": \"10,0\"", "\"error\": null",
+          "\"report\": [\"1 ИСХОДНЫЕ ДАННЫЕ.\", \" \", "})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(r.out.back(), '\n');
+}
+
+TEST(ReportTool, SeparatorOptionOverridesTheLocale) {
+    const ToolRun r = Tool({"--decimal-separator", ".", "--json", kDefault}, ',');
+    EXPECT_NE(r.out.find("\"kmax\": \"1.065\""), std::string::npos);
+}
+
+TEST(ReportTool, OverrideTicksTheBoxAndMarksTheReport) {
+    const ToolRun r = Tool({"--override", "Ry=250", kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Ry  = 250,0 МПа; (задано вручную)"), std::string::npos);
+}
+
+TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {
+    const ToolRun r = Tool(
+        {"--json", "--override", "Rb=0", "--override", "Ry=0", "--override", "Rsc=0", kDefault});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("\"kmax\": \"***\""), std::string::npos);
+    EXPECT_EQ(r.out.find("\"error\": null"), std::string::npos);
+    EXPECT_NE(r.out.find("\"Edit_Hcompress\": \"\""), std::string::npos);
+}
+
+TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{}, "не указан файл"},
+        {{"--override", "Xx=1", kDefault}, "Xx"},
+        {{"--decimal-separator"}, "--decimal-separator"},
+        {{"--bogus", kDefault}, "--bogus"},
+        {{"/nonexistent/проект.Vertan"}, "/nonexistent/проект.Vertan"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ToolRun r = Tool(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace vertan
