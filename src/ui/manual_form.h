@@ -1,0 +1,41 @@
+// TManualForm, "Руководство пользователя": the PDF user manual in a resizable window, or a
+// message in its place when the file is missing or unreadable.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPdfDocument;
+class QPdfView;
+class QStackedWidget;
+
+namespace vertan::ui {
+
+inline constexpr const char* kManualFileName = "Руководство Пользователя Вертан v.2.1.pdf";
+
+// The manual's path: next to the program first, then in the installed data folder. Empty when
+// it is in neither.
+QString FindManual();
+
+class TManualForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TManualForm(QWidget* parent);
+
+    // Loads the manual (again, if it was missing before) and brings the window forward.
+    void ShowManual();
+
+    bool manualLoaded() const { return loaded_; }
+
+  private:
+    void ShowMissing(const QString& text);
+
+    QStackedWidget* pages_ = nullptr;
+    QPdfDocument* document_ = nullptr;
+    QPdfView* view_ = nullptr;
+    QLabel* missing_ = nullptr;
+    bool loaded_ = false;
+};
+
+}  // namespace vertan::ui

@@ -1,0 +1,31 @@
+// TMaterialParamForm, "Характеристики материалов": nine computed material values, each of
+// which the user may replace by a value of their own. Modeless; closing only hides it.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "ui/session_link.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace vertan::ui {
+
+class TMaterialParamForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    TMaterialParamForm(SessionLink& link, QWidget* parent);
+
+    void Refresh();
+
+  private:
+    void BuildRow(int row, QWidget* group, int y);
+
+    SessionLink& link_;
+    std::array<QLineEdit*, kOverrideCount> boxes_{};
+    std::array<QCheckBox*, kOverrideCount> checks_{};
+};
+
+}  // namespace vertan::ui

@@ -1,0 +1,67 @@
+#include "ui/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vertan::ui {
+namespace {
+
+const QString kMessageTitle = QStringLiteral("Вертан");
+const QString kProjectFilter = QStringLiteral("*.Vertan");
+const QString kProjectSuffix = QStringLiteral("Vertan");
+const QString kReportSuffix = QStringLiteral("txt");
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
+    QMessageBox box(icon, kMessageTitle, QString::fromStdString(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// Neither dialog insists on an existing file or asks before replacing one; a name typed
+// without an extension gets `suffix`.
+std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode,
+                                      const QString& caption, const QString& filter,
+                                      const QString& suffix) {
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return files.front().toStdString();
+}
+
+}  // namespace
+
+void QtPrompts::ShowRunMessage(const std::string& text) {
+    ShowBox(parent_, QMessageBox::Warning, text);
+}
+
+void QtPrompts::ShowError(const std::string& text) {
+    ShowBox(parent_, QMessageBox::Critical, text);
+}
+
+bool QtPrompts::AskSaveProject() {
+    return QMessageBox::question(
+               parent_, QStringLiteral(" "), QStringLiteral("Сохранить текущий проект?"),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPrompts::ChooseProjectToOpen() {
+    return ChooseFile(parent_, QFileDialog::AcceptOpen, QStringLiteral("Открыть"), kProjectFilter,
+                      kProjectSuffix);
+}
+
+std::optional<std::string> QtPrompts::ChooseProjectToSave() {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить как"),
+                      kProjectFilter, kProjectSuffix);
+}
+
+std::optional<std::string> QtPrompts::ChooseReportToSave() {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить как"), QString(),
+                      kReportSuffix);
+}
+
+}  // namespace vertan::ui

@@ -1,0 +1,26 @@
+// The session's dialogs as Qt shows them: modal message boxes (a calculation waits in them)
+// and the file dialogs of the project and report commands.
+#pragma once
+
+#include "session/prompts.h"
+
+class QWidget;
+
+namespace vertan::ui {
+
+class QtPrompts : public Prompts {
+  public:
+    explicit QtPrompts(QWidget* parent) : parent_(parent) {}
+
+    void ShowRunMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    bool AskSaveProject() override;
+    std::optional<std::string> ChooseProjectToOpen() override;
+    std::optional<std::string> ChooseProjectToSave() override;
+    std::optional<std::string> ChooseReportToSave() override;
+
+  private:
+    QWidget* parent_;
+};
+
+}  // namespace vertan::ui

@@ -1,0 +1,106 @@
+// The main window's commands and events; building is in vertan_form_build.cpp and the refresh
+// in vertan_form_refresh.cpp.
+#include "ui/vertan_form.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "ui/about_program_form.h"
+#include "ui/main_window_layout.h"
+#include "ui/manual_form.h"
+#include "ui/material_param_form.h"
+#include "ui/program_font.h"
+#include "ui/qt_prompts.h"
+#include "ui/report_form.h"
+
+// The icons live in this static library; their resource must be registered by hand.
+static void InitResources() {
+    Q_INIT_RESOURCE(vertan);
+}
+
+namespace vertan::ui {
+namespace {
+
+Prompts& PromptsOrOwn(Prompts* given, std::unique_ptr<QtPrompts>& own, QWidget* parent) {
+    if (given) return *given;
+    own = std::make_unique<QtPrompts>(parent);
+    return *own;
+}
+
+}  // namespace
+
+TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      prompts_(PromptsOrOwn(prompts, ownPrompts_, this)),
+      session_(prompts_, &canvas_, separator),
+      link_(session_) {
+    setObjectName(QStringLiteral("TVertanForm"));
+    InitResources();
+    setFont(ProgramFont());
+    BuildClientArea();
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    connect(&link_, &SessionLink::changed, this, &TVertanForm::Refresh);
+
+    materialForm_ = std::make_unique<TMaterialParamForm>(link_, this);
+    reportForm_ = std::make_unique<TReportForm>(link_, this);
+    manualForm_ = std::make_unique<TManualForm>(this);
+    aboutForm_ = std::make_unique<TAboutProgramForm>(this);
+    Refresh();
+}
+
+TVertanForm::~TVertanForm() = default;
+
+void TVertanForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Start-up runs once the window is on screen, so its message boxes have a visible owner.
+    if (!startedUp_ && !startUpQueued_) {
+        startUpQueued_ = true;
+        QTimer::singleShot(0, this, &TVertanForm::StartUp);
+    }
+}
+
+void TVertanForm::StartUp() {
+    Call([](Session& s) { s.Startup(); });
+    startedUp_ = true;
+}
+
+bool TVertanForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        for (int i = 0; i < kTextBoxCount; ++i) {
+            if (texts_[i] != watched) continue;
+            const auto box = static_cast<TextBox>(i);
+            Call([box](Session& s) { s.TextPointerLeft(box); });
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TVertanForm::ShowReport() {
+    reportForm_->show();
+    reportForm_->raise();
+    reportForm_->activateWindow();
+}
+
+void TVertanForm::ShowMaterials() {
+    Call([](Session& s) { s.Button4Click(); });
+    materialForm_->show();
+    materialForm_->raise();
+    materialForm_->activateWindow();
+}
+
+void TVertanForm::ShowManual() {
+    manualForm_->ShowManual();
+}
+
+void TVertanForm::ShowAbout() {
+    aboutForm_->show();
+    aboutForm_->raise();
+    aboutForm_->activateWindow();
+}
+
+}  // namespace vertan::ui

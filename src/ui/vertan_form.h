@@ -1,0 +1,114 @@
+// TVertanForm, the main window: every input of the column, the section picture, the check
+// message, the results, the menu and the toolbar. It owns the session and the four other
+// windows. Each widget event is forwarded to one session method; then every window shows the
+// session's state again with the widgets' signals blocked.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "qtcanvas/qimage_canvas.h"
+#include "session/session.h"
+#include "ui/session_link.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vertan::ui {
+
+class QtPrompts;
+class SpacingTable;
+class TMaterialParamForm;
+class TReportForm;
+class TManualForm;
+class TAboutProgramForm;
+struct ControlPlace;
+
+class TVertanForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // `prompts` null: real message boxes and file dialogs. `separator`: the decimal separator
+    // of the user's locale.
+    explicit TVertanForm(Prompts* prompts, char separator, QWidget* parent = nullptr);
+    ~TVertanForm() override;
+
+    const Session& session() const { return session_; }
+    bool startedUp() const { return startedUp_; }
+
+    TMaterialParamForm* materialForm() const { return materialForm_.get(); }
+    TReportForm* reportForm() const { return reportForm_.get(); }
+    TManualForm* manualForm() const { return manualForm_.get(); }
+    TAboutProgramForm* aboutForm() const { return aboutForm_.get(); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Building (vertan_form_build.cpp).
+    void BuildClientArea();
+    QWidget* BuildControl(const ControlPlace& place, QWidget* parent);
+    void BuildInput(const ControlPlace& place, QLineEdit* edit);
+    void BuildList(const ControlPlace& place, QComboBox* list);
+    void BuildRadio(const ControlPlace& place, QWidget* button, QWidget* group);
+    void BuildCheck(const ControlPlace& place, QCheckBox* box);
+    void BuildGrid(const ControlPlace& place, SpacingTable* grid);
+    void BuildButton(const ControlPlace& place, QPushButton* button);
+    void BuildCommands(QWidget* toolBar);
+
+    // Commands.
+    void StartUp();
+    void Call(const std::function<void(Session&)>& command) { link_.Call(command); }
+    void ShowReport();
+    void ShowMaterials();
+    void ShowManual();
+    void ShowAbout();
+
+    // Refresh (vertan_form_refresh.cpp).
+    void Refresh();
+    void RefreshTexts();
+    void RefreshLists();
+    void RefreshChoices();
+    void RefreshResults();
+    void RefreshCommands();
+
+    std::unique_ptr<QtPrompts> ownPrompts_;
+    Prompts& prompts_;
+    QImageCanvas canvas_;
+    Session session_;
+    SessionLink link_;
+    bool startedUp_ = false;
+    bool startUpQueued_ = false;
+
+    std::array<QLineEdit*, kTextBoxCount> texts_{};
+    std::array<QComboBox*, kListBoxCount> lists_{};
+    std::array<QButtonGroup*, 3> radios_{};
+    std::array<QCheckBox*, 2> checks_{};
+    std::array<SpacingTable*, 2> grids_{};
+    std::array<QLabel*, 2> notes_{};
+    std::array<QLineEdit*, 10> results_{};
+    QLineEdit* kmax_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QGroupBox* matrixGroup_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* reportButton_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* reportAction_ = nullptr;
+
+    // Created after the main window's own widgets, in this order.
+    std::unique_ptr<TMaterialParamForm> materialForm_;
+    std::unique_ptr<TReportForm> reportForm_;
+    std::unique_ptr<TManualForm> manualForm_;
+    std::unique_ptr<TAboutProgramForm> aboutForm_;
+};
+
+}  // namespace vertan::ui

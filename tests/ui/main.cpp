@@ -1,0 +1,31 @@
+// Runs every window test on the offscreen platform, with the program's fonts.
+#include <QApplication>
+#include <QTest>
+
+#include "flows_test.h"
+#include "layout_test.h"
+#include "qtcanvas/program_fonts.h"
+#include "windows_test.h"
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A crash should end the run at once, not wait for a debugger's stack trace.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
+    QApplication app(argc, argv);
+    vertan::LoadProgramFonts();
+
+    int failed = 0;
+    {
+        vertan::ui::test::LayoutTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::WindowsTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::FlowsTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}

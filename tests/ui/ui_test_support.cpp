@@ -1,0 +1,54 @@
+#include "ui_test_support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace vertan::ui::test {
+
+bool ScriptedPrompts::AskSaveProject() {
+    ++saveQuestions;
+    if (saveAnswers.empty()) {
+        unscripted << QStringLiteral("save question");
+        return false;
+    }
+    const bool answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedPrompts::NextFile(const char* dialog) {
+    if (files.empty()) {
+        unscripted << QStringLiteral("%1 dialog").arg(QLatin1String(dialog));
+        return std::nullopt;
+    }
+    auto file = files.front();
+    files.pop_front();
+    return file;
+}
+
+ModalWatchdog::ModalWatchdog() {
+    timer_.setInterval(50);
+    connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Check);
+    timer_.start();
+}
+
+QStringList ModalWatchdog::TakeFindings() {
+    Check();
+    return std::exchange(findings_, {});
+}
+
+void ModalWatchdog::Check() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    QString text = modal->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) text += QStringLiteral(": ") + box->text();
+    findings_ << QStringLiteral("%1 (%2)").arg(QLatin1String(modal->metaObject()->className()),
+                                               text);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+}  // namespace vertan::ui::test

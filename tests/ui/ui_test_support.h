@@ -1,0 +1,53 @@
+// What every window test needs: scripted dialogs in place of the real ones, and a watchdog
+// that closes and reports any modal dialog nobody expected instead of letting the test hang.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "session/prompts.h"
+
+namespace vertan::ui::test {
+
+class ScriptedPrompts : public Prompts {
+  public:
+    void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    bool AskSaveProject() override;
+    std::optional<std::string> ChooseProjectToOpen() override { return NextFile("open"); }
+    std::optional<std::string> ChooseProjectToSave() override { return NextFile("save"); }
+    std::optional<std::string> ChooseReportToSave() override { return NextFile("report"); }
+
+    std::deque<bool> saveAnswers;
+    std::deque<std::optional<std::string>> files;
+    std::vector<std::string> runMessages;
+    std::vector<std::string> errors;
+    int saveQuestions = 0;
+    QStringList unscripted;  // dialogs the script had no answer for
+
+  private:
+    std::optional<std::string> NextFile(const char* dialog);
+};
+
+class ModalWatchdog : public QObject {
+    Q_OBJECT
+
+  public:
+    ModalWatchdog();
+    // Descriptions of the modal dialogs that appeared (and were closed) since the last call.
+    QStringList TakeFindings();
+
+  private:
+    void Check();
+
+    QTimer timer_;
+    QStringList findings_;
+};
+
+}  // namespace vertan::ui::test
