@@ -16,11 +16,7 @@ Zoning ZoneAt(const AxisSection& a, double t) {
 }
 
 double ObtainedHeight(const AxisSection& a, const Zoning& z, double h0, double Nx, double xi_R) {
-    const double numerator = (a.Ry * z.Ast_t + a.Rs * z.As_t) * (1 + xi_R) +
-                             (Nx - (a.Ry - a.Rb) * z.Ast_c - a.Rsc * z.As_c) * (1 - xi_R);
-    const double denominator =
-        h0 * a.Rb * a.W * (1 - xi_R) + a.Rsc * z.As_c + a.Ry * (z.Ast_c + z.Ast_t) + a.Rs * z.As_t;
-    return Div(h0 * numerator, denominator);
+    return zoning::ObtainedHeight(a, z, h0, Nx, xi_R);
 }
 
 EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx) {
@@ -64,10 +60,6 @@ ScanMethod scanMethod = ScanMethod::kFast;
 
 void UseScanMethod(ScanMethod method) {
     scanMethod = method;
-}
-
-ScanMethod CurrentScanMethod() {
-    return scanMethod;
 }
 
 EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx) {

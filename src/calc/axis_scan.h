@@ -56,15 +56,14 @@ AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double 
 // measure a whole run against them or to check one against the other.
 enum class ScanMethod { kFast, kReference };
 void UseScanMethod(ScanMethod method);
-ScanMethod CurrentScanMethod();
 
 // The straightforward scans, zoning every bar at every step (the reference for the fast ones).
 EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx);
 AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx, double xi_R);
 
-// The same scans with the bars' sums carried between the depths where a bar changes zone, so a
-// step costs the same whatever the number of bars. Bit for bit the results, and the errors, of
-// the straightforward scans; ScanEquilibrium and ScanAcceptedHeight use them.
+// The same scans on a ZoningWalk, which carries the zone sums between the depths where a bar
+// or a plate changes zone, so a step costs the same whatever the number of bars. Bit for bit
+// the results, and the errors, of the straightforward scans.
 EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx);
 AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, double xi_R);
 

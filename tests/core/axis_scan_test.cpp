@@ -1,0 +1,383 @@
+// The compressed-zone scans: the zoning rules at the edges of a bar, the tie rule of the
+// accepted-height scan, and the walk and the fast scans against the straightforward zoning and
+// scans, bit for bit, on layouts built the way the program builds them.
+#include "calc/axis_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/axis_pass.h"
+#include "calc/section_layout.h"
+#include "calc/zoning_walk.h"
+#include "model/catalogue.h"
+#include "model/number_text.h"
+#include "util/errors.h"
+
+namespace vertan {
+namespace {
+
+// Bit for bit: tells +0 from −0 and compares NaNs by their bits.
+::testing::AssertionResult SameBits(const char* fastExpr, const char* referenceExpr, double fast,
+                                    double reference) {
+    if (std::memcmp(&fast, &reference, sizeof fast) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << fastExpr << " = " << std::hexfloat << fast << " but " << referenceExpr << " = "
+           << reference << std::defaultfloat;
+}
+
+#define EXPECT_SAME_BITS(fast, reference) EXPECT_PRED_FORMAT2(SameBits, fast, reference)
+
+void ExpectSameZoning(const Zoning& fast, const Zoning& reference) {
+    EXPECT_SAME_BITS(fast.Ast_t, reference.Ast_t);
+    EXPECT_SAME_BITS(fast.Ast_c, reference.Ast_c);
+    EXPECT_SAME_BITS(fast.As_t, reference.As_t);
+    EXPECT_SAME_BITS(fast.As_c, reference.As_c);
+    EXPECT_SAME_BITS(fast.S, reference.S);
+    EXPECT_SAME_BITS(fast.at, reference.at);
+    EXPECT_SAME_BITS(fast.Ab_c, reference.Ab_c);
+    EXPECT_SAME_BITS(fast.N_int, reference.N_int);
+}
+
+void ExpectSameAcceptedHeight(const AcceptedHeightResult& fast,
+                              const AcceptedHeightResult& reference) {
+    EXPECT_SAME_BITS(fast.xi, reference.xi);
+    EXPECT_SAME_BITS(fast.xz, reference.xz);
+    EXPECT_SAME_BITS(fast.delta, reference.delta);
+    EXPECT_SAME_BITS(fast.h0, reference.h0);
+    ExpectSameZoning(fast.zoning, reference.zoning);
+}
+
+// A bare section: 1000 × 1000 of concrete with the given bars and plates of zero breadth.
+AxisSection BareSection(std::vector<double> barDepths, double da) {
+    AxisSection a;
+    a.D = 1000;
+    a.W = 1000;
+    a.da = da;
+    a.Fs = 314.159;
+    a.barDepths = std::move(barDepths);
+    a.Rb = 14.5;
+    a.Rs = 350;
+    a.Rsc = 350;
+    a.Ry = 240;
+    return a;
+}
+
+// The depths the scans try, formed as they form them: 0, then repeated additions of 0.01 mm.
+double ScanDepth(int steps) {
+    double t = 0;
+    for (int k = 0; k < steps; ++k) t += 0.01;
+    return t;
+}
+
+TEST(ZoneAt, ABarCountsOnlyOnceTheLinePassesOneOfItsEdges) {
+    // A bar of 20 mm at depth 100: in tension down to t = 90, cut between, compressed from 110.
+    const AxisSection a = BareSection({100}, 20);
+    const struct {
+        double t, As_t, As_c;
+    } cases[] = {{89, a.Fs, 0}, {90, a.Fs, 0},  {90.5, 0, 0},
+                 {109.5, 0, 0}, {110, 0, a.Fs}, {111, 0, a.Fs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        const Zoning z = ZoneAt(a, c.t);
+        EXPECT_EQ(z.As_t, c.As_t);
+        EXPECT_EQ(z.As_c, c.As_c);
+        EXPECT_EQ(z.S, c.As_t == 0 ? 0 : a.Fs * a.Rs * 900);
+    }
+}
+
+// The dispatchers run `method` while the scope lasts, the fast scans again after it.
+class ScanMethodScope {
+  public:
+    explicit ScanMethodScope(ScanMethod method) { UseScanMethod(method); }
+    ~ScanMethodScope() { UseScanMethod(ScanMethod::kFast); }
+    ScanMethodScope(const ScanMethodScope&) = delete;
+    ScanMethodScope& operator=(const ScanMethodScope&) = delete;
+};
+
+TEST(ScanAcceptedHeight, AmongEqualDeltasTheLargestHeightWins) {
+    // Without bars and steel, with D = W = Rb = 1 and xi_R = 0, the obtained height is Nx
+    // itself at every step. Put it exactly halfway between two neighbouring scan depths.
+    AxisSection a = BareSection({}, 12);
+    a.D = a.W = a.Rb = 1;
+    int below = 10;
+    double Nx = 0;
+    for (; below < 90; ++below) {
+        const double lo = ScanDepth(below), hi = ScanDepth(below + 1);
+        Nx = (lo + hi) / 2;
+        if (lo < Nx && Nx < hi && Nx - lo == hi - Nx) break;
+    }
+    ASSERT_LT(below, 90) << "no exact midpoint found";
+    for (ScanMethod method : {ScanMethod::kReference, ScanMethod::kFast}) {
+        SCOPED_TRACE(method == ScanMethod::kFast ? "fast" : "reference");
+        const ScanMethodScope scope(method);
+        const AcceptedHeightResult r = ScanAcceptedHeight(a, Nx, 0);
+        EXPECT_EQ(r.xz, Nx);
+        EXPECT_EQ(r.xi, ScanDepth(below + 1));
+        EXPECT_EQ(r.delta, ScanDepth(below + 1) - Nx);
+    }
+}
+
+// The depth of a bar whose edge ti + offset is exactly t, when some double gives that.
+std::optional<double> DepthWithEdgeAt(double t, double offset) {
+    const double inf = std::numeric_limits<double>::infinity();
+    double ti = t - offset;
+    for (int k = 0; k < 3; ++k) ti = std::nextafter(ti, -inf);
+    for (int k = 0; k < 7; ++k, ti = std::nextafter(ti, inf))
+        if (ti + offset == t) return ti;
+    return std::nullopt;
+}
+
+// Bars and plates whose edges fall exactly on depths the scans try, so the equality cases of
+// the zoning tests (ti − da/2 ≥ t, t ≥ ti + da/2, t1 ≥ t, t ≤ t2) decide. Every bar has a twin.
+AxisSection EdgesOnScanDepths() {
+    const double da = 12;
+    std::vector<double> depths;
+    for (int step : {0, 1, 2, 3, 700, 1000, 4017, 25000, 25001, 51200, 61234, 99999}) {
+        const double t = ScanDepth(step);
+        for (double offset : {-da / 2, da / 2})
+            if (const auto ti = DepthWithEdgeAt(t, offset)) depths.insert(depths.end(), 2, *ti);
+    }
+    AxisSection a = BareSection(depths, da);
+    a.plates = {PlateRect{ScanDepth(30000), ScanDepth(70000), 25},
+                PlateRect{ScanDepth(26000), ScanDepth(30000), 300},
+                PlateRect{ScanDepth(70000), ScanDepth(74000), 300}};
+    return a;
+}
+
+// Walks every scan depth from 0 until all is compressed and compares with ZoneAt there.
+void ExpectWalkMatchesZoneAt(const AxisSection& a) {
+    ZoningWalk walk(a);
+    int mismatches = 0;
+    for (double t = 0; t <= a.D + a.da + 0.05 && mismatches < 3; t += 0.01) {
+        const Zoning& z = walk.StepTo(t);
+        const Zoning reference = ZoneAt(a, t);
+        if (std::memcmp(&z, &reference, sizeof z) == 0) continue;
+        ++mismatches;
+        SCOPED_TRACE(::testing::Message() << "at depth " << t);
+        ExpectSameZoning(z, reference);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(ZoningWalk, GivesZoneAtsSumsAtEveryScanDepthWhereEdgesFallOnThem) {
+    const AxisSection a = EdgesOnScanDepths();
+    ASSERT_GE(a.barDepths.size(), 24u);
+    ExpectWalkMatchesZoneAt(a);
+}
+
+TEST(FastScans, AgreeWhereEdgesFallExactlyOnScanDepths) {
+    const AxisSection a = EdgesOnScanDepths();
+    for (double Nx : {1.0, 2e6, 9e6, 2e7}) {
+        SCOPED_TRACE(Nx);
+        const EquilibriumResult fast = ScanEquilibriumFast(a, Nx);
+        const EquilibriumResult reference = ScanEquilibriumReference(a, Nx);
+        EXPECT_SAME_BITS(fast.x, reference.x);
+        ExpectSameZoning(fast.zoning, reference.zoning);
+    }
+    ExpectSameAcceptedHeight(ScanAcceptedHeightFast(a, 9e6, 0.4),
+                             ScanAcceptedHeightReference(a, 9e6, 0.4));
+}
+
+template <typename Scan>
+std::string ErrorOf(Scan scan) {
+    try {
+        scan();
+    } catch (const ScanError& e) {
+        return std::string("ScanError: ") + e.what();
+    } catch (const ArithmeticError& e) {
+        return std::string("ArithmeticError: ") + e.what();
+    }
+    return "none";
+}
+
+TEST(FastScans, StopWithTheSameErrorAsTheStraightforwardOnes) {
+    AxisSection noConcrete = BareSection({100, 500, 900}, 12);
+    noConcrete.Rb = 0;  // nothing grows beyond the far face
+    AxisSection empty = BareSection({}, 12);
+    empty.Rb = 0;  // the method-2 quotient is 0/0 at the first step
+    AxisSection overflowing = BareSection({100, 900}, 12);
+    overflowing.Fs = 1e308;  // the internal force overflows once a bar is compressed
+    const struct {
+        const char* name;
+        const AxisSection& a;
+        double Nx;
+    } cases[] = {{"no concrete strength", noConcrete, 1e7},
+                 {"nothing in the section", empty, 1e7},
+                 {"an overflowing bar area", overflowing, 1e300},
+                 {"a force that needs more than 20 m of concrete", BareSection({100}, 12), 1e300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string eqError = ErrorOf([&] { ScanEquilibriumReference(c.a, c.Nx); });
+        EXPECT_EQ(ErrorOf([&] { ScanEquilibriumFast(c.a, c.Nx); }), eqError);
+        const std::string m2Error = ErrorOf([&] { ScanAcceptedHeightReference(c.a, c.Nx, 0.5); });
+        EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightFast(c.a, c.Nx, 0.5); }), m2Error);
+        EXPECT_NE(eqError + m2Error, "nonenone");
+    }
+}
+
+// A project as the program builds it: the inputs, then materials, steel section and layout.
+struct LayoutCase {
+    const char* name;
+    const char* H;
+    const char* B;
+    const char* da;
+    int rows, cols;
+    bool edgesOnly;
+    int series = kSeriesK, profile = 1;
+    int binding = 0;                       // RG_armatura
+    std::vector<double> gapsY{}, gapsZ{};  // custom gaps when not empty
+    double Nx = 7.7e6;                     // N
+    double xi_R = 0.55;
+};
+
+ProjectState BuildProject(const LayoutCase& c) {
+    ProjectState p;
+    ApplyNewDefaults(p.input);
+    ColumnInput& in = p.input;
+    in.ED_H = c.H;
+    in.ED_B = c.B;
+    in.ED_da = c.da;
+    in.CB_n_row.position = in.CB_n_row.remembered = c.rows - 2;
+    in.CB_n_col.position = in.CB_n_col.remembered = c.cols - 2;
+    in.CheckBox_ext = c.edgesOnly;
+    in.RG_armatura = c.binding;
+    in.ComboBox_type_dvutavr = c.series;
+    in.series[c.series].position = c.profile;
+    if (!c.gapsY.empty() || !c.gapsZ.empty()) in.CheckBox_step = false;
+    std::copy(c.gapsY.begin(), c.gapsY.end(), p.spacing.gapY.begin());
+    std::copy(c.gapsZ.begin(), c.gapsZ.end(), p.spacing.gapZ.begin());
+    p.spacing.customY = !c.gapsY.empty();
+    p.spacing.customZ = !c.gapsZ.empty();
+    UpdateSteelSection(p.input, p.steel);  // the plate boxes first: the materials read them
+    p.Recompute();
+    UpdateSection(p, nullptr);
+    return p;
+}
+
+CalcState PassInputs(const ProjectState& p, const LayoutCase& c) {
+    CalcState s;
+    s.H = NumberFromText(p.input.ED_H);
+    s.B = NumberFromText(p.input.ED_B);
+    const CornerOffsets off = CornerOffsetsFrom(p.input, p.materials.da);
+    s.a1 = off.a1;
+    s.a2 = off.a2;
+    s.c_H = (s.H - p.steel.hst) / 2;
+    s.c_B = (s.B - p.steel.bst) / 2;
+    s.Nx = c.Nx;
+    s.xi_R = c.xi_R;
+    s.e_1_y = 143.7;
+    s.e_1_z = 251.3;
+    return s;
+}
+
+struct PassOutcome {
+    AxisPassResult result;
+    ReportText lines;
+};
+
+PassOutcome RunPass(const ProjectState& p, const CalcState& s, Axis axis, ScanMethod method) {
+    const ScanMethodScope scope(method);
+    PassOutcome o;
+    ReportWriter w(o.lines, ',');
+    o.result = RunAxisPass(w, p, s, axis);
+    return o;
+}
+
+void ExpectSamePass(const PassOutcome& fast, const PassOutcome& reference) {
+    const AxisPassResult& f = fast.result;
+    const AxisPassResult& r = reference.result;
+    EXPECT_SAME_BITS(f.x1, r.x1);
+    ExpectSameZoning(f.zoning1, r.zoning1);
+    EXPECT_SAME_BITS(f.h0_1, r.h0_1);
+    EXPECT_EQ(f.conditionMet, r.conditionMet);
+    EXPECT_EQ(f.method2, r.method2);
+    ExpectSameAcceptedHeight(f.m2, r.m2);
+    EXPECT_SAME_BITS(f.x, r.x);
+    EXPECT_SAME_BITS(f.ac, r.ac);
+    EXPECT_SAME_BITS(f.M_max, r.M_max);
+    EXPECT_SAME_BITS(f.N_max, r.N_max);
+    EXPECT_EQ(fast.lines, reference.lines);
+}
+
+// Counts are list values (2 … 30); gaps are along y (positions) and z (rows).
+// clang-format off
+const LayoutCase kLayouts[] = {
+    {.name = "the default project", .H = "1000,0", .B = "1000,0", .da = "40,0",
+     .rows = 3, .cols = 3, .edgesOnly = true},
+    {.name = "two by two, face binding, method 1 only", .H = "600", .B = "400", .da = "20",
+     .rows = 2, .cols = 2, .edgesOnly = false, .series = kSeriesB, .profile = 3, .binding = 1,
+     .Nx = 2e6, .xi_R = 0.9},
+    {.name = "rectangular, bars cut around the steel", .H = "900", .B = "650", .da = "25",
+     .rows = 9, .cols = 7, .edgesOnly = false, .series = kSeriesSH, .profile = 10},
+    {.name = "edges only on a wide ДБ profile", .H = "1200", .B = "800", .da = "32",
+     .rows = 12, .cols = 10, .edgesOnly = true, .series = kSeriesDB, .profile = 20},
+    {.name = "custom gaps with negative and zero gaps", .H = "800", .B = "800", .da = "20",
+     .rows = 6, .cols = 7, .edgesOnly = false,
+     .gapsY = {150, -40, 0, 0, 220, 100}, .gapsZ = {300, 0, -25, 200, 60},
+     .Nx = 9e6, .xi_R = 0.3},
+    {.name = "coinciding rows and positions: every bar tied with another", .H = "700",
+     .B = "700", .da = "16", .rows = 4, .cols = 4, .edgesOnly = false, .series = kSeriesS,
+     .profile = 2, .gapsY = {0, 400, 0}, .gapsZ = {0, 430, 0}, .Nx = 6e6, .xi_R = 0.2},
+    {.name = "steel taller than the concrete", .H = "300", .B = "500", .da = "12",
+     .rows = 3, .cols = 5, .edgesOnly = false, .series = kSeriesB, .profile = 45, .Nx = 4e6},
+    {.name = "a force that drives x beyond the far face", .H = "500", .B = "500", .da = "20",
+     .rows = 5, .cols = 5, .edgesOnly = false, .series = kSeriesDK, .profile = 3, .Nx = 3e7},
+    // The most bars the lists allow, on the smallest section that offers them: the
+    // straightforward scans take seconds here in a debug build.
+    {.name = "thirty by thirty, bars all over the grid", .H = "720", .B = "720", .da = "12",
+     .rows = 30, .cols = 30, .edgesOnly = false, .Nx = 6e6, .xi_R = 0.4},
+};
+// clang-format on
+
+TEST(FastScans, GiveTheStraightforwardPassesBitForBit) {
+    for (const LayoutCase& c : kLayouts) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = BuildProject(c);
+        ASSERT_GT(p.layout.ns, 0);
+        const CalcState s = PassInputs(p, c);
+        for (Axis axis : {Axis::Y, Axis::Z}) {
+            SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
+            ExpectSamePass(RunPass(p, s, axis, ScanMethod::kFast),
+                           RunPass(p, s, axis, ScanMethod::kReference));
+        }
+    }
+}
+
+TEST(ZoningWalk, GivesZoneAtsSumsAtEveryScanDepthOfTheLayouts) {
+    for (const LayoutCase& c : kLayouts) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = BuildProject(c);
+        const CalcState s = PassInputs(p, c);
+        for (Axis axis : {Axis::Y, Axis::Z}) {
+            SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
+            ExpectWalkMatchesZoneAt(MakeAxisSection(p, s, axis));
+        }
+    }
+}
+
+TEST(FastScans, TheTableReachesTheCasesItIsMeantFor) {
+    bool beyondFarFace = false, method1Only = false, cutAtX = false;
+    for (const LayoutCase& c : kLayouts) {
+        const ProjectState p = BuildProject(c);
+        const CalcState s = PassInputs(p, c);
+        const AxisSection a = MakeAxisSection(p, s, Axis::Y);
+        const EquilibriumResult eq = ScanEquilibriumFast(a, s.Nx);
+        beyondFarFace = beyondFarFace || eq.x > a.D;
+        method1Only = method1Only || eq.x / (a.D - eq.zoning.at) <= s.xi_R;
+        for (double ti : a.barDepths)
+            cutAtX = cutAtX || (ti - a.da / 2 < eq.x && eq.x < ti + a.da / 2);
+    }
+    EXPECT_TRUE(beyondFarFace);
+    EXPECT_TRUE(method1Only);
+    EXPECT_TRUE(cutAtX);
+}
+
+}  // namespace
+}  // namespace vertan
