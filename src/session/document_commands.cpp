@@ -95,6 +95,10 @@ void Session::ApplyProjectLines() {
     if (!p_.input.CheckBox_step)
         Fill_matrix(p_.spacing, CountOf(p_.input.CB_n_col), CountOf(p_.input.CB_n_row),
                     p_.layout.step1, p_.layout.step2, gridY_, gridZ_, p_.decimalSeparator);
+    // The materials and plate sizes still belong to New's project: without recomputing them the
+    // bars would be placed round New's profile and the reinforcement check would use New's bar
+    // area, so a sound file could open with "Рассчитать" disabled.
+    p_.Recompute();
     UpdateSection(p_, canvas_);
     doc_.modified = false;
 }

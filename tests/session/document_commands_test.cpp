@@ -275,4 +275,23 @@ TEST_F(DocumentTest, CancellingOrFailingToSaveTheReportWritesNothing) {
 }
 
 }  // namespace
+TEST_F(DocumentTest, OpenLaysTheSectionOutWithTheFilesOwnBarsAndProfile) {
+    // Thin bars and a small profile: with New's 40 mm bars and 40К6 the reinforcement would
+    // exceed 15 % and the bars would be placed round the wrong I-beam.
+    session.TextEdited(TextBox::ED_da, "12");
+    session.TextEnterPressed(TextBox::ED_da);
+    session.ListPicked(ListBox::ComboBox_type_dvutavr, kSeriesB);
+    session.ListPicked(ListBox::CB_dvutavr_B, 0);  // 10Б1
+    const int placed = session.project().layout.ns;
+    const std::string file = folder.File("тонкие стержни.Vertan");
+    SaveAs(file);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    Open(file);
+    EXPECT_TRUE(session.project().status.calculateEnabled) << session.project().status.message;
+    EXPECT_EQ(session.project().status.message, " ");
+    EXPECT_EQ(session.project().steel.bst, 55.0);
+    EXPECT_EQ(session.project().layout.ns, placed);
+}
+
 }  // namespace vertan::testing
