@@ -282,6 +282,10 @@ TEST_F(DocumentTest, OpenLaysTheSectionOutWithTheFilesOwnBarsAndProfile) {
     session.TextEnterPressed(TextBox::ED_da);
     session.ListPicked(ListBox::ComboBox_type_dvutavr, kSeriesB);
     session.ListPicked(ListBox::CB_dvutavr_B, 0);  // 10Б1
+    session.CheckClicked(CheckBox::CheckBox_ext, false);
+    session.ListPicked(ListBox::CB_n_row, 13);  // 15 × 15 positions
+    session.ListPicked(ListBox::CB_n_col, 13);
+    ASSERT_TRUE(session.project().status.calculateEnabled) << session.project().status.message;
     const int placed = session.project().layout.ns;
     const std::string file = folder.File("тонкие стержни.Vertan");
     SaveAs(file);
