@@ -12,14 +12,18 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Build and test =="
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERTAN_WERROR=ON >/dev/null
 cmake --build "$root/build-test" -j "$jobs"
-ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
+# A hung test fails instead of blocking the run.
+ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 600
 
 echo "== Sanitizers (address, undefined) =="
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERTAN_WERROR=ON \
   -DVERTAN_SANITIZE=ON -DVERTAN_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-asan" -j "$jobs"
+# Qt's own process-long allocations are suppressed; a crash handler that starts a debugger
+# would only eat the test's time.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" QTEST_DISABLE_STACK_DUMP=1 \
+  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 900
 
 if [ "${VERTAN_FUZZ_SECONDS:-0}" -gt 0 ]; then
   echo "== Fuzzing, ${VERTAN_FUZZ_SECONDS} s per target =="
