@@ -6,7 +6,17 @@ target_compile_options(vertan_warnings INTERFACE
   -ffp-contract=off
   $<$<BOOL:${VERTAN_WERROR}>:-Werror>)
 if(VERTAN_SANITIZE)
+  # GCC leaves float-cast-overflow out of "undefined": a huge double converted to int is UB.
   target_compile_options(vertan_warnings INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(vertan_warnings INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(vertan_warnings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(VERTAN_FUZZ)
+  # Coverage for libFuzzer in every library the targets link; the fuzz targets themselves add
+  # the fuzzer's main. Sanitizers stop at the first report so the fuzzer keeps the input.
+  target_compile_options(vertan_warnings INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  target_link_options(vertan_warnings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()

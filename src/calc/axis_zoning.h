@@ -9,10 +9,10 @@
 namespace vertan::zoning {
 
 inline constexpr double kStep = 0.01;
-// The scans give up beyond this many steps (20 m of depth), so that any project gets its
+// The scans give up beyond this many steps (10 m of depth), so that any project gets its
 // result or its message within a second: a real section is a few metres deep at most, and a
 // compressed zone several times deeper than that means a load no column carries.
-inline constexpr double kMaxSteps = 2e6;
+inline constexpr double kMaxSteps = 1e6;
 
 // A bar at depth ti: in tension while its near edge is at or below the neutral line, in
 // compression once the line has passed its far edge, otherwise cut and counted neither way.
@@ -89,7 +89,7 @@ inline void GuardEquilibriumScan(const AxisSection& a, double x, double N_int, d
     const double lastDepth = a.D + a.da;  // beyond it every bar and plate is compressed
     if (x > kMaxSteps * kStep)
         throw ScanError(
-            "Высота сжатой зоны не найдена в пределах 20 м: продольная сила "
+            "Высота сжатой зоны не найдена в пределах 10 м: продольная сила "
             "не уравновешивается сечением");
     if (x > lastDepth && !(a.Rb * a.W > 0))
         throw ScanError(
@@ -98,12 +98,12 @@ inline void GuardEquilibriumScan(const AxisSection& a, double x, double N_int, d
     if (x > lastDepth && (Nx - N_int) / (a.Rb * a.W) > kMaxSteps * kStep)
         throw ScanError(
             "Высота сжатой зоны не найдена: продольная сила так велика, что "
-            "сжатая зона вышла бы за 20 м");
+            "сжатая зона вышла бы за 10 м");
 }
 
 inline void GuardAcceptedHeightScan(const AxisSection& a) {
     if (a.D / kStep > kMaxSteps)
-        throw ScanError("Сечение глубже 20 м: высота сжатой зоны с шагом 0,01 мм не подбирается");
+        throw ScanError("Сечение глубже 10 м: высота сжатой зоны с шагом 0,01 мм не подбирается");
 }
 
 }  // namespace vertan::zoning

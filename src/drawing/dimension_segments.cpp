@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "util/checked_math.h"
 #include "util/number_format.h"
 
 namespace vertan {
@@ -40,7 +41,9 @@ void DrawSegment(Canvas& c, const SegmentShape& s, double p1, double p2) {
     c.SetBrushColor(colours::kWhite);
     c.SetFontSize(8);
     // Pattern "0" has no decimal separator, so the locale's does not matter here.
-    c.TextOut(Px(s.textX), Px(s.textY), FormatFixed(p2 - p1, 0, '.'));
+    // Bar positions near the largest double can be a distance apart that no double holds:
+    // that stops the section update as an overflow instead of writing "INF" on the drawing.
+    c.TextOut(Px(s.textX), Px(s.textY), FormatFixed(Finite(p2 - p1), 0, '.'));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct DrawingInput {
 };
 
 // Everything after the blanking: concrete and bars, steel, axes, the four chains; ends with a
-// black pen of width 1.
+// black pen of width 1. A dimension too long for a double throws ArithmeticError.
 void DrawSection(Canvas& canvas, const DrawingInput& in);
 
 // The 21 points of the I-beam outline from the steel's top-left pixel (X0, Y0), the fillets as

@@ -1,0 +1,163 @@
+// Inputs that once crashed, hung or lost a project, kept so they never do again. Every file of
+// tests/fixtures/regressions (and every example project) is opened and calculated as the
+// window does it and must end in a report or a message within a second; the project as it
+// stands afterwards must save to a file that opens again. The inputs that are not files
+// (grid cells, texts in the boxes) are the cases below it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "model/row_spacing.h"
+#include "project/project_file.h"
+#include "project/text_file.h"
+#include "project_fixture.h"
+#include "recording_canvas.h"
+#include "util/errors.h"
+#include "util/round_decimals.h"
+
+namespace vertan {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DefaultProject;
+
+#ifdef NDEBUG
+constexpr double kSecondsAllowed = 1.0;
+#else
+constexpr double kSecondsAllowed = 10.0;  // Debug builds under the sanitizers
+#endif
+
+class ScratchFile {
+  public:
+    ScratchFile() {
+        std::random_device random;
+        path_ = fs::temp_directory_path() / ("vertan-regression-" + std::to_string(random()) + "-" +
+                                             std::to_string(random()) + ".Vertan");
+    }
+    ~ScratchFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Open: the lines over the New project, then the section update with its drawing; a damaged
+// line stops the reading and the update does not run. Nothing drawn may read INF or NAN.
+ProjectState Open(const std::vector<std::string>& lines, const std::string& name) {
+    ProjectState p = DefaultProject();
+    RecordingCanvas canvas;
+    try {
+        ReadProjectLines(p, lines, name);
+        p.Recompute();
+        UpdateSection(p, &canvas);
+    } catch (const FileError&) {
+    } catch (const ConversionError&) {
+    } catch (const ArithmeticError&) {
+    }
+    for (const std::string& call : canvas.log)
+        EXPECT_TRUE(call.find("INF") == std::string::npos && call.find("NAN") == std::string::npos)
+            << call;
+    return p;
+}
+
+std::vector<fs::path> ProjectFiles() {
+    std::vector<fs::path> files;
+    for (const char* folder : {"tests/fixtures/regressions", "examples"})
+        for (const auto& entry : fs::directory_iterator(fs::path(VERTAN_SOURCE_DIR) / folder))
+            if (entry.path().extension() == ".Vertan") files.push_back(entry.path());
+    return files;
+}
+
+TEST(RegressionFiles, EachGetsAResultOrAMessageInTimeAndSavesToAFileThatOpensAgain) {
+    const std::vector<fs::path> files = ProjectFiles();
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const auto start = std::chrono::steady_clock::now();
+        ProjectState p = Open(ReadTextFileLines(file), file.string());
+        const testing::RunOutcome run = testing::RunProject(p);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, kSecondsAllowed);
+        if (run.error.empty() && !run.report.empty()) {
+            EXPECT_NE(run.report.back().find("ВЫВОД"), std::string::npos) << run.report.back();
+        }
+        EXPECT_FALSE(run.error.empty() && run.report.empty());
+
+        ScratchFile saved;
+        WriteTextFileLines(saved.path(), WriteProjectLines(p));
+        ProjectState q = DefaultProject();
+        EXPECT_NO_THROW(ReadProjectLines(q, ReadTextFileLines(saved.path()), "saved"));
+    }
+}
+
+// A project whose section update stopped at an unreadable height still holds the counts the
+// file gave (3 bars a row, 12 rows) while the layout keeps those of the New project; the file
+// written from it has as many spacing lines as its count lines say: 2 along y, 11 along z.
+TEST(RegressionFiles, SavingAfterAFailedSectionUpdateWritesTheGapsTheCountLinesAnnounce) {
+    const fs::path file = fs::path(VERTAN_SOURCE_DIR) /
+                          "tests/fixtures/regressions/height-not-a-number-with-12-rows.Vertan";
+    ProjectState p = Open(ReadTextFileLines(file), file.string());
+    const std::vector<std::string> lines = WriteProjectLines(p);
+    ASSERT_EQ(lines.size(), 58u + 2 + 11);
+    EXPECT_EQ(lines[45], "10");
+    EXPECT_EQ(lines.back(), "50");
+}
+
+// Gaps near the largest double: their sum overflows, and an infinite middle gap would be
+// saved as a text no project file can be opened with.
+TEST(Regressions, GapsWhoseSumOverflowsStopReadMatrixWithAnArithmeticError) {
+    struct Case {
+        int n;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+        {4, {"1e308"}}, {5, {"1e308"}}, {6, {"8e307", "8e307"}}, {6, {"1e308", "-1e308"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells[0] + " with " + std::to_string(c.n) + " bars");
+        ColumnInput in;  // B = H = 1000, a1 = a2 = 60: a span of 880
+        GridState gridY, gridZ;
+        for (size_t i = 0; i < c.cells.size(); ++i)
+            gridY.SetCell(static_cast<int>(i) + 1, 1, c.cells[i]);
+        RowSpacing spacing;
+        EXPECT_THROW(ReadMatrix(spacing, c.n, 3, in, gridY, gridZ), ArithmeticError);
+        EXPECT_FALSE(spacing.customY);
+    }
+    // Large but finite gaps are the user's to choose: 1e307 twice leaves 880 − 2e307.
+    ColumnInput in;
+    GridState gridY, gridZ;
+    gridY.SetCell(1, 1, "1e307");
+    RowSpacing spacing;
+    ReadMatrix(spacing, 4, 3, in, gridY, gridZ);
+    EXPECT_EQ(spacing.gapY[1], 880 - 2e307);
+}
+
+// Scaling a value near the largest double by 10 overflowed: the dimension chains rounded bar
+// positions of 1e308 to infinity.
+TEST(Regressions, RoundingAValueNearTheLargestDoubleKeepsIt) {
+    EXPECT_EQ(RoundDecimals(1e308, 1), 1e308);
+    EXPECT_EQ(RoundDecimals(-1.7e308, 1), -1.7e308);
+}
+
+// A text pasted with a line break, or holding a NUL, would shift every later line of the file
+// or make it unreadable: the project is not written.
+TEST(Regressions, ATextThatNoLineCanHoldIsNotSaved) {
+    const std::string texts[] = {"700\n5", "700\r",
+                                 std::string("7\0"
+                                             "00",
+                                             4)};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        ProjectState p = DefaultProject();
+        p.input.ED_H = text;
+        EXPECT_THROW(WriteProjectLines(p), FileError);
+    }
+}
+
+}  // namespace
+}  // namespace vertan
