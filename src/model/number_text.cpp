@@ -1,5 +1,6 @@
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,6 +22,27 @@ std::string_view TrimBlanks(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
+}
+
+// The power of ten of a canonical decimal ("-0.0123e5" gives 4: 0.123·10⁴), the exponent
+// saturated far beyond the range of a double. The sign of the exponent alone does not tell an
+// overflow from an underflow: "4444…(320 digits)e-2" is huge, "0.000…(400 zeros)1e5" tiny.
+long long DecimalOrder(std::string_view canonical) {
+    const size_t e = std::min(canonical.find('e'), canonical.size());
+    const std::string_view mantissa = canonical.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;  // zero has no order
+    long long order = first < point ? static_cast<long long>(point - first)
+                                    : -static_cast<long long>(first - point - 1);
+    long long exponent = 0;
+    bool negative = false;
+    for (size_t i = e + 1; i < canonical.size(); ++i) {
+        if (canonical[i] == '-') negative = true;
+        if (IsDigit(canonical[i]) && exponent < 1000000)
+            exponent = exponent * 10 + (canonical[i] - '0');
+    }
+    return order + (negative ? -exponent : exponent);
 }
 
 // Parses [sign] digits [sep digits] [e [sign] digits] where sep is any char in `seps`.
@@ -53,8 +75,7 @@ bool ParseDecimal(std::string_view s, std::string_view seps, double& out) {
     if (res.ptr != canonical.c_str() + canonical.size()) return false;
     if (res.ec == std::errc::result_out_of_range) {
         // Overflow fails; a magnitude below the smallest double reads as zero.
-        const auto e = canonical.find('e');
-        if (e == std::string::npos || canonical[e + 1] != '-') return false;
+        if (DecimalOrder(canonical) > 0) return false;
         v = 0.0;
     } else if (res.ec != std::errc() || !std::isfinite(v)) {
         return false;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+#include "model/number_text.h"
 #include "model/row_spacing.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
@@ -135,6 +136,19 @@ TEST(Regressions, GapsWhoseSumOverflowsStopReadMatrixWithAnArithmeticError) {
     RowSpacing spacing;
     ReadMatrix(spacing, 4, 3, in, gridY, gridZ);
     EXPECT_EQ(spacing.gapY[1], 880 - 2e307);
+}
+
+// Beyond the range of a double, the exponent's sign was taken for the side: 320 digits with
+// "e-2" read as zero instead of failing, 400 zeros after the separator with "e5" failed instead
+// of reading as zero.
+TEST(Regressions, AMagnitudeBeyondADoubleIsJudgedByTheWholeNumber) {
+    const std::string huge = std::string(320, '4') + "e-2";
+    const std::string tiny = "0," + std::string(400, '0') + "1e5";
+    EXPECT_THROW(NumberFromText(huge), ConversionError);
+    EXPECT_THROW(NumberFromText("-" + huge), ConversionError);
+    EXPECT_THROW(LocaleNumberFromText(huge, ','), ConversionError);
+    EXPECT_EQ(NumberFromText(tiny), 0.0);
+    EXPECT_EQ(LocaleNumberFromText(tiny, ','), 0.0);
 }
 
 // Scaling a value near the largest double by 10 overflowed: the dimension chains rounded bar
