@@ -45,13 +45,13 @@ class ToolPrompts : public Prompts {
     std::string file_;
 };
 
-std::optional<std::string> ParseOverride(const std::string& spec, ToolOptions& o) {
-    const size_t eq = spec.find('=');
-    if (eq == std::string::npos) return "--override ожидает ИМЯ=ТЕКСТ: «" + spec + "»";
-    const std::string name = spec.substr(0, eq);
+std::optional<std::string> ParseOverride(const std::string& argument, ToolOptions& o) {
+    const size_t eq = argument.find('=');
+    if (eq == std::string::npos) return "--override ожидает ИМЯ=ТЕКСТ: «" + argument + "»";
+    const std::string name = argument.substr(0, eq);
     for (const OverrideName& n : kOverrideNames) {
         if (name == n.name) {
-            o.overrides.emplace_back(n.which, spec.substr(eq + 1));
+            o.overrides.emplace_back(n.which, argument.substr(eq + 1));
             return std::nullopt;
         }
     }
