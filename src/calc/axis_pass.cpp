@@ -36,10 +36,9 @@ AxisSection MakeAxisSection(const ProjectState& p, const CalcState& s, Axis axis
 }
 
 void LimitMoment(const AxisSection& a, double x, double tr, double& ac, double& M_max) {
-    double As_t = 0, As_c = 0, Ast_c = 0, Q = 0, Ts = 0, Cs = 0, Tst = 0, Cst = 0;
+    double As_c = 0, Ast_c = 0, Q = 0, Ts = 0, Cs = 0, Tst = 0, Cst = 0;
     for (double ti : a.barDepths) {
         if (ti - a.da / 2 >= x) {
-            As_t += a.Fs;
             Ts += a.Fs * (tr - ti);
         } else if (x >= ti + a.da / 2) {
             As_c += a.Fs;
