@@ -32,6 +32,16 @@ EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx) {
     return r;
 }
 
+AcceptedHeightResult AcceptedHeightAt(const AxisSection& a, double kept, double Nx, double xi_R) {
+    AcceptedHeightResult r;
+    r.xi = kept;
+    r.zoning = ZoneAt(a, kept);
+    r.h0 = a.D - r.zoning.at;
+    r.xz = ObtainedHeight(a, r.zoning, r.h0, Nx, xi_R);
+    r.delta = std::fabs(r.xz - r.xi);
+    return r;
+}
+
 AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx, double xi_R) {
     zoning::GuardAcceptedHeightScan(a);
     double best = a.D;
@@ -45,13 +55,7 @@ AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx
             kept = xi;
         }
     }
-    AcceptedHeightResult r;
-    r.xi = kept;
-    r.zoning = ZoneAt(a, kept);
-    r.h0 = a.D - r.zoning.at;
-    r.xz = ObtainedHeight(a, r.zoning, r.h0, Nx, xi_R);
-    r.delta = std::fabs(r.xz - r.xi);
-    return r;
+    return AcceptedHeightAt(a, kept, Nx, xi_R);
 }
 
 namespace {

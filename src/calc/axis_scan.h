@@ -67,6 +67,10 @@ AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx
 EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx);
 AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, double xi_R);
 
+// The final pass of the accepted-height scan: zoning, working depth, obtained height and
+// delta at the kept height.
+AcceptedHeightResult AcceptedHeightAt(const AxisSection& a, double kept, double Nx, double xi_R);
+
 // The height obtained from an accepted one (the method-2 formula) at a zoning.
 double ObtainedHeight(const AxisSection& a, const Zoning& z, double h0, double Nx, double xi_R);
 

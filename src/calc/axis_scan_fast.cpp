@@ -44,13 +44,7 @@ AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, dou
         }
     }
     // One zoning at the kept height: the straightforward one costs a single pass over the bars.
-    AcceptedHeightResult r;
-    r.xi = kept;
-    r.zoning = ZoneAt(a, kept);
-    r.h0 = a.D - r.zoning.at;
-    r.xz = ObtainedHeight(a, r.zoning, r.h0, Nx, xi_R);
-    r.delta = std::fabs(r.xz - r.xi);
-    return r;
+    return AcceptedHeightAt(a, kept, Nx, xi_R);
 }
 
 }  // namespace vertan
