@@ -5,6 +5,7 @@
 
 #include "model/catalogue.h"
 #include "model/number_text.h"
+#include "project/project_blocks.h"
 #include "util/errors.h"
 #include "util/number_format.h"
 
@@ -124,17 +125,6 @@ const std::vector<Line>& FixedLines() {
 
 // ---- Writing ----
 
-// A text with a line break or a NUL (pasted into a box, say) would shift every later line of
-// the file or make it unreadable: such a project is not saved at all.
-const std::string& StorableText(const std::string& text) {
-    if (text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos) return text;
-    std::string shown;
-    for (char c : text) shown += (c == '\r' || c == '\n') ? ' ' : c == '\0' ? '?' : c;
-    throw FileError("Проект не сохранён: текст «" + shown +
-                    "» содержит перевод строки или нулевой символ, которые файл проекта не "
-                    "может хранить");
-}
-
 struct LineWriter {
     ColumnInput& in;
     std::string operator()(const PositionLine& l) const { return std::to_string(l.field(in)); }
@@ -188,15 +178,18 @@ class LineCursor {
         }
     }
 
-    double Number(char separator) {
+    // Either decimal mark: a project saved where the other one is the locale's still opens.
+    double Number() {
         const std::string& text = Text();
         try {
-            return LocaleNumberFromText(text, separator);
+            return NumberFromText(text);
         } catch (const ConversionError&) {
-            Fail("«" + text + "» не является числом с десятичным разделителем «" +
-                 std::string(1, separator) + "»");
+            Fail("«" + text + "» не является числом");
         }
     }
+
+    // How many lines have been handed out.
+    std::size_t Used() const { return static_cast<std::size_t>(number_); }
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw FileError("Файл «" + fileName_ + "»: строка " + std::to_string(number_) + ": " +
@@ -229,8 +222,8 @@ struct LineReader {
     }
 };
 
-void ReadGaps(Gaps& gaps, int count, LineCursor& cursor, char separator) {
-    for (int k = 0; k < UsedGaps(count); ++k) gaps[k] = cursor.Number(separator);
+void ReadGaps(Gaps& gaps, int count, LineCursor& cursor) {
+    for (int k = 0; k < UsedGaps(count); ++k) gaps[k] = cursor.Number();
 }
 
 }  // namespace
@@ -243,17 +236,22 @@ std::vector<std::string> WriteProjectLines(const ProjectState& p) {
     // section update that failed, the layout may still hold the counts of an earlier one.
     AppendGaps(lines, p.spacing.gapY, CountOf(p.input.CB_n_col), p.decimalSeparator);
     AppendGaps(lines, p.spacing.gapZ, CountOf(p.input.CB_n_row), p.decimalSeparator);
+    AppendProjectBlocks(p, lines);
     return lines;
 }
 
 void ReadProjectLines(ProjectState& p, const std::vector<std::string>& lines,
                       const std::string& fileName) {
+    // The whole file is read into a copy first: a damaged line anywhere leaves `p` untouched.
+    ProjectState read = p;
     LineCursor cursor(lines, fileName);
-    for (const Line& line : FixedLines()) std::visit(LineReader{p.input, cursor}, line);
-    ReadGaps(p.spacing.gapY, CountOf(p.input.CB_n_col), cursor, p.decimalSeparator);
-    ReadGaps(p.spacing.gapZ, CountOf(p.input.CB_n_row), cursor, p.decimalSeparator);
+    for (const Line& line : FixedLines()) std::visit(LineReader{read.input, cursor}, line);
+    ReadGaps(read.spacing.gapY, CountOf(read.input.CB_n_col), cursor);
+    ReadGaps(read.spacing.gapZ, CountOf(read.input.CB_n_row), cursor);
+    ReadProjectBlocks(read, lines, cursor.Used(), fileName);
     // A checked CheckBox_step means uniform steps: the stored gaps are read but not used.
-    p.spacing.customY = p.spacing.customZ = !p.input.CheckBox_step;
+    read.spacing.customY = read.spacing.customZ = !read.input.CheckBox_step;
+    p = std::move(read);
 }
 
 }  // namespace vertan

@@ -69,14 +69,19 @@ void Session::ClearOverrides() {
     }
 }
 
-// The file is read before anything is reset, so a file that cannot be read leaves the project
-// as it was; cancelling the dialog does the same.
+// The whole file is read and checked before anything is reset, so a file that cannot be read
+// or is damaged anywhere leaves the project as it was; cancelling the dialog does the same.
 void Session::NOpenClick() {
     SaveQuestionStep();
     const std::optional<std::string> path = prompts_.ChooseProjectToOpen();
     if (!path) return;
     std::vector<std::string> lines;
-    if (!Guarded(prompts_, [&] { lines = ReadTextFileLines(*path); })) return;
+    if (!Guarded(prompts_, [&] {
+            lines = ReadTextFileLines(*path);
+            ProjectState trial = p_;
+            ReadProjectLines(trial, lines, *path);
+        }))
+        return;
     ApplyNew();
     lineBuffer_ = std::move(lines);
     doc_.saveEnabled = true;
@@ -85,8 +90,8 @@ void Session::NOpenClick() {
     Guarded(prompts_, [&] { ApplyProjectLines(); });
 }
 
-// A damaged line stops the reading: the lines before it stay applied over New's values, and
-// neither the grids nor the section are rebuilt.
+// The lines have been checked: only a text that is not a number can stop the recomputation,
+// which then leaves the rest to the next input change or run, as for any typed text.
 void Session::ApplyProjectLines() {
     results_.reportCommandsEnabled = false;
     results_.kmaxText = "***";

@@ -2,9 +2,13 @@
 #include "cli/report_tool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "project/text_file.h"
 
 namespace vertan {
 namespace {
@@ -60,6 +64,41 @@ TEST(ReportTool, OverrideTicksTheBoxAndMarksTheReport) {
     const ToolRun r = Tool({"--override", "Ry=250", kDefault});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Ry  = 250,0 МПа; (задано вручную)"), std::string::npos);
+}
+
+// A project that carries its material values in the file reports exactly what the plain
+// project reports with the same values given on the command line.
+TEST(ReportTool, SavedOverridesGiveTheReportOfTheSameOverrideOptions) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("vertan-own-materials-" + std::to_string(::getpid()) + ".Vertan");
+    const char* const names[] = {"Ry", "Est", "Rb", "epsilon_b2", "Eb", "Eb1", "Rs", "Rsc", "Es"};
+    const std::vector<std::vector<std::pair<int, std::string>>> cases = {
+        {{2, "18"}},
+        {{0, "250"}, {3, "0,0035"}, {8, "2,1e5"}},
+        {{4, "30000"}, {6, "400"}},
+    };
+    for (const auto& overrides : cases) {
+        std::vector<std::string> lines = ReadTextFileLines(kDefault);
+        lines.push_back("[Характеристики материалов]");
+        std::vector<std::string> rows(9, "0\t1");  // texts of unticked rows are recomputed
+        std::vector<std::string> args;
+        for (const auto& [row, text] : overrides) {
+            rows[row] = "1\t" + text;
+            args.insert(args.end(), {"--override", std::string(names[row]) + "=" + text});
+        }
+        SCOPED_TRACE(args[1]);
+        lines.insert(lines.end(), rows.begin(), rows.end());
+        WriteTextFileLines(file, lines);
+        args.push_back(kDefault);
+        const ToolRun fromFile = Tool({file.string()});
+        const ToolRun fromOptions = Tool(args);
+        EXPECT_EQ(fromFile.status, 0);
+        EXPECT_EQ(fromFile.out, fromOptions.out);
+        EXPECT_EQ(fromFile.err, fromOptions.err);
+        EXPECT_NE(fromFile.out.find("(задано вручную)"), std::string::npos);
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {

@@ -283,18 +283,29 @@ TEST(ReadProjectLines, PositionsOutsideTheItemsFollowListAndRadioRules) {
     }
 }
 
-// Damaged files stop at the bad line; the lines before it keep the file's values, the lines
-// after it keep those of New, and the spacing flags are left alone.
-TEST(ReadProjectLines, DamagedFileNamesTheFileAndTheLineAndKeepsWhatWasRead) {
+// A damaged file names the file and the line and changes nothing: not the lines before the
+// damage, not the spacings, not the spacing flags.
+TEST(ReadProjectLines, DamagedFileNamesTheFileAndTheLineAndChangesNothing) {
     const Lines source = Written([](ProjectState& p) {
         UseBSeriesShortTerm(p);
         UseCustomSpacing(p);
+        p.overrides[Override::Rb] = {true, "18"};
+        p.Recompute();
     });
-    ASSERT_EQ(source.size(), 65u);
+    ASSERT_EQ(source.size(), 75u);  // the material block: its name on line 66, rows 67 to 75
     const auto truncated = [&](size_t n) { return Lines(source.begin(), source.begin() + n); };
     const auto with = [&](int line, const char* text) {
         Lines lines = source;
         lines[line - 1] = text;
+        return lines;
+    };
+    const auto without = [&](int line) {
+        Lines lines = source;
+        lines.erase(lines.begin() + line - 1);
+        return lines;
+    };
+    const auto plus = [&](Lines lines, std::initializer_list<Lines> more) {
+        for (const Lines& m : more) lines.insert(lines.end(), m.begin(), m.end());
         return lines;
     };
     const struct {
@@ -311,8 +322,16 @@ TEST(ReadProjectLines, DamagedFileNamesTheFileAndTheLineAndKeepsWhatWasRead) {
         {"empty flag line", with(29, ""), 29, "«» не является целым числом"},
         {"count of rows above 30", with(46, "29"), 46, "количество 31 больше 30"},
         {"count of bars above 30", with(56, "40"), 56, "количество 42 больше 30"},
-        {"spacing with a point", with(60, "180.0"), 60,
-         "«180.0» не является числом с десятичным разделителем «,»"},
+        {"spacing that is not a number", with(60, "180 мм"), 60, "«180 мм» не является числом"},
+        {"spacing with two decimal marks", with(65, "1,5.0"), 65, "«1,5.0» не является числом"},
+        {"a block row missing", without(70), 75, "строки нет"},
+        {"a block row missing before the next block", plus(without(75), {{"[Другой]"}}), 75,
+         "строки нет"},
+        {"an extra block row", plus(source, {{"0\t1"}}), 76, "лишняя строка"},
+        {"block flag other than 0 or 1", with(69, "2\t18"), 69, "«2\t18»"},
+        {"block row without a tab", with(70, "1 18"), 70, "ожидается флаг 0 или 1, знак табуляции"},
+        {"the block twice", plus(source, {Lines(source.begin() + 65, source.end())}), 76,
+         "встречается в файле второй раз"},
         {"file ends in the z spacings", truncated(63), 64, "строки нет"},
     };
     for (const auto& c : cases) {
@@ -330,16 +349,8 @@ TEST(ReadProjectLines, DamagedFileNamesTheFileAndTheLineAndKeepsWhatWasRead) {
                 << e.what();
             EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
         }
-        const Lines after = WriteProjectLines(p);
-        for (int i = 0; i < kFixedProjectLines; ++i) {
-            SCOPED_TRACE(i + 1);
-            if (i + 1 < c.line) {
-                EXPECT_EQ(after[i], source[i]);
-            } else if (i + 1 > c.line) {
-                EXPECT_EQ(after[i], before[i]);
-            }
-        }
-        EXPECT_EQ(p.spacing.gapY[0], c.line > 59 ? 200 : 290);
+        EXPECT_EQ(WriteProjectLines(p), before);
+        EXPECT_EQ(p.spacing.gapY[0], 290);
         EXPECT_FALSE(p.spacing.customY);
     }
 }
@@ -386,6 +397,28 @@ TEST(ReadProjectLines, TwelveRowsAreRestoredBeyondTheCurrentList) {
     EXPECT_EQ(p.spacing.gapZ[5], 140);
     EXPECT_EQ(p.spacing.gapZ[10], 120);
     EXPECT_EQ(WriteProjectLines(p), lines);
+}
+
+// Spacings are written with the saving machine's decimal mark and read with either, so a
+// project moves between machines with different regional settings.
+TEST(ReadProjectLines, SpacingsAreReadWithEitherDecimalMark) {
+    for (const char written : {',', '.'}) {
+        for (const char reading : {',', '.'}) {
+            SCOPED_TRACE(std::string("written with ") + written + ", read with " + reading);
+            const Lines lines = Written(UseCustomSpacing, written);
+            const ProjectState p = Opened(lines, reading);
+            EXPECT_EQ(p.spacing.gapZ[0], 162.5);
+            EXPECT_EQ(p.spacing.gapZ[1], 127.5);
+            EXPECT_EQ(p.spacing.gapY[1], 180);
+            // Saved again, the spacings take the reading machine's mark.
+            EXPECT_EQ(WriteProjectLines(p), Written(UseCustomSpacing, reading));
+        }
+    }
+    const std::filesystem::path twelveRows =
+        std::filesystem::path(VERTAN_SOURCE_DIR) / "examples" / "large-section-12-rows.Vertan";
+    const ProjectState p = Opened(ReadTextFileLines(twelveRows), '.');
+    EXPECT_EQ(p.status.code, 0) << p.status.message;
+    EXPECT_EQ(p.layout.n_row, 12);
 }
 
 TEST(ReadProjectLines, CheckBoxStepDecidesWhetherTheStoredSpacingsAreUsed) {

@@ -192,25 +192,47 @@ TEST_F(DocumentTest, AFileThatCannotBeReadIsReportedAndTheProjectStays) {
     EXPECT_FALSE(session.document().saveEnabled);
 }
 
-TEST_F(DocumentTest, ADamagedFileKeepsTheLinesBeforeTheDamageOverNewsValues) {
+// The whole file is checked before anything is reset: a damaged line, however late, leaves
+// the project, its name, title and modified state exactly as they were.
+TEST_F(DocumentTest, ADamagedFileLeavesTheProjectAsItWas) {
     TypeAndEnter(TextBox::ED_H, "650,0");  // line 5
     ChangeLength();                        // line 43
     const std::string path = folder.File("damaged.Vertan");
     SaveAs(path);
-    std::vector<std::string> lines = ReadTextFileLines(path);
-    lines.resize(40);
-    WriteTextFileLines(path, lines);
-
-    Open(path);
-    const std::vector<std::string> errors = prompts.TakeErrors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("41"), std::string::npos) << errors[0];
-    EXPECT_EQ(session.text(TextBox::ED_H), "650,0");
-    EXPECT_EQ(Length(), "3000,0");
-    EXPECT_EQ(session.document().title, TitleOf(path));
-    EXPECT_EQ(session.document().fileName, path);
-    EXPECT_TRUE(session.document().saveEnabled);
+    const std::vector<std::string> sound = ReadTextFileLines(path);
+    const std::string other = folder.File("other.Vertan");
+    SaveAs(other);
+    TypeAndEnter(TextBox::ED_B, "800,0");
+    const struct {
+        const char* name;
+        size_t keep;         // lines kept of the sound file
+        const char* append;  // a line after them, if any
+        int line;            // the line the message names
+    } cases[] = {
+        {"ends at line 40", 40, nullptr, 41},
+        {"a flag that is not an integer", 56, "да", 57},
+        {"the last spacing missing", sound.size() - 1, nullptr, 62},
+        {"a damaged block", sound.size(), "[Характеристики материалов]", 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines(sound.begin(), sound.begin() + c.keep);
+        if (c.append) lines.push_back(c.append);
+        WriteTextFileLines(path, lines);
+        Open(path);
+        const std::vector<std::string> errors = prompts.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("Файл «" + path + "»: строка " + std::to_string(c.line) + ":", 0),
+                  0u)
+            << errors[0];
+        EXPECT_EQ(session.text(TextBox::ED_H), "650,0");
+        EXPECT_EQ(session.text(TextBox::ED_B), "800,0");
+        EXPECT_EQ(Length(), "2500,0");
+        EXPECT_EQ(session.document().title, TitleOf(other));
+        EXPECT_EQ(session.document().fileName, other);
+        EXPECT_TRUE(session.document().saveEnabled);
+        EXPECT_TRUE(session.document().modified);
+    }
 }
 
 // ---- Failed saves ----
