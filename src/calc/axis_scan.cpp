@@ -67,12 +67,12 @@ void UseScanMethod(ScanMethod method) {
 }
 
 EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx) {
-    return scanMethod == ScanMethod::kFast ? ScanEquilibriumFast(a, Nx)
+    return scanMethod == ScanMethod::kFast ? ScanEquilibriumSkipping(a, Nx)
                                            : ScanEquilibriumReference(a, Nx);
 }
 
 AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R) {
-    return scanMethod == ScanMethod::kFast ? ScanAcceptedHeightFast(a, Nx, xi_R)
+    return scanMethod == ScanMethod::kFast ? ScanAcceptedHeightSkipping(a, Nx, xi_R)
                                            : ScanAcceptedHeightReference(a, Nx, xi_R);
 }
 

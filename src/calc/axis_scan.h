@@ -63,9 +63,17 @@ AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx
 
 // The same scans on a ZoningWalk, which carries the zone sums between the depths where a bar
 // or a plate changes zone, so a step costs the same whatever the number of bars. Bit for bit
-// the results, and the errors, of the straightforward scans.
+// the results, and the errors, of the straightforward scans. The equilibrium scan below falls
+// back on this walk for materials under which the internal force need not grow with depth.
 EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx);
 AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, double xi_R);
+
+// The same scans again, reaching the result in a number of zonings that grows with the number
+// of zone changes rather than with the depth: the equilibrium scan by bisection over the scan
+// depths, the accepted-height scan by skipping runs of depths whose delta is bounded above the
+// least found. Bit for bit the results, and the errors, of the straightforward scans.
+EquilibriumResult ScanEquilibriumSkipping(const AxisSection& a, double Nx);
+AcceptedHeightResult ScanAcceptedHeightSkipping(const AxisSection& a, double Nx, double xi_R);
 
 // The final pass of the accepted-height scan: zoning, working depth, obtained height and
 // delta at the kept height.

@@ -6,6 +6,13 @@
 #include "util/checked_math.h"
 #include "util/errors.h"
 
+namespace vertan {
+
+// Where a plate lies against the neutral line.
+enum class PlateZone { kTension, kSplit, kCompression };
+
+}  // namespace vertan
+
 namespace vertan::zoning {
 
 inline constexpr double kStep = 0.01;
@@ -50,6 +57,22 @@ inline void AddPlate(const AxisSection& a, const PlateRect& r, double t, Zoning&
         AddSplitPlate(a, r, t, z);
     else
         AddCompressedPlate(r, z);
+}
+
+// A plate whose zone at depth t is already known.
+inline void AddPlateInZone(const AxisSection& a, const PlateRect& r, PlateZone zone, double t,
+                           Zoning& z) {
+    switch (zone) {
+        case PlateZone::kTension:
+            AddTensionedPlate(a, r, z);
+            break;
+        case PlateZone::kSplit:
+            AddSplitPlate(a, r, t, z);
+            break;
+        case PlateZone::kCompression:
+            AddCompressedPlate(r, z);
+            break;
+    }
 }
 
 // The compressed concrete and the internal force at depth t from the zone areas of `z`.

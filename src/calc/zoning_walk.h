@@ -39,7 +39,6 @@ class ZoningWalk {
     bool sumsChanged() const { return sumsChanged_; }
 
   private:
-    enum class PlateZone { kTension, kSplit, kCompression };
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
     // A step at which some zone may change: the zones are found again by the zoning's tests.
@@ -102,18 +101,7 @@ class ZoningWalk {
     }
 
     void AddPlateInItsZone(std::size_t k, double t, Zoning& z) const {
-        const PlateRect& r = a_.plates[k];
-        switch (plateZones_[k]) {
-            case PlateZone::kTension:
-                zoning::AddTensionedPlate(a_, r, z);
-                break;
-            case PlateZone::kSplit:
-                zoning::AddSplitPlate(a_, r, t, z);
-                break;
-            case PlateZone::kCompression:
-                zoning::AddCompressedPlate(r, z);
-                break;
-        }
+        zoning::AddPlateInZone(a_, a_.plates[k], plateZones_[k], t, z);
     }
 
     const AxisSection& a_;

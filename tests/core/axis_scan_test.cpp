@@ -14,45 +14,13 @@
 #include <vector>
 
 #include "calc/axis_pass.h"
-#include "calc/section_layout.h"
+#include "calc/scan_depths.h"
 #include "calc/zoning_walk.h"
-#include "model/catalogue.h"
-#include "model/number_text.h"
+#include "scan_comparison.h"
 #include "util/errors.h"
 
 namespace vertan {
 namespace {
-
-// Bit for bit: tells +0 from −0 and compares NaNs by their bits.
-::testing::AssertionResult SameBits(const char* fastExpr, const char* referenceExpr, double fast,
-                                    double reference) {
-    if (std::memcmp(&fast, &reference, sizeof fast) == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << fastExpr << " = " << std::hexfloat << fast << " but " << referenceExpr << " = "
-           << reference << std::defaultfloat;
-}
-
-#define EXPECT_SAME_BITS(fast, reference) EXPECT_PRED_FORMAT2(SameBits, fast, reference)
-
-void ExpectSameZoning(const Zoning& fast, const Zoning& reference) {
-    EXPECT_SAME_BITS(fast.Ast_t, reference.Ast_t);
-    EXPECT_SAME_BITS(fast.Ast_c, reference.Ast_c);
-    EXPECT_SAME_BITS(fast.As_t, reference.As_t);
-    EXPECT_SAME_BITS(fast.As_c, reference.As_c);
-    EXPECT_SAME_BITS(fast.S, reference.S);
-    EXPECT_SAME_BITS(fast.at, reference.at);
-    EXPECT_SAME_BITS(fast.Ab_c, reference.Ab_c);
-    EXPECT_SAME_BITS(fast.N_int, reference.N_int);
-}
-
-void ExpectSameAcceptedHeight(const AcceptedHeightResult& fast,
-                              const AcceptedHeightResult& reference) {
-    EXPECT_SAME_BITS(fast.xi, reference.xi);
-    EXPECT_SAME_BITS(fast.xz, reference.xz);
-    EXPECT_SAME_BITS(fast.delta, reference.delta);
-    EXPECT_SAME_BITS(fast.h0, reference.h0);
-    ExpectSameZoning(fast.zoning, reference.zoning);
-}
 
 // A bare section: 1000 × 1000 of concrete with the given bars and plates of zero breadth.
 AxisSection BareSection(std::vector<double> barDepths, double da) {
@@ -76,6 +44,29 @@ double ScanDepth(int steps) {
     return t;
 }
 
+TEST(ScanDepths, AreTheRepeatedSumsAndFindTheirPlaceForAnyDepth) {
+    const ScanDepths& depths = ScanDepths::Get();
+    ASSERT_GT(depths.At(depths.size() - 1), 1e4);  // past the 10 m limit of the scans
+    double t = 0;
+    std::size_t mismatches = 0;
+    for (std::size_t k = 0; k < depths.size(); ++k, t += 0.01) {
+        if (depths.At(k) != t && ++mismatches < 4) ADD_FAILURE() << "depth " << k;
+        if (k % 997 != 0) continue;
+        // a depth itself, and the doubles either side of it
+        EXPECT_EQ(depths.FirstAtLeast(t), k);
+        EXPECT_EQ(depths.FirstAbove(t), k + 1);
+        EXPECT_EQ(depths.FirstAbove(std::nextafter(t, -1.0)), k);
+        EXPECT_EQ(depths.FirstAtLeast(std::nextafter(t, 2e4)), k + 1);
+    }
+    EXPECT_EQ(mismatches, 0u);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double beyond : {-1.0, -inf}) EXPECT_EQ(depths.FirstAbove(beyond), 0u);
+    for (double beyond : {2e4, inf, std::nan("")}) {
+        EXPECT_EQ(depths.FirstAbove(beyond), depths.size());
+        EXPECT_EQ(depths.FirstAtLeast(beyond), depths.size());
+    }
+}
+
 TEST(ZoneAt, ABarCountsOnlyOnceTheLinePassesOneOfItsEdges) {
     // A bar of 20 mm at depth 100: in tension down to t = 90, cut between, compressed from 110.
     const AxisSection a = BareSection({100}, 20);
@@ -91,15 +82,6 @@ TEST(ZoneAt, ABarCountsOnlyOnceTheLinePassesOneOfItsEdges) {
         EXPECT_EQ(z.S, c.As_t == 0 ? 0 : a.Fs * a.Rs * 900);
     }
 }
-
-// The dispatchers run `method` while the scope lasts, the fast scans again after it.
-class ScanMethodScope {
-  public:
-    explicit ScanMethodScope(ScanMethod method) { UseScanMethod(method); }
-    ~ScanMethodScope() { UseScanMethod(ScanMethod::kFast); }
-    ScanMethodScope(const ScanMethodScope&) = delete;
-    ScanMethodScope& operator=(const ScanMethodScope&) = delete;
-};
 
 TEST(ScanAcceptedHeight, AmongEqualDeltasTheLargestHeightWins) {
     // Without bars and steel, with D = W = Rb = 1 and xi_R = 0, the obtained height is Nx
@@ -176,13 +158,18 @@ TEST(FastScans, AgreeWhereEdgesFallExactlyOnScanDepths) {
     const AxisSection a = EdgesOnScanDepths();
     for (double Nx : {1.0, 2e6, 9e6, 2e7}) {
         SCOPED_TRACE(Nx);
-        const EquilibriumResult fast = ScanEquilibriumFast(a, Nx);
         const EquilibriumResult reference = ScanEquilibriumReference(a, Nx);
-        EXPECT_SAME_BITS(fast.x, reference.x);
-        ExpectSameZoning(fast.zoning, reference.zoning);
+        for (const EquilibriumResult& fast :
+             {ScanEquilibriumFast(a, Nx), ScanEquilibriumSkipping(a, Nx)}) {
+            EXPECT_SAME_BITS(fast.x, reference.x);
+            ExpectSameZoning(fast.zoning, reference.zoning);
+        }
     }
-    ExpectSameAcceptedHeight(ScanAcceptedHeightFast(a, 9e6, 0.4),
-                             ScanAcceptedHeightReference(a, 9e6, 0.4));
+    for (double xi_R : {0.4, 0.05}) {
+        const AcceptedHeightResult reference = ScanAcceptedHeightReference(a, 9e6, xi_R);
+        ExpectSameAcceptedHeight(ScanAcceptedHeightFast(a, 9e6, xi_R), reference);
+        ExpectSameAcceptedHeight(ScanAcceptedHeightSkipping(a, 9e6, xi_R), reference);
+    }
 }
 
 template <typename Scan>
@@ -216,94 +203,12 @@ TEST(FastScans, StopWithTheSameErrorAsTheStraightforwardOnes) {
         SCOPED_TRACE(c.name);
         const std::string eqError = ErrorOf([&] { ScanEquilibriumReference(c.a, c.Nx); });
         EXPECT_EQ(ErrorOf([&] { ScanEquilibriumFast(c.a, c.Nx); }), eqError);
+        EXPECT_EQ(ErrorOf([&] { ScanEquilibriumSkipping(c.a, c.Nx); }), eqError);
         const std::string m2Error = ErrorOf([&] { ScanAcceptedHeightReference(c.a, c.Nx, 0.5); });
         EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightFast(c.a, c.Nx, 0.5); }), m2Error);
+        EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightSkipping(c.a, c.Nx, 0.5); }), m2Error);
         EXPECT_NE(eqError + m2Error, "nonenone");
     }
-}
-
-// A project as the program builds it: the inputs, then materials, steel section and layout.
-struct LayoutCase {
-    const char* name;
-    const char* H;
-    const char* B;
-    const char* da;
-    int rows, cols;
-    bool edgesOnly;
-    int series = kSeriesK, profile = 1;
-    int binding = 0;                       // RG_armatura
-    std::vector<double> gapsY{}, gapsZ{};  // custom gaps when not empty
-    double Nx = 7.7e6;                     // N
-    double xi_R = 0.55;
-};
-
-ProjectState BuildProject(const LayoutCase& c) {
-    ProjectState p;
-    ApplyNewDefaults(p.input);
-    ColumnInput& in = p.input;
-    in.ED_H = c.H;
-    in.ED_B = c.B;
-    in.ED_da = c.da;
-    in.CB_n_row.position = in.CB_n_row.remembered = c.rows - 2;
-    in.CB_n_col.position = in.CB_n_col.remembered = c.cols - 2;
-    in.CheckBox_ext = c.edgesOnly;
-    in.RG_armatura = c.binding;
-    in.ComboBox_type_dvutavr = c.series;
-    in.series[c.series].position = c.profile;
-    if (!c.gapsY.empty() || !c.gapsZ.empty()) in.CheckBox_step = false;
-    std::copy(c.gapsY.begin(), c.gapsY.end(), p.spacing.gapY.begin());
-    std::copy(c.gapsZ.begin(), c.gapsZ.end(), p.spacing.gapZ.begin());
-    p.spacing.customY = !c.gapsY.empty();
-    p.spacing.customZ = !c.gapsZ.empty();
-    UpdateSteelSection(p.input, p.steel);  // the plate boxes first: the materials read them
-    p.Recompute();
-    UpdateSection(p, nullptr);
-    return p;
-}
-
-CalcState PassInputs(const ProjectState& p, const LayoutCase& c) {
-    CalcState s;
-    s.H = NumberFromText(p.input.ED_H);
-    s.B = NumberFromText(p.input.ED_B);
-    const CornerOffsets off = CornerOffsetsFrom(p.input, p.materials.da);
-    s.a1 = off.a1;
-    s.a2 = off.a2;
-    s.c_H = (s.H - p.steel.hst) / 2;
-    s.c_B = (s.B - p.steel.bst) / 2;
-    s.Nx = c.Nx;
-    s.xi_R = c.xi_R;
-    s.e_1_y = 143.7;
-    s.e_1_z = 251.3;
-    return s;
-}
-
-struct PassOutcome {
-    AxisPassResult result;
-    ReportText lines;
-};
-
-PassOutcome RunPass(const ProjectState& p, const CalcState& s, Axis axis, ScanMethod method) {
-    const ScanMethodScope scope(method);
-    PassOutcome o;
-    ReportWriter w(o.lines, ',');
-    o.result = RunAxisPass(w, p, s, axis);
-    return o;
-}
-
-void ExpectSamePass(const PassOutcome& fast, const PassOutcome& reference) {
-    const AxisPassResult& f = fast.result;
-    const AxisPassResult& r = reference.result;
-    EXPECT_SAME_BITS(f.x1, r.x1);
-    ExpectSameZoning(f.zoning1, r.zoning1);
-    EXPECT_SAME_BITS(f.h0_1, r.h0_1);
-    EXPECT_EQ(f.conditionMet, r.conditionMet);
-    EXPECT_EQ(f.method2, r.method2);
-    ExpectSameAcceptedHeight(f.m2, r.m2);
-    EXPECT_SAME_BITS(f.x, r.x);
-    EXPECT_SAME_BITS(f.ac, r.ac);
-    EXPECT_SAME_BITS(f.M_max, r.M_max);
-    EXPECT_SAME_BITS(f.N_max, r.N_max);
-    EXPECT_EQ(fast.lines, reference.lines);
 }
 
 // Counts are list values (2 … 30); gaps are along y (positions) and z (rows).

@@ -1,0 +1,97 @@
+#include "calc/obtained_height_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vertan {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+Bounds Exactly(double x) {
+    return {x, x};
+}
+
+Bounds operator+(Bounds x, Bounds y) {
+    return {x.lo + y.lo, x.hi + y.hi};
+}
+
+Bounds operator-(Bounds x, Bounds y) {
+    return {x.lo - y.hi, x.hi - y.lo};
+}
+
+// A product or a quotient of two intervals lies between the least and the greatest of the four
+// made from their ends.
+template <typename Op>
+Bounds FromEnds(Bounds x, Bounds y, Op op) {
+    const double p[] = {op(x.lo, y.lo), op(x.lo, y.hi), op(x.hi, y.lo), op(x.hi, y.hi)};
+    for (double v : p)
+        if (std::isnan(v)) return {kNaN, kNaN};
+    return {std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})};
+}
+
+Bounds operator*(Bounds x, Bounds y) {
+    return FromEnds(x, y, [](double u, double v) { return u * v; });
+}
+
+Bounds operator/(Bounds x, Bounds y) {
+    if (!(y.lo > 0 || y.hi < 0)) return {kNaN, kNaN};
+    return FromEnds(x, y, [](double u, double v) { return u / v; });
+}
+
+// The sums of one zoning, as intervals.
+struct ZoningBounds {
+    Bounds Ast_t, Ast_c, As_t, As_c, S;
+};
+
+// The plates added to the bars' sums in their known zones, as CompleteZoning adds them.
+ZoningBounds PlateSums(const AxisSection& a, const ZoneStretch& s, Bounds t) {
+    ZoningBounds z{Exactly(s.bars.Ast_t), Exactly(s.bars.Ast_c), Exactly(s.bars.As_t),
+                   Exactly(s.bars.As_c), Exactly(s.bars.S)};
+    const Bounds D = Exactly(a.D), Ry = Exactly(a.Ry), two = Exactly(2);
+    for (std::size_t p = 0; p < s.plates.size(); ++p) {
+        const Bounds w = Exactly(a.plates[p].w), t1 = Exactly(a.plates[p].t1),
+                     t2 = Exactly(a.plates[p].t2);
+        switch (s.plates[p]) {
+            case PlateZone::kTension:
+                z.Ast_t = z.Ast_t + w * (t2 - t1);
+                z.S = z.S + w * (t2 - t1) * Ry * (D - (t1 + t2) / two);
+                break;
+            case PlateZone::kSplit:
+                z.Ast_t = z.Ast_t + w * (t2 - t);
+                z.Ast_c = z.Ast_c + w * (t - t1);
+                z.S = z.S + w * (t2 - t) * Ry * (D - (t + t2) / two);
+                break;
+            case PlateZone::kCompression:
+                z.Ast_c = z.Ast_c + w * (t2 - t1);
+                break;
+        }
+    }
+    return z;
+}
+
+}  // namespace
+
+bool Bounds::known() const {
+    return std::isfinite(lo) && std::isfinite(hi);
+}
+
+Bounds ObtainedHeightBounds(const AxisSection& a, const ZoneStretch& s, double tFirst, double tLast,
+                            double Nx, double xi_R) {
+    const ZoningBounds z = PlateSums(a, s, Bounds{tFirst, tLast});
+    const Bounds Ry = Exactly(a.Ry), Rs = Exactly(a.Rs), Rsc = Exactly(a.Rsc), Rb = Exactly(a.Rb);
+    // at = S / (Ry·Ast,t + Rs·As,t), and 0 where that is exactly zero
+    const Bounds tensioned = Ry * z.Ast_t + Rs * z.As_t;
+    const Bounds at = tensioned.lo == 0 && tensioned.hi == 0 ? Exactly(0) : z.S / tensioned;
+    const Bounds h0 = Exactly(a.D) - at;
+    const Bounds one = Exactly(1), xi = Exactly(xi_R);
+    const Bounds numerator = (Ry * z.Ast_t + Rs * z.As_t) * (one + xi) +
+                             (Exactly(Nx) - (Ry - Rb) * z.Ast_c - Rsc * z.As_c) * (one - xi);
+    const Bounds denominator =
+        h0 * Rb * Exactly(a.W) * (one - xi) + Rsc * z.As_c + Ry * (z.Ast_c + z.Ast_t) + Rs * z.As_t;
+    return h0 * numerator / denominator;
+}
+
+}  // namespace vertan
