@@ -8,12 +8,17 @@
 // - with a split, runs of depths are bounded from below (obtained_height_bounds.h) and skipped
 //   when their bound exceeds the least delta found so far; every other depth is computed exactly
 //   as the straightforward scan computes it.
+// Every stretch is first bounded from its bars' counts alone; the stretches are taken in the
+// order of those bounds and the bars' sums are formed only for those that can still hold the
+// least delta, usually one or two.
 // The first depth whose computation fails (a division by zero, an overflow) is the one the
 // straightforward scan stops at, and its error is raised there.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "calc/axis_scan.h"
 #include "calc/axis_zoning.h"
@@ -41,12 +46,23 @@ class AcceptedHeightSearch {
 
     // The index of the kept height, or nothing when no delta reached D.
     std::optional<std::size_t> Run() {
-        // The stretches without a split cost two searches each and give a first least delta
-        // against which the split ones are bounded.
-        for (const ZoneStretch& s : zones_.all())
-            if (!s.anySplit) SearchWithoutSplit(s);
-        for (const ZoneStretch& s : zones_.all())
-            if (s.anySplit) SearchRun(s, s.first, s.end - 1, LowerBound(s, s.first, s.end - 1));
+        std::vector<std::pair<double, const ZoneStretch*>> order;
+        order.reserve(zones_.all().size());
+        for (const ZoneStretch& s : zones_.all()) {
+            const BarSumBounds bars = BarSumsFromCounts(a_, zones_.counts(), s);
+            order.emplace_back(LowerBound(s, bars, s.first, s.end - 1), &s);
+        }
+        std::sort(order.begin(), order.end(),
+                  [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [bound, s] : order) {
+            if (bound > best_) break;  // and so are all after it
+            const Zoning barSums = zones_.BarSums(*s);
+            if (s->anySplit)
+                SearchRun(*s, barSums, s->first, s->end - 1,
+                          LowerBound(*s, ExactBarSums(barSums), s->first, s->end - 1));
+            else
+                SearchWithoutSplit(*s, barSums);
+        }
         if (firstFailure_) {
             // Computed the straightforward way, the failing depth raises its error.
             const double t = depths_.At(*firstFailure_);
@@ -59,8 +75,8 @@ class AcceptedHeightSearch {
   private:
     // The obtained height at depth k as the straightforward scan computes it; nothing (and the
     // depth remembered) when the computation fails there.
-    std::optional<double> ObtainedAt(const ZoneStretch& s, std::size_t k) {
-        const Zoning z = zones_.ZoningAt(s, depths_.At(k));
+    std::optional<double> ObtainedAt(const ZoneStretch& s, const Zoning& barSums, std::size_t k) {
+        const Zoning z = zones_.ZoningAt(s, barSums, depths_.At(k));
         try {
             return zoning::ObtainedHeight(a_, z, a_.D - z.at, Nx_, xi_R_);
         } catch (const ArithmeticError&) {
@@ -79,8 +95,8 @@ class AcceptedHeightSearch {
         }
     }
 
-    void SearchWithoutSplit(const ZoneStretch& s) {
-        const std::optional<double> obtained = ObtainedAt(s, s.first);
+    void SearchWithoutSplit(const ZoneStretch& s, const Zoning& barSums) {
+        const std::optional<double> obtained = ObtainedAt(s, barSums, s.first);
         if (!obtained) return;  // the same failure at every depth of it: the first one counts
         const double xz = *obtained;
         // xz − xi rounds to a value that never grows with xi, so delta falls while xi ≤ xz
@@ -102,11 +118,11 @@ class AcceptedHeightSearch {
         }
     }
 
-    // A lower bound of delta over depths first … last of a stretch with a split plate: 0 when
-    // nothing can be said.
-    double LowerBound(const ZoneStretch& s, std::size_t first, std::size_t last) const {
+    // A lower bound of delta over depths first … last of a stretch: 0 when nothing can be said.
+    double LowerBound(const ZoneStretch& s, const BarSumBounds& bars, std::size_t first,
+                      std::size_t last) const {
         const double tFirst = depths_.At(first), tLast = depths_.At(last);
-        const Bounds xz = ObtainedHeightBounds(a_, s, tFirst, tLast, Nx_, xi_R_);
+        const Bounds xz = ObtainedHeightBounds(a_, s, bars, tFirst, tLast, Nx_, xi_R_);
         if (!xz.known()) return 0;
         const double below = xz.lo - tLast, above = xz.hi - tFirst;  // rounded as xz − xi is
         return below > 0 ? below : above < 0 ? -above : 0;
@@ -114,21 +130,25 @@ class AcceptedHeightSearch {
 
     // Depths first … last (inclusive) of a stretch with a split plate, whose delta is at
     // least `bound`: the half with the lower bound first, so the least delta found falls fast.
-    void SearchRun(const ZoneStretch& s, std::size_t first, std::size_t last, double bound) {
+    void SearchRun(const ZoneStretch& s, const Zoning& barSums, std::size_t first, std::size_t last,
+                   double bound) {
         if (bound > best_) return;
         if (last - first < kRunComputedWhole) {
             for (std::size_t k = first; k <= last; ++k)
-                if (const std::optional<double> xz = ObtainedAt(s, k)) Offer(Delta(*xz, k), k);
+                if (const std::optional<double> xz = ObtainedAt(s, barSums, k))
+                    Offer(Delta(*xz, k), k);
             return;
         }
+        const BarSumBounds bars = ExactBarSums(barSums);
         const std::size_t mid = first + (last - first) / 2;
-        const double left = LowerBound(s, first, mid), right = LowerBound(s, mid + 1, last);
+        const double left = LowerBound(s, bars, first, mid),
+                     right = LowerBound(s, bars, mid + 1, last);
         if (left <= right) {
-            SearchRun(s, first, mid, left);
-            SearchRun(s, mid + 1, last, right);
+            SearchRun(s, barSums, first, mid, left);
+            SearchRun(s, barSums, mid + 1, last, right);
         } else {
-            SearchRun(s, mid + 1, last, right);
-            SearchRun(s, first, mid, left);
+            SearchRun(s, barSums, mid + 1, last, right);
+            SearchRun(s, barSums, first, mid, left);
         }
     }
 

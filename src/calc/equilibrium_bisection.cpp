@@ -1,13 +1,14 @@
 // The equilibrium scan by bisection over the scan depths: the same depth, zoning, guards and
-// errors as the straightforward scan, found in some twenty zonings instead of one per 0.01 mm.
+// errors as the straightforward scan, found in some twenty evaluations of the internal force
+// instead of one zoning per 0.01 mm.
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
 #include "calc/axis_scan.h"
 #include "calc/axis_zoning.h"
+#include "calc/bar_counts.h"
 #include "calc/scan_depths.h"
-#include "calc/zone_stretches.h"
 #include "util/checked_math.h"
 
 namespace vertan {
@@ -69,11 +70,19 @@ EquilibriumResult ScanEquilibriumSkipping(const AxisSection& a, double Nx) {
     if (!std::isfinite(Nx) || !ForceGrowsWithDepth(a) || !(bound < 1e300))
         return ScanEquilibriumFast(a, Nx);
 
-    const ZoneStretches zones(a, depths, limit + 1);
-    const auto force = [&](std::size_t k) { return zones.ZoningAt(k).N_int; };
+    // The internal force reads the bars' areas alone, which their counts give.
+    const BarCounts bars(a);
+    const auto force = [&](std::size_t k) {
+        const double t = depths.At(k);
+        const BarCounts::Counts n = bars.At(t);
+        Zoning z;
+        z.As_t = bars.Area(n.tensioned);
+        z.As_c = bars.Area(n.compressed);
+        return zoning::CompleteZoning(a, t, z).N_int;
+    };
     // One depth as the straightforward scan treats it: zoning, the finite check, the guards.
     const auto visit = [&](std::size_t k) {
-        const Zoning z = zones.ZoningAt(k);
+        const Zoning z = ZoneAt(a, depths.At(k));
         zoning::GuardEquilibriumScan(a, depths.At(k), Finite(z.N_int), Nx);
         return z;
     };

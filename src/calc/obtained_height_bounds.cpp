@@ -23,13 +23,14 @@ Bounds operator-(Bounds x, Bounds y) {
 }
 
 // A product or a quotient of two intervals lies between the least and the greatest of the four
-// made from their ends.
+// made from their ends; nothing is known once one of them is NaN (or infinities meet).
 template <typename Op>
-Bounds FromEnds(Bounds x, Bounds y, Op op) {
-    const double p[] = {op(x.lo, y.lo), op(x.lo, y.hi), op(x.hi, y.lo), op(x.hi, y.hi)};
-    for (double v : p)
-        if (std::isnan(v)) return {kNaN, kNaN};
-    return {std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]})};
+inline Bounds FromEnds(Bounds x, Bounds y, Op op) {
+    const double p0 = op(x.lo, y.lo), p1 = op(x.lo, y.hi), p2 = op(x.hi, y.lo), p3 = op(x.hi, y.hi);
+    if (std::isnan(p0 + p1 + p2 + p3)) return {kNaN, kNaN};
+    const double lo01 = p0 < p1 ? p0 : p1, lo23 = p2 < p3 ? p2 : p3;
+    const double hi01 = p0 < p1 ? p1 : p0, hi23 = p2 < p3 ? p3 : p2;
+    return {lo01 < lo23 ? lo01 : lo23, hi01 < hi23 ? hi23 : hi01};
 }
 
 Bounds operator*(Bounds x, Bounds y) {
@@ -47,9 +48,9 @@ struct ZoningBounds {
 };
 
 // The plates added to the bars' sums in their known zones, as CompleteZoning adds them.
-ZoningBounds PlateSums(const AxisSection& a, const ZoneStretch& s, Bounds t) {
-    ZoningBounds z{Exactly(s.bars.Ast_t), Exactly(s.bars.Ast_c), Exactly(s.bars.As_t),
-                   Exactly(s.bars.As_c), Exactly(s.bars.S)};
+ZoningBounds PlateSums(const AxisSection& a, const ZoneStretch& s, const BarSumBounds& bars,
+                       Bounds t) {
+    ZoningBounds z{Exactly(0), Exactly(0), Exactly(bars.As_t), Exactly(bars.As_c), bars.S};
     const Bounds D = Exactly(a.D), Ry = Exactly(a.Ry), two = Exactly(2);
     for (std::size_t p = 0; p < s.plates.size(); ++p) {
         const Bounds w = Exactly(a.plates[p].w), t1 = Exactly(a.plates[p].t1),
@@ -78,9 +79,29 @@ bool Bounds::known() const {
     return std::isfinite(lo) && std::isfinite(hi);
 }
 
-Bounds ObtainedHeightBounds(const AxisSection& a, const ZoneStretch& s, double tFirst, double tLast,
-                            double Nx, double xi_R) {
-    const ZoningBounds z = PlateSums(a, s, Bounds{tFirst, tLast});
+BarSumBounds ExactBarSums(const Zoning& barSums) {
+    return {.As_t = barSums.As_t, .As_c = barSums.As_c, .S = Exactly(barSums.S)};
+}
+
+BarSumBounds BarSumsFromCounts(const AxisSection& a, const BarCounts& counts,
+                               const ZoneStretch& s) {
+    const std::size_t m = s.bars.tensioned;
+    BarSumBounds b{.As_t = counts.Area(m), .As_c = counts.Area(s.bars.compressed), .S = Exactly(0)};
+    if (m == 0) return b;
+    // S += Fs·Rs·(D − ti) for each bar in tension
+    const Bounds depths{counts.ShallowestOfDeepest(m), counts.Deepest()};
+    const Bounds term = Exactly(a.Fs * a.Rs) * (Exactly(a.D) - depths);
+    const double n = static_cast<double>(m);
+    const double margin = 2 * (n + 4) * (std::numeric_limits<double>::epsilon() / 2);
+    const double lo = n * term.lo, hi = n * term.hi;
+    b.S = {lo - std::fabs(lo) * margin, hi + std::fabs(hi) * margin};
+    if (!b.S.known() || margin > 0.01) b.S = {kNaN, kNaN};
+    return b;
+}
+
+Bounds ObtainedHeightBounds(const AxisSection& a, const ZoneStretch& s, const BarSumBounds& bars,
+                            double tFirst, double tLast, double Nx, double xi_R) {
+    const ZoningBounds z = PlateSums(a, s, bars, Bounds{tFirst, tLast});
     const Bounds Ry = Exactly(a.Ry), Rs = Exactly(a.Rs), Rsc = Exactly(a.Rsc), Rb = Exactly(a.Rb);
     // at = S / (Ry·Ast,t + Rs·As,t), and 0 where that is exactly zero
     const Bounds tensioned = Ry * z.Ast_t + Rs * z.As_t;

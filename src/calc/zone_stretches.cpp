@@ -14,13 +14,9 @@ namespace {
 // or below its far edge (t ≥ ti + da/2); a plate leaves tension above t1 and compression
 // starts above t2. Bars at one depth change together, and an edge no comparison passes (NaN)
 // never changes anything.
-std::vector<std::size_t> ZoneChanges(const AxisSection& a, const ScanDepths& depths,
-                                     std::size_t end) {
-    std::vector<double> barDepths;
-    barDepths.reserve(a.barDepths.size());
-    for (double ti : a.barDepths)
-        if (!std::isnan(ti)) barDepths.push_back(ti);
-    std::sort(barDepths.begin(), barDepths.end());
+std::vector<std::size_t> ZoneChanges(const AxisSection& a, const BarCounts& counts,
+                                     const ScanDepths& depths, std::size_t end) {
+    std::vector<double> barDepths = counts.SortedDepths();
     barDepths.erase(std::unique(barDepths.begin(), barDepths.end()), barDepths.end());
 
     std::vector<std::size_t> changes{0};
@@ -46,16 +42,16 @@ PlateZone ZoneOf(const PlateRect& r, double t) {
 }  // namespace
 
 ZoneStretches::ZoneStretches(const AxisSection& a, const ScanDepths& depths, std::size_t end)
-    : a_(a), depths_(depths) {
+    : a_(a), depths_(depths), counts_(a) {
     if (end == 0) return;
-    const std::vector<std::size_t> changes = ZoneChanges(a, depths, end);
+    const std::vector<std::size_t> changes = ZoneChanges(a, counts_, depths, end);
     stretches_.reserve(changes.size());
     for (std::size_t i = 0; i < changes.size(); ++i) {
         ZoneStretch s;
         s.first = changes[i];
         s.end = i + 1 < changes.size() ? changes[i + 1] : end;
         const double t = depths.At(s.first);
-        for (double ti : a.barDepths) zoning::AddBar(a, ti, t, s.bars);
+        s.bars = counts_.At(t);
         for (std::size_t p = 0; p < s.plates.size(); ++p) {
             s.plates[p] = ZoneOf(a.plates[p], t);
             s.anySplit = s.anySplit || s.plates[p] == PlateZone::kSplit;
@@ -64,15 +60,15 @@ ZoneStretches::ZoneStretches(const AxisSection& a, const ScanDepths& depths, std
     }
 }
 
-const ZoneStretch& ZoneStretches::Containing(std::size_t k) const {
-    const auto next =
-        std::upper_bound(stretches_.begin(), stretches_.end(), k,
-                         [](std::size_t index, const ZoneStretch& s) { return index < s.first; });
-    return *(next - 1);
+Zoning ZoneStretches::BarSums(const ZoneStretch& s) const {
+    Zoning z;
+    const double t = depths_.At(s.first);
+    for (double ti : a_.barDepths) zoning::AddBar(a_, ti, t, z);
+    return z;
 }
 
-Zoning ZoneStretches::ZoningAt(const ZoneStretch& s, double t) const {
-    Zoning z = s.bars;
+Zoning ZoneStretches::ZoningAt(const ZoneStretch& s, const Zoning& barSums, double t) const {
+    Zoning z = barSums;
     for (std::size_t p = 0; p < s.plates.size(); ++p)
         zoning::AddPlateInZone(a_, a_.plates[p], s.plates[p], t, z);
     zoning::AddCentroid(a_, z);
