@@ -14,6 +14,7 @@ cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake --build "$root/build-test" -j "$jobs"
 # A hung test fails instead of blocking the run.
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 600
+"$root/scripts/package-check.sh" "$root/build-test"
 
 echo "== Sanitizers (address, undefined) =="
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERTAN_WERROR=ON \

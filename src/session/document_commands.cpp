@@ -1,5 +1,6 @@
 // New, Open, Save and Save As of the project, and saving the report.
 #include <algorithm>
+#include <filesystem>
 
 #include "calc/section_layout.h"
 #include "project/project_file.h"
@@ -73,21 +74,39 @@ void Session::ClearOverrides() {
 // or is damaged anywhere leaves the project as it was; cancelling the dialog does the same.
 void Session::NOpenClick() {
     SaveQuestionStep();
-    const std::optional<std::string> path = prompts_.ChooseProjectToOpen();
-    if (!path) return;
+    if (const std::optional<std::string> path = prompts_.ChooseProjectToOpen())
+        OpenProjectFile(*path);
+}
+
+void Session::OpenProjectFile(const std::string& path) {
     std::vector<std::string> lines;
     if (!Guarded(prompts_, [&] {
-            lines = ReadTextFileLines(*path);
+            lines = ReadTextFileLines(path);
             ProjectState trial = p_;
-            ReadProjectLines(trial, lines, *path);
+            ReadProjectLines(trial, lines, path);
         }))
         return;
+    recent_.Add(path);
     ApplyNew();
     lineBuffer_ = std::move(lines);
     doc_.saveEnabled = true;
-    doc_.fileName = *path;
-    doc_.title = TitleFor(*path);
+    doc_.fileName = path;
+    doc_.title = TitleFor(path);
     Guarded(prompts_, [&] { ApplyProjectLines(); });
+}
+
+// A file that has gone is found before the question: the project in the window stays, so
+// there is nothing to save for.
+void Session::OpenRecentClick(const std::string& path) {
+    std::error_code error;  // a folder that cannot be searched is reported by the reading
+    if (!std::filesystem::exists(std::filesystem::path(path), error) && !error) {
+        recent_.Remove(path);
+        prompts_.ShowError("Файл «" + path +
+                           "» не найден. Он удалён из списка последних проектов.");
+        return;
+    }
+    SaveQuestionStep();
+    OpenProjectFile(path);
 }
 
 // The lines have been checked: only a text that is not a number can stop the recomputation,
@@ -121,6 +140,7 @@ void Session::NSaveAsClick() {
         if (!WriteProjectTo(*path)) return;
         doc_.saveEnabled = true;
         doc_.fileName = *path;
+        recent_.Add(*path);
     }
     if (!doc_.fileName.empty()) doc_.title = TitleFor(doc_.fileName);
 }

@@ -15,20 +15,49 @@
 #include "model/row_spacing.h"
 #include "report/report_text.h"
 #include "session/prompts.h"
+#include "session/recent_projects.h"
 
 namespace vertan {
 
 enum class TextBox {
-    ED_gamma_bi, ED_H, ED_B, ED_bst, ED_tst, ED_hwst, ED_sst, ED_gamma_c,
-    ED_da, ED_a1, ED_a2, ED_L, ED_Nx, ED_My, ED_Mz
+    ED_gamma_bi,
+    ED_H,
+    ED_B,
+    ED_bst,
+    ED_tst,
+    ED_hwst,
+    ED_sst,
+    ED_gamma_c,
+    ED_da,
+    ED_a1,
+    ED_a2,
+    ED_L,
+    ED_Nx,
+    ED_My,
+    ED_Mz
 };
 inline constexpr int kTextBoxCount = 15;
 
 enum class ListBox {
-    CB_class_betona, CB_gamma_b, CB_vlazhnost, ComboBox_type_dvutavr,
-    CB_dvutavr_B, CB_dvutavr_SH, CB_dvutavr_K, CB_dvutavr_S, CB_dvutavr_DB, CB_dvutavr_DK,
-    CB_steel_norm, CB_steel_GOST, CB_steel_SP, CB_gamma_m_st,
-    CB_class_armatura, CB_n_row, CB_n_col, CB_L0_Y, CB_L0_Z
+    CB_class_betona,
+    CB_gamma_b,
+    CB_vlazhnost,
+    ComboBox_type_dvutavr,
+    CB_dvutavr_B,
+    CB_dvutavr_SH,
+    CB_dvutavr_K,
+    CB_dvutavr_S,
+    CB_dvutavr_DB,
+    CB_dvutavr_DK,
+    CB_steel_norm,
+    CB_steel_GOST,
+    CB_steel_SP,
+    CB_gamma_m_st,
+    CB_class_armatura,
+    CB_n_row,
+    CB_n_col,
+    CB_L0_Y,
+    CB_L0_Z
 };
 inline constexpr int kListBoxCount = 19;
 
@@ -47,7 +76,7 @@ struct DocumentState {
 };
 
 class Session {
-public:
+  public:
     // `canvas` may be null (no drawing); `separator` is the user's decimal separator.
     Session(Prompts& prompts, Canvas* canvas, char separator);
 
@@ -82,6 +111,12 @@ public:
     void NOpenClick();
     void NSaveClick();
     void NSaveAsClick();
+    // Opens `path` as Open does, without the save question and the dialog (the program's
+    // command-line argument at start-up).
+    void OpenProjectFile(const std::string& path);
+    // An entry of «Последние проекты»: a file that has gone is removed from the list with a
+    // message; otherwise the save question, then `path` is opened.
+    void OpenRecentClick(const std::string& path);
     // Report window "Сохранить как...".
     void SaveReportClick();
 
@@ -96,6 +131,9 @@ public:
     const ResultsDisplay& results() const { return results_; }
     const ReportText& report() const { return report_; }
     const DocumentState& document() const { return doc_; }
+    const RecentProjects& recentProjects() const { return recent_; }
+    // The list kept from earlier runs, before start-up.
+    void SetRecentProjects(const RecentProjects& recent) { recent_ = recent; }
     bool matrixVisible() const { return !p_.input.CheckBox_step; }  // GroupBox_matrix
     const std::string& text(TextBox box) const;
     std::vector<std::string> listItems(ListBox list) const;
@@ -105,7 +143,7 @@ public:
     // For tests and the command-line tool: run the calculation and report whether it completed.
     bool lastRunCompleted() const { return lastRunCompleted_; }
 
-private:
+  private:
     std::string& textRef(TextBox box);
     // A commit of an input: the custom-gaps flags it returns to the uniform step, then the
     // refresh step.
@@ -132,6 +170,7 @@ private:
     ResultsDisplay results_;
     ReportText report_;
     DocumentState doc_;
+    RecentProjects recent_;
     std::vector<std::string> lineBuffer_;
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool lastRunCompleted_ = false;

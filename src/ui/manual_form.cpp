@@ -15,7 +15,9 @@ namespace vertan::ui {
 
 QString FindManual() {
     const QString name = QString::fromUtf8(kManualFileName);
-    const QString folders[] = {QCoreApplication::applicationDirPath(),
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString folders[] = {programFolder.path(),
+                               programFolder.filePath(QStringLiteral(VERTAN_DATA_DIR_FROM_BIN)),
                                QString::fromUtf8(VERTAN_DATA_DIR)};
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(name);

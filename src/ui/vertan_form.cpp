@@ -13,6 +13,7 @@
 #include "ui/material_param_form.h"
 #include "ui/program_font.h"
 #include "ui/qt_prompts.h"
+#include "ui/recent_settings.h"
 #include "ui/report_form.h"
 
 // The icons live in this static library; their resource must be registered by hand.
@@ -40,6 +41,8 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
       link_(session_) {
     setObjectName(QStringLiteral("TVertanForm"));
     InitResources();
+    session_.SetRecentProjects(LoadRecentProjects());
+    storedRecent_ = session_.recentProjects().paths();
     setFont(ProgramFont());
     BuildClientArea();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -65,6 +68,7 @@ void TVertanForm::showEvent(QShowEvent* event) {
 
 void TVertanForm::StartUp() {
     Call([](Session& s) { s.Startup(); });
+    if (!startUpFile_.empty()) Call([path = startUpFile_](Session& s) { s.OpenProjectFile(path); });
     startedUp_ = true;
 }
 

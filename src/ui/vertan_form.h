@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "qtcanvas/qimage_canvas.h"
 #include "session/session.h"
@@ -19,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace vertan::ui {
@@ -41,6 +44,9 @@ class TVertanForm : public QMainWindow {
     ~TVertanForm() override;
 
     const Session& session() const { return session_; }
+    // A project to open once start-up has run, as Open does without its dialog and question
+    // (the program's command-line argument).
+    void SetStartUpFile(const std::string& path) { startUpFile_ = path; }
     bool startedUp() const { return startedUp_; }
 
     TMaterialParamForm* materialForm() const { return materialForm_.get(); }
@@ -79,6 +85,8 @@ class TVertanForm : public QMainWindow {
     void RefreshChoices();
     void RefreshResults();
     void RefreshCommands();
+    void RefreshRecentProjects();
+    void FillRecentProjectsMenu();
 
     std::unique_ptr<QtPrompts> ownPrompts_;
     Prompts& prompts_;
@@ -87,6 +95,7 @@ class TVertanForm : public QMainWindow {
     SessionLink link_;
     bool startedUp_ = false;
     bool startUpQueued_ = false;
+    std::string startUpFile_;
 
     std::array<QLineEdit*, kTextBoxCount> texts_{};
     std::array<QComboBox*, kListBoxCount> lists_{};
@@ -103,6 +112,8 @@ class TVertanForm : public QMainWindow {
     QPushButton* reportButton_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* reportAction_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    std::vector<std::string> storedRecent_;  // «Последние проекты» as the settings hold it
 
     // Created after the main window's own widgets, in this order.
     std::unique_ptr<TMaterialParamForm> materialForm_;

@@ -222,6 +222,8 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"NOutReport", "Файл", "Вывод отчёта", "Ctrl+R", ":/icons/report.png",
          [this] { ShowReport(); }},
         {"", "Файл", "", "", "", {}},
+        {"RecentProjects", "Файл", "Последние проекты", "", "", {}},
+        {"", "Файл", "", "", "", {}},
         {"N3", "Файл", "Выход", "", "", [this] { close(); }},
         {"Help", "Справка", "Руководство пользователя", "Ctrl+T", "", [this] { ShowManual(); }},
         {"Information", "Справка", "О программе", "", "", [this] { ShowAbout(); }},
@@ -235,6 +237,12 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         if (!menu) menus.insert(menuTitle, menu = menuBar()->addMenu(menuTitle));
         if (!*command.name) {
             menu->addSeparator();
+            continue;
+        }
+        if (!command.run) {  // a submenu the refresh fills
+            recentMenu_ = menu->addMenu(QString::fromUtf8(command.caption));
+            recentMenu_->setObjectName(QString::fromUtf8(command.name));
+            connect(recentMenu_, &QMenu::aboutToShow, this, &TVertanForm::FillRecentProjectsMenu);
             continue;
         }
         auto* action = new QAction(QString::fromUtf8(command.caption), this);

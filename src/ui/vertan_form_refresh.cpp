@@ -5,13 +5,16 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/recent_settings.h"
 #include "ui/spacing_table.h"
 #include "ui/vertan_form.h"
 
@@ -57,6 +60,7 @@ void TVertanForm::Refresh() {
     RefreshChoices();
     RefreshResults();
     RefreshCommands();
+    RefreshRecentProjects();
     picture_->setPixmap(QPixmap::fromImage(canvas_.image()));
 }
 
@@ -122,6 +126,29 @@ void TVertanForm::RefreshCommands() {
     const SectionStatus& status = session_.project().status;
     calculateButton_->setEnabled(status.calculateEnabled);
     message_->setText(QString::fromStdString(status.message));
+}
+
+// The list changes only through Open and Save As; it is stored as soon as it has changed, so
+// a window started later sees it. The entries themselves are made when the menu opens: an
+// entry must not be deleted while its own command runs.
+void TVertanForm::RefreshRecentProjects() {
+    const std::vector<std::string>& paths = session_.recentProjects().paths();
+    recentMenu_->setEnabled(!paths.empty());
+    if (paths == storedRecent_) return;
+    StoreRecentProjects(session_.recentProjects());
+    storedRecent_ = paths;
+}
+
+void TVertanForm::FillRecentProjectsMenu() {
+    recentMenu_->clear();
+    const std::vector<std::string>& paths = session_.recentProjects().paths();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        QString shown = QDir::toNativeSeparators(QString::fromStdString(paths[i]));
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        connect(entry, &QAction::triggered, this,
+                [this, path = paths[i]] { Call([path](Session& s) { s.OpenRecentClick(path); }); });
+    }
 }
 
 }  // namespace vertan::ui

@@ -1,7 +1,10 @@
 // Runs every window test on the offscreen platform, with the program's fonts.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "desktop_test.h"
 #include "flows_test.h"
 #include "layout_test.h"
 #include "qtcanvas/program_fonts.h"
@@ -13,6 +16,9 @@ int main(int argc, char* argv[]) {
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     QApplication app(argc, argv);
     vertan::LoadProgramFonts();
+    // The windows keep «Последние проекты» in the user's settings: never the real ones.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     int failed = 0;
     {
@@ -25,6 +31,10 @@ int main(int argc, char* argv[]) {
     }
     {
         vertan::ui::test::FlowsTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::DesktopTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     return failed == 0 ? 0 : 1;

@@ -1,0 +1,121 @@
+#include "desktop_test.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "ui/recent_settings.h"
+#include "ui/vertan_form.h"
+
+namespace vertan::ui::test {
+namespace {
+
+const QString kNewTitle = QStringLiteral("Вертан v2.1 - [Новый проект]");
+
+QString TitleFor(const QString& path) {
+    return QStringLiteral("Вертан v2.1 - [") + path + QLatin1Char(']');
+}
+
+}  // namespace
+
+DesktopTest::DesktopTest() = default;
+DesktopTest::~DesktopTest() = default;
+
+void DesktopTest::init() {
+    StoreRecentProjects(RecentProjects());
+    prompts_ = std::make_unique<ScriptedPrompts>();
+    watchdog_ = std::make_unique<ModalWatchdog>();
+}
+
+void DesktopTest::cleanup() {
+    window_.reset();
+    const QStringList modal = watchdog_->TakeFindings();
+    QVERIFY2(modal.isEmpty(), qPrintable(modal.join(QLatin1Char('\n'))));
+    QVERIFY2(prompts_->unscripted.isEmpty(), qPrintable(prompts_->unscripted.join(", ")));
+}
+
+void DesktopTest::Start(const QString& startUpFile) {
+    window_ = std::make_unique<TVertanForm>(prompts_.get(), ',');
+    if (!startUpFile.isEmpty()) window_->SetStartUpFile(startUpFile.toStdString());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(window_->startedUp());
+}
+
+// The entries as the menu shows them when the user opens it.
+QStringList DesktopTest::RecentEntries() const {
+    auto* menu = window_->findChild<QMenu*>(QStringLiteral("RecentProjects"));
+    if (!menu || !menu->isEnabled()) return {};
+    emit menu->aboutToShow();
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries << action->text();
+    return entries;
+}
+
+void DesktopTest::aFileGivenAtStartUpIsOpenedAfterTheFirstCalculation() {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("колонна 2.Vertan"));
+    QVERIFY(QFile::copy(QStringLiteral(VERTAN_SOURCE_DIR "/examples/default.Vertan"), path));
+    Start(path);
+    QCOMPARE(window_->windowTitle(), TitleFor(path));
+    QVERIFY(!window_->session().document().modified);
+    QVERIFY(prompts_->errors.empty());
+    QCOMPARE(prompts_->saveQuestions, 0);
+    QCOMPARE(RecentEntries(), QStringList{QStringLiteral("&1 ") + path});
+}
+
+void DesktopTest::anUnreadableFileGivenAtStartUpLeavesTheNewProject() {
+    const QString missing = QStringLiteral("/nonexistent/нет.Vertan");
+    Start(missing);
+    QCOMPARE(prompts_->errors.size(), size_t(1));
+    QVERIFY(QString::fromStdString(prompts_->errors[0]).contains(missing));
+    QCOMPARE(window_->windowTitle(), kNewTitle);
+    QVERIFY(RecentEntries().isEmpty());
+}
+
+void DesktopTest::recentProjectsOutliveTheWindowAndOpenTheirFile() {
+    QTemporaryDir folder;
+    const QString first = QDir(folder.path()).filePath(QStringLiteral("A&B.Vertan"));
+    const QString second = QDir(folder.path()).filePath(QStringLiteral("второй.Vertan"));
+    Start();
+    QVERIFY(RecentEntries().isEmpty());
+    for (const QString& path : {first, second}) {
+        prompts_->files.push_back(path.toStdString());
+        QTest::mouseClick(window_->findChild<QToolButton*>(QStringLiteral("ToolButton4")),
+                          Qt::LeftButton);  // Сохранить как
+    }
+    window_.reset();
+
+    Start();  // a later run of the program
+    QString shownFirst = first;
+    shownFirst.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QCOMPARE(RecentEntries(),
+             (QStringList{QStringLiteral("&1 ") + second, QStringLiteral("&2 ") + shownFirst}));
+    auto* menu = window_->findChild<QMenu*>(QStringLiteral("RecentProjects"));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(window_->windowTitle(), TitleFor(first));
+    QCOMPARE(RecentEntries().first(), QStringLiteral("&1 ") + shownFirst);
+}
+
+void DesktopTest::anEntryWhoseFileHasGoneLeavesTheMenu() {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("удалённый.Vertan"));
+    Start();
+    prompts_->files.push_back(path.toStdString());
+    QTest::mouseClick(window_->findChild<QToolButton*>(QStringLiteral("ToolButton4")),
+                      Qt::LeftButton);
+    QVERIFY(QFile::remove(path));
+    RecentEntries();
+    window_->findChild<QMenu*>(QStringLiteral("RecentProjects"))->actions().at(0)->trigger();
+    QCOMPARE(prompts_->errors.size(), size_t(1));
+    QVERIFY(RecentEntries().isEmpty());
+    window_.reset();
+    QVERIFY(LoadRecentProjects().paths().empty());
+}
+
+}  // namespace vertan::ui::test
