@@ -46,10 +46,11 @@ class AcceptedHeightSearch {
 
     // The index of the kept height, or nothing when no delta reached D.
     std::optional<std::size_t> Run() {
+        const BarDistances distances(a_, zones_.counts());
         std::vector<std::pair<double, const ZoneStretch*>> order;
         order.reserve(zones_.all().size());
         for (const ZoneStretch& s : zones_.all()) {
-            const BarSumBounds bars = BarSumsFromCounts(a_, zones_.counts(), s);
+            const BarSumBounds bars = BarSumsFromCounts(a_, zones_.counts(), distances, s);
             order.emplace_back(LowerBound(s, bars, s.first, s.end - 1), &s);
         }
         std::sort(order.begin(), order.end(),

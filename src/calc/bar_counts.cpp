@@ -9,7 +9,7 @@ BarCounts::BarCounts(const AxisSection& a) : a_(a) {
     depths_.reserve(a.barDepths.size());
     for (double ti : a.barDepths)
         if (!std::isnan(ti)) depths_.push_back(ti);
-    std::sort(depths_.begin(), depths_.end());
+    if (!std::is_sorted(depths_.begin(), depths_.end())) std::sort(depths_.begin(), depths_.end());
     areas_.reserve(depths_.size() + 1);
     double sum = 0;
     areas_.push_back(sum);

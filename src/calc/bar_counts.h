@@ -24,10 +24,6 @@ class BarCounts {
     // Fs added `count` times, as the zoning adds it.
     double Area(std::size_t count) const { return areas_[count]; }
 
-    // The least and greatest depth of the `count` deepest bars (count > 0).
-    double ShallowestOfDeepest(std::size_t count) const { return depths_[depths_.size() - count]; }
-    double Deepest() const { return depths_.back(); }
-
     // The bars' depths in ascending order, NaNs left out.
     const std::vector<double>& SortedDepths() const { return depths_; }
 

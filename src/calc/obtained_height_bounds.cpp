@@ -83,19 +83,36 @@ BarSumBounds ExactBarSums(const Zoning& barSums) {
     return {.As_t = barSums.As_t, .As_c = barSums.As_c, .S = Exactly(barSums.S)};
 }
 
+BarDistances::BarDistances(const AxisSection& a, const BarCounts& counts) {
+    const std::vector<double>& depths = counts.SortedDepths();
+    sums_.reserve(depths.size() + 1);
+    magnitudes_.reserve(depths.size() + 1);
+    double sum = 0, magnitude = 0;
+    sums_.push_back(sum);
+    magnitudes_.push_back(magnitude);
+    for (auto ti = depths.rbegin(); ti != depths.rend(); ++ti) {
+        sums_.push_back(sum += a.D - *ti);
+        magnitudes_.push_back(magnitude += std::fabs(a.D - *ti));
+    }
+}
+
 BarSumBounds BarSumsFromCounts(const AxisSection& a, const BarCounts& counts,
-                               const ZoneStretch& s) {
+                               const BarDistances& distances, const ZoneStretch& s) {
     const std::size_t m = s.bars.tensioned;
     BarSumBounds b{.As_t = counts.Area(m), .As_c = counts.Area(s.bars.compressed), .S = Exactly(0)};
     if (m == 0) return b;
-    // S += Fs·Rs·(D − ti) for each bar in tension
-    const Bounds depths{counts.ShallowestOfDeepest(m), counts.Deepest()};
-    const Bounds term = Exactly(a.Fs * a.Rs) * (Exactly(a.D) - depths);
+    // S += Fs·Rs·(D − ti) for each bar in tension, in bar order. Exactly, that is Fs·Rs times
+    // the sum of the distances; the distances summed from the deepest bar on, the terms
+    // rounded, and the terms summed in bar order each stray from it by at most m units of
+    // rounding of the sum of magnitudes (u for the rounding of each product), and the
+    // centre below rounds once more.
+    const double FsRs = a.Fs * a.Rs;
+    const double centre = FsRs * distances.Sum(m);
+    const double u = std::numeric_limits<double>::epsilon() / 2;
     const double n = static_cast<double>(m);
-    const double margin = 2 * (n + 4) * (std::numeric_limits<double>::epsilon() / 2);
-    const double lo = n * term.lo, hi = n * term.hi;
-    b.S = {lo - std::fabs(lo) * margin, hi + std::fabs(hi) * margin};
-    if (!b.S.known() || margin > 0.01) b.S = {kNaN, kNaN};
+    const double radius = std::fabs(FsRs) * distances.Magnitude(m) * ((4 * n + 20) * u);
+    b.S = {centre - radius, centre + radius};
+    if (!b.S.known() || n * u > 1e-6) b.S = {kNaN, kNaN};
     return b;
 }
 

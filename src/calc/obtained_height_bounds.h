@@ -4,6 +4,9 @@
 // reverses an order, so each computed value at a depth of the run lies between the ends.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "calc/axis_scan.h"
 #include "calc/bar_counts.h"
 #include "calc/zone_stretches.h"
@@ -24,10 +27,22 @@ struct BarSumBounds {
 
 // The bars' sums of stretch s exactly, when they have been formed.
 BarSumBounds ExactBarSums(const Zoning& barSums);
-// The bars' sums of stretch s from their counts alone: each bar in tension adds a moment
-// between those of the shallowest and the deepest of them, and a sum of m such terms rounded
-// m times stays within 2·(m + 4) units of rounding of m times the term.
-BarSumBounds BarSumsFromCounts(const AxisSection& a, const BarCounts& counts, const ZoneStretch& s);
+// Over the m deepest bars, the sum of their distances D − ti to the far face and the sum of
+// the magnitudes of those distances, each added up in double precision from the deepest bar on.
+class BarDistances {
+  public:
+    BarDistances(const AxisSection& a, const BarCounts& counts);
+    double Sum(std::size_t m) const { return sums_[m]; }
+    double Magnitude(std::size_t m) const { return magnitudes_[m]; }
+
+  private:
+    std::vector<double> sums_, magnitudes_;
+};
+
+// The bars' sums of stretch s from their counts alone: the areas exactly, the moment from the
+// sum of the distances of the bars in tension, within a bound on the rounding.
+BarSumBounds BarSumsFromCounts(const AxisSection& a, const BarCounts& counts,
+                               const BarDistances& distances, const ZoneStretch& s);
 
 // The height obtained at every depth t in [tFirst, tLast] of stretch s, as the straightforward
 // scan computes it there. Unknown wherever that computation could fail.
