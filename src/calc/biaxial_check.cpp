@@ -52,11 +52,11 @@ void ComputeBiaxialCheck(ReportWriter& w, const ProjectState& p, const CalcState
     w.Blank();
     // A negative kmax (negative Ncr) and a column that lost its stability are not ensured.
     const bool ensured = kmax >= 0 && kmax <= 1 && !s.stabilityLost;
-    w.Line(ensured ? "ВЫВОД: прочность поперечного сечения колонны обеспечена."
-                   : "ВЫВОД: прочность поперечного сечения колонны НЕ обеспечена.");
+    w.Line(ensured ? kConclusionEnsured : kConclusionNotEnsured);
 
     const char sep = w.separator();
     display.lastRunValid = s.RunValid;
+    display.ensured = ensured;
     display.reportCommandsEnabled = s.RunValid;
     display.kmaxText = s.RunValid ? FormatFixed(kmax, 3, sep) : "***";
     const double boxes[10] = {s.x_Y,

@@ -16,10 +16,17 @@ struct ResultsDisplay {
     std::string kmaxText = "***";
     bool reportCommandsEnabled = false;
     bool lastRunValid = false;  // RunValid of the last run that reached the results display
+    bool ensured = false;       // the conclusion of that run's report
     // Edit_Hcompress, Edit_exc_Y, Edit_exc_Z, Edit_Ab, Edit_Ast, Edit_As_tot, Edit_Ared,
     // Edit_Iyred, Edit_Izred, Edit_Procent.
     std::array<std::string, 10> boxes;
 };
+
+// The report's last line, by the conclusion of the run.
+inline constexpr const char* kConclusionEnsured =
+    "ВЫВОД: прочность поперечного сечения колонны обеспечена.";
+inline constexpr const char* kConclusionNotEnsured =
+    "ВЫВОД: прочность поперечного сечения колонны НЕ обеспечена.";
 
 inline constexpr const char* kResultBoxNames[10] = {
     "Edit_Hcompress", "Edit_exc_Y", "Edit_exc_Z", "Edit_Ab",    "Edit_Ast",

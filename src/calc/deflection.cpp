@@ -19,6 +19,8 @@ struct AxisTexts {
     const char* critical;
     const char* eta;
     const char* lostStability;
+    const char* atCritical;    // Nx equal to the critical force
+    const char* zeroCritical;  // a critical force of zero
 };
 
 constexpr AxisTexts kAxisY{
@@ -28,7 +30,11 @@ constexpr AxisTexts kAxisY{
     "Критическая сила относительно оси Y: Ncry = ",
     "Коэффициент учёта влияния прогибов относительно оси Y: etay = ",
     "Продольная сила превышает критическую силу Ncry: устойчивость колонны относительно оси Y "
-    "не обеспечена."};
+    "не обеспечена.",
+    "Продольная сила Nx равна критической силе Ncry — коэффициент etay = 1 / (1 - Nx / Ncry) не "
+    "определён",
+    "Критическая сила Ncry равна нулю (нулевая изгибная жёсткость Dy) — коэффициент etay не "
+    "определён"};
 
 constexpr AxisTexts kAxisZ{
     "Условие жёсткости колонны относительно оси Z: Loz / i_z,red = ",
@@ -37,7 +43,11 @@ constexpr AxisTexts kAxisZ{
     "Критическая сила относительно оси Z: Ncrz = ",
     "Коэффициент учёта влияния прогибов относительно оси Z: etaz = ",
     "Продольная сила превышает критическую силу Ncrz: устойчивость колонны относительно оси Z "
-    "не обеспечена."};
+    "не обеспечена.",
+    "Продольная сила Nx равна критической силе Ncrz — коэффициент etaz = 1 / (1 - Nx / Ncrz) не "
+    "определён",
+    "Критическая сила Ncrz равна нулю (нулевая изгибная жёсткость Dz) — коэффициент etaz не "
+    "определён"};
 
 struct AxisInput {
     float L0;     // effective length, single precision
@@ -67,7 +77,7 @@ double AxisFactor(ReportWriter& w, const ProjectState& p, CalcState& s, RunMessa
         const double L0 = a.L0;
         const double Ncr = Div(kPiSquared * D, L0 * L0);
         w.Value(t.critical, Ncr / 1000, 2, " кН");
-        eta = Div(1, 1 - Div(s.Nx, Ncr));
+        eta = Div(1, NonZero(1 - Div(s.Nx, NonZero(Ncr, t.zeroCritical)), t.atCritical));
         lost = s.Nx > Ncr;
     }
     w.Value(t.eta, eta, 2, "");
@@ -117,8 +127,10 @@ void ComputeDeflection(ReportWriter& w, const ProjectState& p, CalcState& s,
     w.Blank();
 
     // The moment is divided by the axial force: a zero force stops the run here.
-    s.e0_y = std::max({s.L / 600, s.B / 30, 10.0, Div(s.Mz, s.Nx)});
-    s.e0_z = std::max({s.L / 600, s.H / 30, 10.0, Div(s.My, s.Nx)});
+    const double Nx =
+        NonZero(s.Nx, "Продольная сила Nx равна нулю — эксцентриситеты M/N не определены");
+    s.e0_y = std::max({s.L / 600, s.B / 30, 10.0, Div(s.Mz, Nx)});
+    s.e0_z = std::max({s.L / 600, s.H / 30, 10.0, Div(s.My, Nx)});
 
     s.etay = AxisFactor(w, p, s, messages,
                         {s.Ly, s.i_y_red, s.e0_y, s.B, r.I_y_red, r.I_ys, p.steel.Iy}, kAxisY);

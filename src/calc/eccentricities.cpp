@@ -21,8 +21,17 @@ void ComputeEccentricities(ReportWriter& w, CalcState& s) {
 }
 
 void ComputeLimitingHeight(ReportWriter& w, const MaterialSet& m, CalcState& s) {
-    s.xi_st = Div(0.8, 1 + Div(Div(m.Ry, m.Est), m.epsilon_b2));
-    s.xi_s = Div(0.8, 1 + Div(Div(m.Rs, m.Es), m.epsilon_b2));
+    const double Est = NonZero(m.Est,
+                               "Модуль упругости стали Est равен нулю — граничная высота "
+                               "сжатой зоны xi_st не определена");
+    const double Es = NonZero(m.Es,
+                              "Модуль упругости стали Es равен нулю — граничная высота "
+                              "сжатой зоны xi_s не определена");
+    const double eb2 = NonZero(m.epsilon_b2,
+                               "Относительная деформация бетона εb2 равна нулю — "
+                               "граничная высота сжатой зоны xi_R не определена");
+    s.xi_st = Div(0.8, 1 + Div(Div(m.Ry, Est), eb2));
+    s.xi_s = Div(0.8, 1 + Div(Div(m.Rs, Es), eb2));
     s.xi_R = s.xi_st < s.xi_s ? s.xi_st : s.xi_s;
     w.Line("4 ГРАНИЧНАЯ ОТНОСИТЕЛЬНАЯ ВЫСОТА СЖАТОЙ ЗОНЫ.");
     w.Blank();

@@ -8,8 +8,12 @@ ReducedSection ComputeReducedSection(const MaterialSet& m, const SteelSection& s
                                      const BarLayout& L, double H, double B,
                                      AreaGrouping grouping) {
     ReducedSection r;
-    r.alfa_st = Div(m.Est, m.Eb1);
-    r.alfa_s = Div(m.Es, m.Eb1);
+    const double Eb1 =
+        NonZero(m.Eb1,
+                "Модуль деформации бетона Eb1 равен нулю — коэффициенты приведения к бетону "
+                "alfa_st и alfa_s не определены");
+    r.alfa_st = Div(m.Est, Eb1);
+    r.alfa_s = Div(m.Es, Eb1);
     double iys = 0, izs = 0;
     for (int k = 0; k < L.ns; ++k) {
         const double dz = H / 2 - L.bars[k].z;

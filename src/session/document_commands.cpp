@@ -46,6 +46,7 @@ void Session::ApplyNew() {
         // The count lists keep the remembered positions: the refresh re-selects them.
         ApplyNewDefaults(p_.input);
         std::fill(std::begin(typedSinceLeave_), std::end(typedSinceLeave_), false);
+        std::fill(std::begin(typedSinceCommit_), std::end(typedSinceCommit_), false);
         doc_.saveEnabled = false;
         p_.input.CheckBox_ext = true;
         p_.input.CheckBox_step = true;

@@ -14,6 +14,9 @@ bool Guarded(Prompts& prompts, Step&& step) {
     try {
         step();
         return true;
+    } catch (const ConversionError& e) {
+        prompts.ShowConversionError(e);
+        return false;
     } catch (const std::exception& e) {
         prompts.ShowError(e.what());
         return false;

@@ -18,17 +18,29 @@ void Session::Commit(GapReset reset) {
 void Session::TextEdited(TextBox box, const std::string& text) {
     textRef(box) = text;
     typedSinceLeave_[static_cast<int>(box)] = true;
+    typedSinceCommit_[static_cast<int>(box)] = true;
     if (TextRuleOf(box).refreshOnEveryChange) Commit(GapReset::None);
 }
 
 void Session::TextEnterPressed(TextBox box) {
+    typedSinceCommit_[static_cast<int>(box)] = false;
     if (const auto reset = TextRuleOf(box).onEnter) Commit(*reset);
 }
 
 // Only what was typed since the pointer last left commits, and only once.
 void Session::TextPointerLeft(TextBox box) {
     if (!std::exchange(typedSinceLeave_[static_cast<int>(box)], false)) return;
-    if (const auto reset = TextRuleOf(box).onLeaveAfterTyping) Commit(*reset);
+    if (const auto reset = TextRuleOf(box).onLeaveAfterTyping) {
+        typedSinceCommit_[static_cast<int>(box)] = false;
+        Commit(*reset);
+    }
+}
+
+// Walking through the boxes with Tab commits nothing; only a typed text commits, once. The flag
+// is cleared before the commit so that a message box taking the focus cannot commit again.
+void Session::TextFocusLeft(TextBox box) {
+    if (!std::exchange(typedSinceCommit_[static_cast<int>(box)], false)) return;
+    if (const auto reset = TextRuleOf(box).onEnter) Commit(*reset);
 }
 
 void Session::ListPicked(ListBox list, int position) {

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "calc/calculation_run.h"
+#include "util/errors.h"
 
 namespace vertan {
 
 class Prompts : public RunMessages {
-public:
+  public:
     // An error (conversion, arithmetic, file): a modal box with an OK button.
     virtual void ShowError(const std::string& text) = 0;
+    // A text that is not a number; the session's own prompts name the field that holds it.
+    virtual void ShowConversionError(const ConversionError& error) { ShowError(error.what()); }
     // The save question "Сохранить текущий проект?" (Yes / No, question icon, blank title).
     virtual bool AskSaveProject() = 0;
     // File dialogs; an empty result means the user cancelled. Paths are UTF-8.

@@ -7,7 +7,7 @@
 namespace vertan {
 
 Session::Session(Prompts& prompts, Canvas* canvas, char separator)
-    : prompts_(prompts), canvas_(canvas) {
+    : prompts_(prompts, p_, gridY_, gridZ_), canvas_(canvas) {
     p_.decimalSeparator = separator;
 }
 

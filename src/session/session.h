@@ -14,8 +14,10 @@
 #include "drawing/canvas.h"
 #include "model/row_spacing.h"
 #include "report/report_text.h"
+#include "session/field_naming.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
+#include "session/verdict.h"
 
 namespace vertan {
 
@@ -90,6 +92,9 @@ class Session {
     void TextEnterPressed(TextBox box);
     // The mouse pointer left the box: commits only when typed into since it last left.
     void TextPointerLeft(TextBox box);
+    // The keyboard focus left the box (Tab, Shift+Tab, a click elsewhere): commits as Enter
+    // does, but only when typed into since its last commit.
+    void TextFocusLeft(TextBox box);
     // The user picked an item of a list.
     void ListPicked(ListBox list, int position);
     void RadioClicked(RadioGroup group, int position);
@@ -129,6 +134,7 @@ class Session {
     const MaterialOverrides& overrides() const { return p_.overrides; }
     const GridState& grid(GridAxis axis) const { return axis == GridAxis::Y ? gridY_ : gridZ_; }
     const ResultsDisplay& results() const { return results_; }
+    Verdict verdict() const { return VerdictOf(results_); }
     const ReportText& report() const { return report_; }
     const DocumentState& document() const { return doc_; }
     const RecentProjects& recentProjects() const { return recent_; }
@@ -163,7 +169,7 @@ class Session {
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
 
-    Prompts& prompts_;
+    FieldNamingPrompts prompts_;  // the window's prompts, naming the field of a bad text
     Canvas* canvas_;
     ProjectState p_;
     GridState gridY_, gridZ_;
@@ -173,6 +179,7 @@ class Session {
     RecentProjects recent_;
     std::vector<std::string> lineBuffer_;
     bool typedSinceLeave_[kTextBoxCount] = {};
+    bool typedSinceCommit_[kTextBoxCount] = {};
     bool lastRunCompleted_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/session_link.h"
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace vertan::ui {
 
@@ -19,9 +20,15 @@ class TReportForm : public QWidget {
 
     void Refresh();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void PlaceChildren();
+
     SessionLink& link_;
     QPlainTextEdit* memo_ = nullptr;
+    QPushButton* save_ = nullptr;
     ReportText shown_;
 };
 

@@ -3,9 +3,13 @@
 #include "ui/vertan_form.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/about_program_form.h"
 #include "ui/main_window_layout.h"
@@ -45,7 +49,7 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
     storedRecent_ = session_.recentProjects().paths();
     setFont(ProgramFont());
     BuildClientArea();
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    FitToArea(screen()->availableGeometry());
     connect(&link_, &SessionLink::changed, this, &TVertanForm::Refresh);
 
     materialForm_ = std::make_unique<TMaterialParamForm>(link_, this);
@@ -66,18 +70,46 @@ void TVertanForm::showEvent(QShowEvent* event) {
     }
 }
 
+void TVertanForm::FitToArea(const QRect& available) {
+    const QSize design(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The window manager's frame is known once the window is on screen.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = available.size() - frame;
+    if (design.width() <= room.width() && design.height() <= room.height()) {
+        setFixedSize(design);
+        return;
+    }
+    // Room for the scroll bar across the side that does not fit, so that a screen only too
+    // low for the window scrolls up and down only.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize largest = design;
+    if (design.height() > room.height()) largest.rwidth() += bar;
+    if (design.width() > room.width()) largest.rheight() += bar;
+    constexpr int kSmallest = 320;
+    setMinimumSize(std::min(kSmallest, room.width()), std::min(kSmallest, room.height()));
+    setMaximumSize(largest);
+    resize(largest.boundedTo(room));
+    if (!available.contains(frameGeometry())) move(available.topLeft());
+}
+
 void TVertanForm::StartUp() {
+    if (QScreen* shown = screen()) FitToArea(shown->availableGeometry());
     Call([](Session& s) { s.Startup(); });
     if (!startUpFile_.empty()) Call([path = startUpFile_](Session& s) { s.OpenProjectFile(path); });
     startedUp_ = true;
 }
 
+// A context menu of the box takes the focus for a moment; that is not leaving the box.
 bool TVertanForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Leave) {
+    const bool pointerLeft = event->type() == QEvent::Leave;
+    const bool focusLeft = event->type() == QEvent::FocusOut &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
+    if (pointerLeft || focusLeft) {
         for (int i = 0; i < kTextBoxCount; ++i) {
             if (texts_[i] != watched) continue;
             const auto box = static_cast<TextBox>(i);
-            Call([box](Session& s) { s.TextPointerLeft(box); });
+            if (pointerLeft) Call([box](Session& s) { s.TextPointerLeft(box); });
+            if (focusLeft) Call([box](Session& s) { s.TextFocusLeft(box); });
             break;
         }
     }

@@ -4,6 +4,7 @@
 // session's state again with the widgets' signals blocked.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -47,6 +48,10 @@ class TVertanForm : public QMainWindow {
     // A project to open once start-up has run, as Open does without its dialog and question
     // (the program's command-line argument).
     void SetStartUpFile(const std::string& path) { startUpFile_ = path; }
+
+    // Fits the window into a screen's available area: the design size wherever it fits;
+    // otherwise as large as the area allows, with the client area scrolling inside.
+    void FitToArea(const QRect& available);
     bool startedUp() const { return startedUp_; }
 
     TMaterialParamForm* materialForm() const { return materialForm_.get(); }
@@ -61,6 +66,7 @@ class TVertanForm : public QMainWindow {
   private:
     // Building (vertan_form_build.cpp).
     void BuildClientArea();
+    void BuildTabChain(const QHash<QString, QWidget*>& byName);
     QWidget* BuildControl(const ControlPlace& place, QWidget* parent);
     void BuildInput(const ControlPlace& place, QLineEdit* edit);
     void BuildList(const ControlPlace& place, QComboBox* list);
@@ -106,6 +112,7 @@ class TVertanForm : public QMainWindow {
     std::array<QLineEdit*, 10> results_{};
     QLineEdit* kmax_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* verdict_ = nullptr;
     QLabel* picture_ = nullptr;
     QGroupBox* matrixGroup_ = nullptr;
     QPushButton* calculateButton_ = nullptr;

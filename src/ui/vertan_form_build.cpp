@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 
+#include "ui/box_looks.h"
 #include "ui/main_window_layout.h"
 #include "ui/program_font.h"
 #include "ui/spacing_table.h"
@@ -33,17 +35,24 @@ QLabel* MakeLabel(const ControlPlace& place, QWidget* parent, bool wrap) {
 
 QLineEdit* MakeReadOnlyBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
+    LookReadOnly(box);
     return box;
 }
 
 }  // namespace
 
 void TVertanForm::BuildClientArea() {
-    auto* client = new QWidget(this);
+    // The client area keeps its design size; on a screen too small for it, the scroll area
+    // around it is smaller than the client and shows scroll bars.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ClientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
 
     QHash<QString, QWidget*> byName;
     for (const ControlPlace& place : MainWindowPlaces()) {
@@ -54,6 +63,32 @@ void TVertanForm::BuildClientArea() {
         if (*place.tip) widget->setToolTip(QString::fromUtf8(place.tip));
         byName.insert(widget->objectName(), widget);
     }
+    BuildTabChain(byName);
+}
+
+// Tab walks the inputs group by group, each group from top to bottom, and then the three
+// buttons; the read-only boxes are reached by the mouse only.
+void TVertanForm::BuildTabChain(const QHash<QString, QWidget*>& byName) {
+    QList<QWidget*> chain, buttons;
+    for (const ControlPlace& place : MainWindowPlaces()) {
+        QWidget* widget = byName.value(QString::fromUtf8(place.name));
+        switch (place.kind) {
+            case ControlKind::Input:
+            case ControlKind::List:
+            case ControlKind::Radio:
+            case ControlKind::Check:
+            case ControlKind::Grid:
+                chain << widget;
+                break;
+            case ControlKind::Button:
+                buttons << widget;
+                break;
+            default:
+                break;
+        }
+    }
+    chain << buttons;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
@@ -93,6 +128,11 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
         case ControlKind::Kmax:
             kmax_ = MakeReadOnlyBox(parent);
             return kmax_;
+        case ControlKind::Verdict:
+            verdict_ = MakeLabel(place, parent, false);
+            verdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            verdict_->setFont(MessageFont());
+            return verdict_;
         case ControlKind::List: {
             auto* list = new QComboBox(parent);
             BuildList(place, list);
@@ -139,7 +179,7 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
 void TVertanForm::BuildInput(const ControlPlace& place, QLineEdit* edit) {
     texts_[place.binding] = edit;
     const auto box = static_cast<TextBox>(place.binding);
-    if (place.kind == ControlKind::Plate) edit->setReadOnly(true);
+    if (place.kind == ControlKind::Plate) LookReadOnly(edit);
     // textEdited fires for the user's typing only, never for the refresh's setText.
     connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
         const std::string typed = text.toStdString();
@@ -147,7 +187,7 @@ void TVertanForm::BuildInput(const ControlPlace& place, QLineEdit* edit) {
     });
     connect(edit, &QLineEdit::returnPressed, this,
             [this, box] { Call([box](Session& s) { s.TextEnterPressed(box); }); });
-    edit->installEventFilter(this);  // the pointer leaving the box commits it
+    edit->installEventFilter(this);  // the pointer or the focus leaving the box commits it
 }
 
 void TVertanForm::BuildList(const ControlPlace& place, QComboBox* list) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/box_looks.h"
 #include "ui/recent_settings.h"
 #include "ui/spacing_table.h"
 #include "ui/vertan_form.h"
@@ -116,6 +117,7 @@ void TVertanForm::RefreshResults() {
     const ResultsDisplay& results = session_.results();
     for (std::size_t i = 0; i < results_.size(); ++i) ShowText(results_[i], results.boxes[i]);
     ShowText(kmax_, results.kmaxText);
+    ShowVerdict(session_.verdict(), kmax_, verdict_);
 }
 
 void TVertanForm::RefreshCommands() {

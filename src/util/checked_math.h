@@ -22,6 +22,13 @@ inline double Div(double a, double b) {
     return Finite(a / b);
 }
 
+// A divisor that can be zero for a reason the user can mend: the message names that reason
+// instead of a bare division by zero.
+inline double NonZero(double divisor, const char* whyZero) {
+    if (divisor == 0.0) throw ArithmeticError(whyZero);
+    return divisor;
+}
+
 inline double Sqrt(double x) {
     if (!(x >= 0.0))
         throw ArithmeticError("Недопустимая операция: квадратный корень из отрицательного числа");

@@ -26,6 +26,10 @@ void Leave(Session& s, TextBox box, const std::string& text) {
     s.TextEdited(box, text);
     s.TextPointerLeft(box);
 }
+void Tab(Session& s, TextBox box, const std::string& text) {
+    s.TextEdited(box, text);
+    s.TextFocusLeft(box);
+}
 
 const InputEvent kInputEvents[] = {
     {"ConcreteClassPicked", [](Session& s) { s.ListPicked(ListBox::CB_class_betona, 3); }, true,
@@ -55,6 +59,11 @@ const InputEvent kInputEvents[] = {
     {"OffsetA2Enter", [](Session& s) { Enter(s, TextBox::ED_a2, "55,0"); }, true, false},
     {"DiameterLeftAfterTyping", [](Session& s) { Leave(s, TextBox::ED_da, "36,0"); }, true, true},
     {"LengthEnter", [](Session& s) { Enter(s, TextBox::ED_L, "3500,0"); }, true, true},
+    {"HeightTabbedAway", [](Session& s) { Tab(s, TextBox::ED_H, "650,0"); }, true, false},
+    {"WidthTabbedAway", [](Session& s) { Tab(s, TextBox::ED_B, "650,0"); }, false, true},
+    {"OffsetA1TabbedAway", [](Session& s) { Tab(s, TextBox::ED_a1, "55,0"); }, false, true},
+    {"OffsetA2TabbedAway", [](Session& s) { Tab(s, TextBox::ED_a2, "55,0"); }, true, false},
+    {"LengthTabbedAway", [](Session& s) { Tab(s, TextBox::ED_L, "3500,0"); }, true, true},
     {"GammaBiEnter", [](Session& s) { Enter(s, TextBox::ED_gamma_bi, "0,85"); }, true, true},
     {"AxialForceTyped", [](Session& s) { Type(s, TextBox::ED_Nx, "7"); }, true, true},
     {"MomentMyTyped", [](Session& s) { Type(s, TextBox::ED_My, "400"); }, true, true},
@@ -96,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfInput, InputEventTest, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, TypingCommitsWhenThePointerLeavesAndOnlyOnce) {
-    Type(TextBox::ED_H, "650,0");  // then Tab: nothing commits
+    Type(TextBox::ED_H, "650,0");  // typed, still in the box: nothing commits
     EXPECT_EQ(session.text(TextBox::ED_H), "650,0");
     EXPECT_TRUE(ResultsCurrent());
     EXPECT_FALSE(session.document().modified);
@@ -109,6 +118,37 @@ TEST_F(SessionTest, TypingCommitsWhenThePointerLeavesAndOnlyOnce) {
     ASSERT_TRUE(ResultsCurrent());
     session.TextPointerLeft(TextBox::ED_H);  // nothing typed since it last left
     EXPECT_TRUE(ResultsCurrent());
+}
+
+// Tab walks through boxes without refreshing anything; a typed text commits once, whether the
+// pointer or the focus leaves first.
+TEST_F(SessionTest, LeavingABoxWithTheKeyboardCommitsOnlyWhatWasTyped) {
+    session.TextFocusLeft(TextBox::ED_H);
+    EXPECT_TRUE(ResultsCurrent());
+    EXPECT_FALSE(session.document().modified);
+
+    Type(TextBox::ED_H, "650,0");
+    session.TextFocusLeft(TextBox::ED_H);
+    EXPECT_EQ(session.results().kmaxText, "***");
+    EXPECT_TRUE(session.document().modified);
+
+    const struct {
+        const char* name;
+        std::function<void(Session&)> commitFirst;
+    } kFirstCommits[] = {
+        {"Enter", [](Session& s) { s.TextEnterPressed(TextBox::ED_H); }},
+        {"PointerLeft", [](Session& s) { s.TextPointerLeft(TextBox::ED_H); }},
+        {"FocusLeft", [](Session& s) { s.TextFocusLeft(TextBox::ED_H); }},
+    };
+    for (const auto& first : kFirstCommits) {
+        SCOPED_TRACE(first.name);
+        Type(TextBox::ED_H, "640,0");
+        first.commitFirst(session);
+        session.Button_CalculateClick();
+        ASSERT_TRUE(ResultsCurrent());
+        session.TextFocusLeft(TextBox::ED_H);  // nothing typed since that commit
+        EXPECT_TRUE(ResultsCurrent());
+    }
 }
 
 TEST_F(SessionTest, LeavingABoxCommitsNothingWhenOnlyTheProgramChangedItsText) {

@@ -52,34 +52,12 @@ void SendLeave(QWidget* widget) {
 FlowsTest::FlowsTest() = default;
 FlowsTest::~FlowsTest() = default;
 
-template <class W>
-W* FlowsTest::Find(const char* name) const {
-    W* widget = window_->findChild<W*>(QString::fromUtf8(name));
-    if (!widget) qFatal("no widget %s", name);
-    return widget;
-}
-
-QString FlowsTest::Text(const char* box) const {
-    return Find<QLineEdit>(box)->text().trimmed();
-}
-
 void FlowsTest::init() {
-    prompts_ = std::make_unique<ScriptedPrompts>();
-    watchdog_ = std::make_unique<ModalWatchdog>();
-    window_ = std::make_unique<TVertanForm>(prompts_.get(), ',');
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QTRY_VERIFY(window_->startedUp());
+    StartWindow();
 }
 
 void FlowsTest::cleanup() {
-    window_.reset();
-    const QStringList modal = watchdog_->TakeFindings();
-    QVERIFY2(modal.isEmpty(), qPrintable(modal.join(QLatin1Char('\n'))));
-    QVERIFY2(prompts_->unscripted.isEmpty(), qPrintable(prompts_->unscripted.join(", ")));
-    QStringList errors;
-    for (const std::string& error : prompts_->errors) errors << QString::fromStdString(error);
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    FinishWindow();
 }
 
 void FlowsTest::startUpShowsTheDefaultProjectAndItsResult() {

@@ -3,18 +3,11 @@
 // driven through the widgets' own signals with scripted dialogs.
 #pragma once
 
-#include <QObject>
-#include <memory>
-
-#include "ui_test_support.h"
-
-namespace vertan::ui {
-class TVertanForm;
-}
+#include "started_window_test.h"
 
 namespace vertan::ui::test {
 
-class FlowsTest : public QObject {
+class FlowsTest : public StartedWindowTest {
     Q_OBJECT
 
   public:
@@ -34,15 +27,6 @@ class FlowsTest : public QObject {
     void calculateShowsKmaxAndTheReport();
     void saveAsThenOpenRestoresTheProject();
     void exitClosesWithoutAsking();
-
-  private:
-    template <class W>
-    W* Find(const char* name) const;
-    QString Text(const char* box) const;
-
-    std::unique_ptr<ScriptedPrompts> prompts_;
-    std::unique_ptr<ModalWatchdog> watchdog_;
-    std::unique_ptr<TVertanForm> window_;
 };
 
 }  // namespace vertan::ui::test

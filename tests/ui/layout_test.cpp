@@ -126,8 +126,9 @@ QString Describe(const QStringList& problems) {
 void LayoutTest::mainWindowKeepsTheDesignPlaces() {
     ScriptedPrompts prompts;
     TVertanForm window(&prompts, ',');
-    QWidget* client = window.centralWidget();
+    auto* client = window.findChild<QWidget*>(QStringLiteral("ClientArea"));
     QCOMPARE(client->size(), QSize(kClientWidth, kClientHeight));
+    QCOMPARE(window.width(), kClientWidth);
     QCOMPARE(window.minimumSize(), window.maximumSize());
     for (const ControlPlace& place : MainWindowPlaces()) {
         auto* widget = window.findChild<QWidget*>(QString::fromUtf8(place.name));
@@ -158,7 +159,7 @@ void LayoutTest::mainWindowControlsFitTheirGroupsWithoutOverlapOrClipping() {
     ScriptedPrompts prompts;
     TVertanForm window(&prompts, ',');
     QStringList problems;
-    CheckArea(window.centralWidget(), problems);
+    CheckArea(window.findChild<QWidget*>(QStringLiteral("ClientArea")), problems);
     QVERIFY2(problems.isEmpty(), qPrintable(Describe(problems)));
 }
 
@@ -174,6 +175,16 @@ void LayoutTest::everyCheckMessageFitsLabelMessage() {
             fm.boundingRect(QRect(0, 0, message->width(), 10000), Qt::TextWordWrap, text);
         QVERIFY2(box.height() <= message->height(), qPrintable(text));
     }
+}
+
+void LayoutTest::bothVerdictsFitBesideKmax() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    auto* label = window.findChild<QLabel*>(QStringLiteral("Label_verdict"));
+    QVERIFY(label->font().bold());
+    const QFontMetrics fm(label->font());
+    for (const char* text : {"обеспечена", "НЕ обеспечена"})
+        QVERIFY2(fm.horizontalAdvance(QString::fromUtf8(text)) <= label->width(), text);
 }
 
 void LayoutTest::spacingNotesFitUnderTheGrids() {

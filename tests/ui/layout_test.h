@@ -13,6 +13,7 @@ class LayoutTest : public QObject {
     void mainWindowKeepsTheDesignPlaces();
     void mainWindowControlsFitTheirGroupsWithoutOverlapOrClipping();
     void everyCheckMessageFitsLabelMessage();
+    void bothVerdictsFitBesideKmax();
     void spacingNotesFitUnderTheGrids();
     void materialDialogFitsItsGroups();
     void aboutBoxAndReportWindowFit();

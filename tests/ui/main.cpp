@@ -1,17 +1,35 @@
 // Runs every window test on the offscreen platform, with the program's fonts.
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "desktop_test.h"
 #include "flows_test.h"
+#include "keyboard_and_screen_test.h"
 #include "layout_test.h"
 #include "qtcanvas/program_fonts.h"
 #include "windows_test.h"
 
+namespace {
+
+// The offscreen screen is 800 x 600 unless told otherwise; the window tests run on a
+// 1280 x 1024 one, where the main window has its design size.
+QByteArray OffscreenPlatform(const QTemporaryFile& config) {
+    return "offscreen:configfile=" + QFile::encodeName(config.fileName());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile config;
+    if (!config.open()) return 1;
+    config.write(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1280,
+        "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", OffscreenPlatform(config));
     // A crash should end the run at once, not wait for a debugger's stack trace.
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     QApplication app(argc, argv);
@@ -35,6 +53,10 @@ int main(int argc, char* argv[]) {
     }
     {
         vertan::ui::test::DesktopTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::KeyboardAndScreenTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     return failed == 0 ? 0 : 1;

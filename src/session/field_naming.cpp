@@ -1,0 +1,72 @@
+#include "session/field_naming.h"
+
+#include "session/input_tables.h"
+
+namespace vertan {
+namespace {
+
+// The labels of the main window's text boxes, in TextBox order, without a trailing colon.
+constexpr const char* kTextBoxCaptions[kTextBoxCount] = {
+    "Коэффициент условия работы γbi",
+    "Высота поперечного сечения, мм",
+    "Ширина поперечного сечения, мм",
+    "Ширина полки двутавра, мм",
+    "Толщина полки двутавра, мм",
+    "Высота стенки двутавра, мм",
+    "Толщина стенки двутавра, мм",
+    "Коэффициент условия работы γс",
+    "Номинальный диаметр арматуры, мм",
+    "Горизонтальная привязка углового стержня, мм",
+    "Вертикальная привязка углового стержня, мм",
+    "Геометрическая длина колонны, мм",
+    "Продольная сила, кН",
+    "Изгибающий момент относительно оси Y, кН*м",
+    "Изгибающий момент относительно оси Z, кН*м",
+};
+
+// The labels of the material dialog's rows, in Override order, without a trailing colon.
+constexpr const char* kOverrideCaptions[kOverrideCount] = {
+    "Расчётное сопротивление стали Ry, МПа",
+    "Модуль упругости стали Est, МПа",
+    "Расчётное сопротивления бетона сжатию Rb, МПа",
+    "Относительная деформация бетона εb2",
+    "Модуль упругости бетона при сжатии Eb, МПа",
+    "Модуль деформации бетона Eb1, МПа",
+    "Расчётное сопротивление стали растяжению Rs, МПа",
+    "Расчётное сопротивление стали сжатию Rsc, МПа",
+    "Модуль упругости стали Es, МПа",
+};
+
+bool GridHolds(const GridState& grid, const std::string& text) {
+    for (int column = 1; column < grid.columns; ++column)
+        if (grid.Cell(column, 1) == text) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
+                                  const GridState& gridZ, const std::string& text) {
+    for (int box = 0; box < kTextBoxCount; ++box)
+        if (TextOf(p.input, TextBox(box)) == text) return kTextBoxCaptions[box];
+    if (GridHolds(gridY, text)) return "Расстояния между рядами арматуры вдоль оси Y";
+    if (GridHolds(gridZ, text)) return "Расстояния между рядами арматуры вдоль оси Z";
+    for (int row = 0; row < kOverrideCount; ++row)
+        if (p.overrides.rows[row].set && p.overrides.rows[row].text == text)
+            return kOverrideCaptions[row];
+    return "";
+}
+
+std::string NotANumberMessage(const std::string& caption, const ConversionError& error) {
+    // Only the plain "not a number" error is reworded; one with a message of its own keeps it.
+    if (caption.empty() || ConversionError(error.text()).what() != std::string(error.what()))
+        return error.what();
+    return caption + ": «" + error.text() + "» не является числом";
+}
+
+void FieldNamingPrompts::ShowConversionError(const ConversionError& error) {
+    inner_.ShowError(
+        NotANumberMessage(CaptionOfFieldHolding(p_, gridY_, gridZ_, error.text()), error));
+}
+
+}  // namespace vertan

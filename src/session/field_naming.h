@@ -1,0 +1,51 @@
+// A text that is not a number, said the way the user can find it: the caption of the field
+// that holds it, then the text («Высота поперечного сечения, мм: «7о0» не является числом»).
+// The session's dialogs pass through FieldNamingPrompts, which looks the text up in the fields
+// of the open project in the window's reading order.
+#pragma once
+
+#include <string>
+
+#include "calc/project_state.h"
+#include "model/row_spacing.h"
+#include "session/prompts.h"
+#include "util/errors.h"
+
+namespace vertan {
+
+// The caption of the first field, in reading order, whose text is `text`: the main window's
+// text boxes, the spacing grids, then the material dialog's edited values. Empty when none is.
+std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
+                                  const GridState& gridZ, const std::string& text);
+
+// "<caption>: «<text>» не является числом", or the error's own text when no field holds it.
+std::string NotANumberMessage(const std::string& caption, const ConversionError& error);
+
+// Forwards every dialog to the window's prompts; a conversion error comes out naming its field.
+class FieldNamingPrompts : public Prompts {
+  public:
+    FieldNamingPrompts(Prompts& inner, const ProjectState& p, const GridState& gridY,
+                       const GridState& gridZ)
+        : inner_(inner), p_(p), gridY_(gridY), gridZ_(gridZ) {}
+
+    void ShowConversionError(const ConversionError& error) override;
+
+    void ShowRunMessage(const std::string& text) override { inner_.ShowRunMessage(text); }
+    void ShowError(const std::string& text) override { inner_.ShowError(text); }
+    bool AskSaveProject() override { return inner_.AskSaveProject(); }
+    std::optional<std::string> ChooseProjectToOpen() override {
+        return inner_.ChooseProjectToOpen();
+    }
+    std::optional<std::string> ChooseProjectToSave() override {
+        return inner_.ChooseProjectToSave();
+    }
+    std::optional<std::string> ChooseReportToSave() override { return inner_.ChooseReportToSave(); }
+
+  private:
+    Prompts& inner_;
+    const ProjectState& p_;
+    const GridState& gridY_;
+    const GridState& gridZ_;
+};
+
+}  // namespace vertan

@@ -1,0 +1,96 @@
+// The messages a user meets: a text that is not a number names its field by its caption, and
+// an arithmetic fault of the run names the quantity at fault and what it leaves undefined.
+#include <functional>
+
+#include "session_fixture.h"
+
+namespace vertan::testing {
+namespace {
+
+struct MessageCase {
+    const char* name;
+    std::function<void(Session&)> act;
+    const char* message;
+};
+
+void Enter(Session& s, TextBox box, const std::string& text) {
+    s.TextEdited(box, text);
+    s.TextEnterPressed(box);
+}
+
+void Override(Session& s, vertan::Override which, const std::string& text) {
+    s.OverrideClicked(which, true);
+    s.OverrideTextEdited(which, text);
+    s.MaterialApplyClick();
+}
+
+const MessageCase kNotANumber[] = {
+    {"Height", [](Session& s) { Enter(s, TextBox::ED_H, "7о0"); },
+     "Высота поперечного сечения, мм: «7о0» не является числом"},
+    {"GammaC", [](Session& s) { Enter(s, TextBox::ED_gamma_c, ""); },
+     "Коэффициент условия работы γс: «» не является числом"},
+    {"AxialForce",
+     [](Session& s) {
+         s.TextEdited(TextBox::ED_Nx, "77-");
+         s.Button_CalculateClick();
+     },
+     "Продольная сила, кН: «77-» не является числом"},
+    {"CornerOffsetA1", [](Session& s) { Enter(s, TextBox::ED_a1, "5O"); },
+     "Горизонтальная привязка углового стержня, мм: «5O» не является числом"},
+    {"SpacingGrid",
+     [](Session& s) {
+         s.CheckClicked(CheckBox::CheckBox_step, false);
+         s.ListPicked(ListBox::CB_n_row, 3);  // five rows: one gap of their own
+         s.GridCellEdited(GridAxis::Z, 1, "2OO");
+         s.GridEnterPressed(GridAxis::Z);
+     },
+     "Расстояния между рядами арматуры вдоль оси Z: «2OO» не является числом"},
+    {"OverriddenModulus", [](Session& s) { Override(s, Override::Eb, "3е4"); },
+     "Модуль упругости бетона при сжатии Eb, МПа: «3е4» не является числом"},
+};
+
+const MessageCase kRunFaults[] = {
+    {"ZeroAxialForce", [](Session& s) { Enter(s, TextBox::ED_Nx, "0"); },
+     "Продольная сила Nx равна нулю — эксцентриситеты M/N не определены"},
+    {"ZeroDeformationModulus", [](Session& s) { Override(s, Override::Eb1, "0"); },
+     "Модуль деформации бетона Eb1 равен нулю — коэффициенты приведения к бетону alfa_st и "
+     "alfa_s не определены"},
+    {"ZeroSteelModulus", [](Session& s) { Override(s, Override::Est, "0"); },
+     "Модуль упругости стали Est равен нулю — граничная высота сжатой зоны xi_st не определена"},
+    {"ZeroBarModulus", [](Session& s) { Override(s, Override::Es, "0"); },
+     "Модуль упругости стали Es равен нулю — граничная высота сжатой зоны xi_s не определена"},
+};
+
+class NotANumberTest : public SessionTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(NotANumberTest, NamesTheFieldByItsCaption) {
+    GetParam().act(session);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, NotANumberTest, ::testing::ValuesIn(kNotANumber),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RunFaultTest : public SessionTest, public ::testing::WithParamInterface<MessageCase> {};
+
+// The fault may already stop the refresh; otherwise the run stops on it.
+TEST_P(RunFaultTest, NamesTheQuantityAndWhatItLeavesUndefined) {
+    GetParam().act(session);
+    std::vector<std::string> errors = prompts.TakeErrors();
+    if (errors.empty()) {
+        session.Button_CalculateClick();
+        errors = prompts.TakeErrors();
+    }
+    prompts.TakeRunMessages();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front(), GetParam().message);
+    EXPECT_EQ(session.results().kmaxText, "***");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RunFaultTest, ::testing::ValuesIn(kRunFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vertan::testing

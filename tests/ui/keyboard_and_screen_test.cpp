@@ -1,0 +1,220 @@
+#include "keyboard_and_screen_test.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "ui/main_window_layout.h"
+#include "ui/report_form.h"
+#include "ui/vertan_form.h"
+
+namespace vertan::ui::test {
+namespace {
+
+const char* const kResultBoxes[] = {"Edit_Hcompress", "Edit_exc_Y",  "Edit_exc_Z", "Edit_Ab",
+                                    "Edit_As_tot",    "Edit_Ast",    "Edit_Ared",  "Edit_Iyred",
+                                    "Edit_Izred",     "Edit_Procent"};
+const char* const kPlateBoxes[] = {"ED_bst", "ED_tst", "ED_hwst", "ED_sst"};
+
+bool LooksReadOnly(const QLineEdit* box) {
+    return box->isReadOnly() && box->focusPolicy() == Qt::ClickFocus &&
+           box->palette().color(QPalette::Base) == box->palette().color(QPalette::Window);
+}
+
+// Green or red by which of the two channels dominates the box's background.
+QString TintOf(const QLineEdit* box) {
+    const QColor base = box->palette().color(QPalette::Base);
+    if (base == box->palette().color(QPalette::Window)) return QStringLiteral("neutral");
+    return base.green() > base.red() ? QStringLiteral("green") : QStringLiteral("red");
+}
+
+}  // namespace
+
+KeyboardAndScreenTest::KeyboardAndScreenTest() = default;
+KeyboardAndScreenTest::~KeyboardAndScreenTest() = default;
+
+void KeyboardAndScreenTest::init() {
+    StartWindow();
+    window_->activateWindow();
+    QTRY_VERIFY(window_->isActiveWindow());
+}
+
+void KeyboardAndScreenTest::cleanup() {
+    FinishWindow();
+}
+
+void KeyboardAndScreenTest::tabCommitsATypedHeight() {
+    auto* height = Find<QLineEdit>("ED_H");
+    height->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(height->hasFocus());
+    QTest::keyClick(height, Qt::Key_Tab);  // walking through commits nothing
+    QVERIFY(Text("ED_kmax") != QStringLiteral("***"));
+
+    height->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(height, QStringLiteral("650,0"));
+    QVERIFY(Text("ED_kmax") != QStringLiteral("***"));
+    QTest::keyClick(height, Qt::Key_Tab);
+    QCOMPARE(Text("ED_kmax"), QStringLiteral("***"));
+    QVERIFY(!Find<QPushButton>("Button3")->isEnabled());
+    QVERIFY(Find<QLineEdit>("ED_B")->hasFocus());
+    QVERIFY(window_->session().document().modified);
+}
+
+void KeyboardAndScreenTest::clickingElsewhereCommitsATypedWidth() {
+    const QString concreteArea = Text("Edit_Ab");
+    auto* width = Find<QLineEdit>("ED_B");
+    width->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width, QStringLiteral("650,0"));
+    QVERIFY(Text("ED_kmax") != QStringLiteral("***"));
+    // Clicking «Рассчитать» takes the typed width first and then calculates with it.
+    QTest::mouseClick(Find<QPushButton>("Button_Calculate"), Qt::LeftButton);
+    QVERIFY(Text("ED_kmax") != QStringLiteral("***"));
+    QVERIFY(Text("Edit_Ab") != concreteArea);
+}
+
+void KeyboardAndScreenTest::tabWalksTheInputsInReadingOrder() {
+    const QStringList expected{QStringLiteral("CB_class_betona"),
+                               QStringLiteral("CB_gamma_b"),
+                               QStringLiteral("ED_gamma_bi"),
+                               QStringLiteral("CB_vlazhnost"),
+                               QStringLiteral("ED_H"),
+                               QStringLiteral("ED_B"),
+                               QStringLiteral("RB_type_dvutavr_0"),
+                               QStringLiteral("ComboBox_type_dvutavr"),
+                               QStringLiteral("CB_dvutavr_K"),
+                               QStringLiteral("CB_steel_norm"),
+                               QStringLiteral("CB_steel_GOST"),
+                               QStringLiteral("CB_gamma_m_st"),
+                               QStringLiteral("ED_gamma_c"),
+                               QStringLiteral("ED_L"),
+                               QStringLiteral("CB_L0_Y"),
+                               QStringLiteral("CB_L0_Z"),
+                               QStringLiteral("CB_class_armatura"),
+                               QStringLiteral("CB_n_row"),
+                               QStringLiteral("CB_n_col"),
+                               QStringLiteral("ED_da"),
+                               QStringLiteral("RB_armatura_0"),
+                               QStringLiteral("ED_a1"),
+                               QStringLiteral("ED_a2"),
+                               QStringLiteral("CheckBox_ext"),
+                               QStringLiteral("CheckBox_step"),
+                               QStringLiteral("ED_Nx"),
+                               QStringLiteral("ED_My"),
+                               QStringLiteral("ED_Mz"),
+                               QStringLiteral("RB_time_nagruzki_0"),
+                               QStringLiteral("Button4"),
+                               QStringLiteral("Button_Calculate"),
+                               QStringLiteral("Button3")};
+    auto* first = Find<QWidget>("CB_class_betona");
+    first->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(first->hasFocus());
+    QStringList walked{first->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walked, expected);
+    QCOMPARE(Text("ED_kmax").contains(QLatin1Char(',')), true);  // walking committed nothing
+}
+
+void KeyboardAndScreenTest::readOnlyBoxesAreSelectableButOutOfTheTabChain() {
+    QStringList boxes{QStringLiteral("ED_kmax")};
+    for (const char* name : kResultBoxes) boxes << QString::fromUtf8(name);
+    for (const char* name : kPlateBoxes) boxes << QString::fromUtf8(name);
+    for (const QString& name : boxes) {
+        auto* box = Find<QLineEdit>(name.toUtf8().constData());
+        QVERIFY2(name == QStringLiteral("ED_kmax") || LooksReadOnly(box), qPrintable(name));
+        QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+        QVERIFY2(box->isEnabled(), qPrintable(name));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY2(box->hasFocus(), qPrintable(name));
+        box->selectAll();
+        QCOMPARE(box->selectedText(), box->text());
+    }
+    QVERIFY(!LooksReadOnly(Find<QLineEdit>("ED_H")));
+}
+
+void KeyboardAndScreenTest::theVerdictFollowsTheLastValidRun() {
+    auto* verdict = Find<QLabel>("Label_verdict");
+    auto* kmax = Find<QLineEdit>("ED_kmax");
+    // The default project is overloaded (kmax above 1).
+    QCOMPARE(verdict->text(), QStringLiteral("НЕ обеспечена"));
+    QCOMPARE(TintOf(kmax), QStringLiteral("red"));
+    QVERIFY(verdict->toolTip().contains(QStringLiteral("НЕ обеспечена")));
+
+    auto* force = Find<QLineEdit>("ED_Nx");
+    QTest::keyClick(force, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(force, QStringLiteral("2000"));
+    QCOMPARE(kmax->text(), QStringLiteral("***"));
+    QCOMPARE(verdict->text(), QString());
+    QCOMPARE(TintOf(kmax), QStringLiteral("neutral"));
+
+    QTest::mouseClick(Find<QPushButton>("Button_Calculate"), Qt::LeftButton);
+    QCOMPARE(verdict->text(), QStringLiteral("обеспечена"));
+    QCOMPARE(TintOf(kmax), QStringLiteral("green"));
+}
+
+void KeyboardAndScreenTest::theCheckMessageIsBold() {
+    auto* message = Find<QLabel>("Label_Message");
+    QVERIFY(QFontInfo(message->font()).bold());
+    QVERIFY(QFontInfo(message->font()).weight() > QFontInfo(window_->font()).weight());
+}
+
+void KeyboardAndScreenTest::onASmallScreenTheWindowFitsAndScrolls() {
+    // 1366 x 768 less a 40-pixel panel; 1920 x 1080 at 150 % leaves 1280 x 720.
+    for (const QRect& available : {QRect(0, 0, 1366, 728), QRect(0, 0, 1280, 720)}) {
+        window_->FitToArea(available);
+        QTRY_VERIFY(available.contains(window_->frameGeometry()));
+        auto* scroll = Find<QScrollArea>("ClientScroll");
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());  // wide enough: up and down only
+        QCOMPARE(Find<QWidget>("ClientArea")->size(), QSize(kClientWidth, kClientHeight));
+        // Everything below the fold can be scrolled to.
+        for (const char* name : {"Button_Calculate", "ED_kmax", "Button3"}) {
+            auto* widget = Find<QWidget>(name);
+            scroll->ensureWidgetVisible(widget);
+            const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+            QVERIFY2(scroll->viewport()->rect().contains(shown), name);
+        }
+    }
+}
+
+void KeyboardAndScreenTest::onALargeScreenTheWindowKeepsItsDesignSize() {
+    window_->FitToArea(QRect(0, 0, 1366, 728));
+    window_->FitToArea(QRect(0, 0, 1280, 1024));
+    QCOMPARE(window_->width(), kClientWidth);
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    auto* scroll = Find<QScrollArea>("ClientScroll");
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(Find<QWidget>("ClientArea")->mapTo(window_.get(), QPoint(0, 0)).x(), 0);
+}
+
+void KeyboardAndScreenTest::theReportWindowGrowsWithItsText() {
+    TReportForm* report = window_->reportForm();
+    report->show();
+    QVERIFY(QTest::qWaitForWindowExposed(report));
+    auto* memo = report->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* save = report->findChild<QPushButton*>(QStringLiteral("Button1"));
+    QCOMPARE(memo->geometry(), QRect(8, 8, 758, 601));
+    QCOMPARE(save->pos(), QPoint(656, 617));
+
+    report->resize(1000, 800);
+    QTRY_COMPARE(report->size(), QSize(1000, 800));
+    QCOMPARE(memo->geometry(), QRect(8, 8, 983, 751));
+    QCOMPARE(save->geometry().bottomRight(), QPoint(1000 - 9, 800 - 9));
+
+    report->resize(500, 400);  // never smaller than the design size
+    QTRY_COMPARE(report->size(), QSize(775, 650));
+    report->hide();
+}
+
+}  // namespace vertan::ui::test

@@ -1,0 +1,32 @@
+// The main window in the hands of a keyboard user and on small screens: Tab commits and walks
+// the inputs in reading order, read-only boxes stay out of its way, the verdict beside Kmax,
+// the bold check message, a window that fits the screen and a report window that grows.
+#pragma once
+
+#include "started_window_test.h"
+
+namespace vertan::ui::test {
+
+class KeyboardAndScreenTest : public StartedWindowTest {
+    Q_OBJECT
+
+  public:
+    KeyboardAndScreenTest();
+    ~KeyboardAndScreenTest() override;
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void tabCommitsATypedHeight();
+    void clickingElsewhereCommitsATypedWidth();
+    void tabWalksTheInputsInReadingOrder();
+    void readOnlyBoxesAreSelectableButOutOfTheTabChain();
+    void theVerdictFollowsTheLastValidRun();
+    void theCheckMessageIsBold();
+    void onASmallScreenTheWindowFitsAndScrolls();
+    void onALargeScreenTheWindowKeepsItsDesignSize();
+    void theReportWindowGrowsWithItsText();
+};
+
+}  // namespace vertan::ui::test
