@@ -73,6 +73,8 @@ int main(int argc, char* argv[]) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     if (!QTest::qWaitFor([&] { return window.startedUp(); }, 10000)) return 1;
+    // The offscreen screen is 800 x 600; the pictures show the window as on a large screen.
+    window.FitToArea(QRect(0, 0, 1280, 1024));
     const bool saved = Save(&window, folder, "main-window.png") &&
                        Save(window.materialForm(), folder, "material-dialog.png") &&
                        Save(window.reportForm(), folder, "report-window.png");
