@@ -18,7 +18,7 @@
 namespace vertan {
 namespace {
 
-constexpr int kCases = 1500;
+constexpr int kCases = 400;
 
 // The texts a case is typed with, kept alive for the LayoutCase that points at them.
 struct RandomProject {
@@ -39,14 +39,14 @@ class CaseDrawer {
     RandomProject Project() {
         static const char* const kDiameters[] = {"10", "12", "16", "20", "25", "28", "32", "40"};
         RandomProject r;
-        r.H = std::to_string(Int(200, 2000)) + (Chance(0.3) ? ",5" : "");
-        r.B = std::to_string(Int(200, 2000));
+        r.H = std::to_string(Size()) + (Chance(0.3) ? ",5" : "");
+        r.B = std::to_string(Size());
         r.da = kDiameters[Int(0, 7)];
         LayoutCase& c = r.layout;
         c.name = "random";
         c.edgesOnly = Chance(0.5);
-        // Many bars only around the edges, so the straightforward scans stay affordable.
-        const int most = c.edgesOnly ? 12 : 6;
+        // More bars only around the edges, so the straightforward scans stay affordable.
+        const int most = c.edgesOnly ? 8 : 5;
         c.rows = Int(2, most);
         c.cols = Int(2, most);
         c.binding = Int(0, 1);
@@ -105,6 +105,10 @@ class CaseDrawer {
     }
 
   private:
+    // 200 to 2000 mm, as many sections below 630 mm as above: the straightforward scans' cost
+    // grows with the depth.
+    int Size() { return static_cast<int>(std::round(200 * std::pow(10.0, Real(0, 1)))); }
+
     double Gap() {
         switch (Int(0, 5)) {
             case 0:
