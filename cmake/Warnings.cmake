@@ -20,3 +20,8 @@ if(VERTAN_FUZZ)
     -fno-omit-frame-pointer)
   target_link_options(vertan_warnings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(WIN32)
+  # Windows headers without the min and max macros and the rarely used parts; wide-character
+  # functions are called by their W names.
+  target_compile_definitions(vertan_warnings INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()

@@ -163,6 +163,11 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         err << kUsage << "\n";
         return usage->empty() ? 0 : 2;
     }
+    if (!options.sectionImage.empty() && !writeImage) {
+        err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
+               "она не рисует\n";
+        return 2;
+    }
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {

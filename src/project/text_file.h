@@ -15,12 +15,16 @@ inline constexpr std::size_t kMaxTextFileSize = 1024 * 1024;
 // each end a line; a last line without an ending still counts. Throws FileError naming the
 // file when it cannot be read, is larger than kMaxTextFileSize or holds NUL bytes.
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& path);
+// The same for a file name held as UTF-8 text, as the program holds them.
+std::vector<std::string> ReadTextFileLines(const std::string& utf8Path);
 
 // Writes the lines in Windows-1251, CR LF after every line (the last one too), no BOM.
 // The text goes to a temporary file in the same folder, which replaces the target only once
 // it is completely written and flushed to disk; on any failure the temporary file is removed,
 // the previous file stays byte for byte as it was, and FileError names the file.
+// A target that exists and is not a regular file (a folder, a device) is refused.
 void WriteTextFileLines(const std::filesystem::path& path,
                         const std::vector<std::string>& utf8Lines);
+void WriteTextFileLines(const std::string& utf8Path, const std::vector<std::string>& utf8Lines);
 
 }  // namespace vertan

@@ -120,6 +120,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--decimal-separator"}, "--decimal-separator"},
         {{"--bogus", kDefault}, "--bogus"},
         {{"/nonexistent/проект.Vertan"}, "/nonexistent/проект.Vertan"},
+        // The tool without the toolkit has no drawing to write.
+        {{"--section-image", "section.png", kDefault}, "без Qt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -3,18 +3,23 @@
 #include "project/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 
 #include "util/cp1251.h"
 #include "util/errors.h"
+#include "util/utf8_path.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 namespace vertan {
 namespace {
@@ -83,8 +88,9 @@ TEST(Cp1251, CharactersWithoutACodeAndBrokenUtf8BecomeQuestionMarks) {
 class TextFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        std::random_device random;
         dir_ = fs::temp_directory_path() /
-               ("vertan-text-file-" + std::to_string(::getpid()) + "-" +
+               ("vertan-text-file-" + std::to_string(random()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -103,7 +109,8 @@ class TextFileTest : public ::testing::Test {
     }
     std::vector<std::string> Entries(const fs::path& folder) const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(folder))
+            names.push_back(PathToUtf8(e.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -132,6 +139,7 @@ TEST_F(TextFileTest, ReadsCrLfLoneLfAndLoneCrAsLineEnds) {
         {"blanks kept", " 370,0 \r\n", {" 370,0 "}},
         {"empty file", "", {}},
         {"cyrillic", "\xC0\xB9\r\n", {"А№"}},
+        {"ctrl-z is a character, not the end", "4\x1Az\r\n6", {"4\x1Az", "6"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,19 +149,22 @@ TEST_F(TextFileTest, ReadsCrLfLoneLfAndLoneCrAsLineEnds) {
 }
 
 TEST_F(TextFileTest, CyrillicNamesWithSpacesWork) {
-    const fs::path folder = dir_ / "Проекты колонн";
+    const fs::path folder = dir_ / u8"Проекты колонн";
     fs::create_directory(folder);
-    const fs::path path = folder / "Колонна К-1 (вариант 2).Vertan";
+    const fs::path path = folder / u8"Колонна К-1 (вариант 2).Vertan";
     const std::vector<std::string> lines = {"Продольная сила", "7700,0"};
     WriteTextFileLines(path, lines);
     EXPECT_EQ(ReadTextFileLines(path), lines);
-    WriteTextFileLines(path, {"второй раз"});
-    EXPECT_EQ(ReadTextFileLines(path), std::vector<std::string>{"второй раз"});
+    // The program holds file names as UTF-8 text; the second save replaces the first.
+    const std::string utf8Name = PathToUtf8(path);
+    EXPECT_NE(utf8Name.find("Проекты колонн"), std::string::npos) << utf8Name;
+    WriteTextFileLines(utf8Name, {"второй раз"});
+    EXPECT_EQ(ReadTextFileLines(utf8Name), std::vector<std::string>{"второй раз"});
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"Колонна К-1 (вариант 2).Vertan"});
 }
 
 TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
-    PutBytes(dir_ / "nul.Vertan", std::string("4\r\n\0\r\n", 6));
+    PutBytes(dir_ / "zero-bytes.Vertan", std::string("4\r\n\0\r\n", 6));
     PutBytes(dir_ / "big.Vertan", std::string(kMaxTextFileSize + 1, 'x'));
     fs::create_directory(dir_ / "folder.Vertan");
     const struct {
@@ -161,7 +172,7 @@ TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
         const char* reason;
     } cases[] = {{"missing.Vertan", "нет такого файла"},
                  {"folder.Vertan", "это папка"},
-                 {"nul.Vertan", "не текстовый файл"},
+                 {"zero-bytes.Vertan", "не текстовый файл"},
                  {"big.Vertan", "больше 1 МиБ"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +181,7 @@ TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
             ADD_FAILURE() << "read";
         } catch (const FileError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find("«" + (dir_ / c.name).string() + "»"), std::string::npos)
+            EXPECT_NE(message.find("«" + PathToUtf8(dir_ / c.name) + "»"), std::string::npos)
                 << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         }
@@ -182,6 +193,29 @@ TEST_F(TextFileTest, AFileOfExactlyTheLimitIsRead) {
     EXPECT_EQ(ReadTextFileLines(dir_ / "limit.txt").size(), 1u);
 }
 
+// A device opens like a file but is none: reading it could hang, and saving would replace it.
+TEST_F(TextFileTest, ADeviceIsNeitherReadNorReplaced) {
+#ifdef _WIN32
+    const fs::path device = "nul";
+#else
+    const fs::path device = "/dev/null";
+#endif
+    for (const auto& action : std::vector<std::function<void()>>{
+             [&] { ReadTextFileLines(device); }, [&] { WriteTextFileLines(device, {"x"}); }}) {
+        try {
+            action();
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("это не обычный файл"), std::string::npos)
+                << e.what();
+        }
+    }
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_character_file(device));
+#endif
+}
+
+#ifndef _WIN32
 TEST_F(TextFileTest, ReplacingAFileKeepsItsPermissions) {
     const fs::path path = dir_ / "p.Vertan";
     PutBytes(path, "old\r\n");
@@ -191,20 +225,24 @@ TEST_F(TextFileTest, ReplacingAFileKeepsItsPermissions) {
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+#endif
 
 TEST_F(TextFileTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
     PutBytes(dir_ / "real.Vertan", "old\r\n");
-    fs::create_symlink("real.Vertan", dir_ / "link.Vertan");
+    std::error_code ec;
+    fs::create_symlink("real.Vertan", dir_ / "link.Vertan", ec);
+    if (ec) GTEST_SKIP() << "this system lets no symbolic link be made here: " << ec.message();
     WriteTextFileLines(dir_ / "link.Vertan", {"new"});
     EXPECT_TRUE(fs::is_symlink(dir_ / "link.Vertan"));
     EXPECT_EQ(Bytes(dir_ / "real.Vertan"), "new\r\n");
 }
 
-// A save that fails must throw a FileError naming the file, leave the previous content byte
-// for byte and leave no temporary file behind.
+// A save that fails must throw a FileError naming the file and the reason, leave the previous
+// content byte for byte and leave no temporary file behind.
 class FailedSaveTest : public TextFileTest {
   protected:
     void ExpectFailureLeavesFolderAsItWas(const fs::path& target, const fs::path& folder,
+                                          const std::string& reason,
                                           const std::function<void()>& save) {
         const std::vector<std::string> before = Entries(folder);
         const std::string oldBytes = fs::is_regular_file(target) ? Bytes(target) : "";
@@ -213,7 +251,8 @@ class FailedSaveTest : public TextFileTest {
             ADD_FAILURE() << "saved";
         } catch (const FileError& e) {
             const std::string message = e.what();
-            EXPECT_NE(message.find("«" + target.string() + "»"), std::string::npos) << message;
+            EXPECT_NE(message.find("«" + PathToUtf8(target) + "»"), std::string::npos) << message;
+            EXPECT_NE(message.find(reason), std::string::npos) << message;
         }
         EXPECT_EQ(Entries(folder), before);
         if (fs::is_regular_file(target)) {
@@ -228,24 +267,29 @@ TEST_F(FailedSaveTest, OntoAFolder) {
     const fs::path target = dir_ / "folder.Vertan";
     fs::create_directory(target);
     PutBytes(target / "inside.txt", "keep");
-    ExpectFailureLeavesFolderAsItWas(target, dir_, [&] { WriteTextFileLines(target, lines_); });
+    ExpectFailureLeavesFolderAsItWas(target, dir_, "это папка",
+                                     [&] { WriteTextFileLines(target, lines_); });
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(Bytes(target / "inside.txt"), "keep");
 }
 
 TEST_F(FailedSaveTest, IntoAFolderThatDoesNotExist) {
-    const fs::path target = dir_ / "нет такой папки" / "a.Vertan";
-    ExpectFailureLeavesFolderAsItWas(target, dir_, [&] { WriteTextFileLines(target, lines_); });
+    const fs::path target = dir_ / u8"нет такой папки" / "a.Vertan";
+    ExpectFailureLeavesFolderAsItWas(target, dir_, "папка не существует",
+                                     [&] { WriteTextFileLines(target, lines_); });
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 // The disk filling up halfway through the save, simulated with the file size limit, which
 // holds for root as well.
 TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to simulate a full disk with";
+#else
     const fs::path target = dir_ / "full.Vertan";
     PutBytes(target, "4\r\n0\r\nold\r\n");
     const std::vector<std::string> many(200, "1234567890");
-    ExpectFailureLeavesFolderAsItWas(target, dir_, [&] {
+    ExpectFailureLeavesFolderAsItWas(target, dir_, "превышен допустимый размер файла", [&] {
         struct rlimit old {};
         ::getrlimit(RLIMIT_FSIZE, &old);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -262,8 +306,10 @@ TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
         } restore{old, oldHandler};
         WriteTextFileLines(target, many);
     });
+#endif
 }
 
+#ifndef _WIN32
 // Root may write into any folder, so the permission test only means something for a user.
 TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
     const fs::path folder = dir_ / "read-only";
@@ -275,9 +321,24 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
         fs::permissions(folder, fs::perms::owner_all);
         GTEST_SKIP() << "running as root, which folder permissions do not stop";
     }
-    ExpectFailureLeavesFolderAsItWas(target, folder, [&] { WriteTextFileLines(target, lines_); });
+    ExpectFailureLeavesFolderAsItWas(target, folder, "нет доступа",
+                                     [&] { WriteTextFileLines(target, lines_); });
     fs::permissions(folder, fs::perms::owner_all);
 }
+#else
+// On Windows a folder's read-only mark does not stop writing into it; a read-only file is not
+// replaced.
+TEST_F(FailedSaveTest, OntoAReadOnlyFile) {
+    const fs::path target = dir_ / "a.Vertan";
+    PutBytes(target, "old\r\n");
+    fs::permissions(target,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    ExpectFailureLeavesFolderAsItWas(target, dir_, "нет доступа",
+                                     [&] { WriteTextFileLines(target, lines_); });
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+}
+#endif
 
 }  // namespace
 }  // namespace vertan

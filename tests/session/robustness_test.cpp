@@ -1,12 +1,14 @@
 // Hostile input through the window's behaviour: absurd texts typed into the boxes end in
 // messages or a report and leave the session usable, and a save that cannot be completed
 // leaves the previous file byte for byte and the project unsaved but intact.
+#include "session_fixture.h"
+
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <csignal>
-
-#include "session_fixture.h"
+#endif
 
 namespace vertan::testing {
 namespace {
@@ -93,6 +95,9 @@ class FailedSaveTest : public SessionTest {
 };
 
 TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to simulate a full disk with";
+#else
     TypeAndEnter(TextBox::ED_H, "650,0");
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
@@ -104,6 +109,7 @@ TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     ExpectNothingLost("650,0");
+#endif
 }
 
 // A height pasted with a line break would shift every later line of the file.

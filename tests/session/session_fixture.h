@@ -11,6 +11,7 @@
 
 #include "scripted_prompts.h"
 #include "session/session.h"
+#include "util/utf8_path.h"
 
 namespace vertan::testing {
 
@@ -29,19 +30,22 @@ class TempFolder {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    // The name in UTF-8, as the program holds file names; `name` may hold a subfolder.
+    std::string File(const std::string& name) const {
+        return PathToUtf8(path_ / PathFromUtf8(name));
+    }
 
   private:
     std::filesystem::path path_;
 };
 
 inline std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(PathFromUtf8(path), std::ios::binary) << bytes;
 }
 
 class SessionTest : public ::testing::Test {

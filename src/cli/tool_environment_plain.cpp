@@ -1,0 +1,45 @@
+// vertan-report's surroundings without Qt: the decimal separator of the user's locale, and no
+// drawing.
+#include <clocale>
+#include <string>
+
+#include "cli/tool_environment.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace vertan {
+
+namespace {
+
+char LocaleSeparator() {
+#ifdef _WIN32
+    wchar_t point[8] = {};
+    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 8) == 2 &&
+        point[0] > 0 && point[0] < 128)
+        return static_cast<char>(point[0]);
+    return ',';
+#else
+    // Read once and put back: nothing else in the program depends on the C locale.
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    char separator = ',';
+    if (std::setlocale(LC_NUMERIC, "")) {
+        const char* point = std::localeconv()->decimal_point;
+        if (point && point[0] && !point[1] && static_cast<unsigned char>(point[0]) < 128)
+            separator = point[0];
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    return separator;
+#endif
+}
+
+}  // namespace
+
+ToolEnvironment MakeToolEnvironment(int&, char**) {
+    ToolEnvironment environment;
+    environment.localeSeparator = LocaleSeparator();
+    return environment;
+}
+
+}  // namespace vertan

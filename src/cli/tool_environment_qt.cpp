@@ -1,0 +1,52 @@
+// vertan-report's surroundings with Qt: the system locale and the section drawing.
+#include <QGuiApplication>
+#include <QLocale>
+#include <memory>
+
+#include "calc/section_layout.h"
+#include "cli/tool_environment.h"
+#include "qtcanvas/program_fonts.h"
+#include "qtcanvas/qimage_canvas.h"
+#include "session/session.h"
+
+namespace vertan {
+
+namespace {
+
+char LocaleSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 128) return static_cast<char>(point[0].unicode());
+    return ',';
+}
+
+std::optional<std::string> WriteSectionImage(int& argc, char** argv, Session& session,
+                                             const std::string& path) {
+    // The drawing needs fonts, hence an application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static std::unique_ptr<QGuiApplication> app;
+    if (!app) app = std::make_unique<QGuiApplication>(argc, argv);
+    LoadProgramFonts();
+    QImageCanvas canvas;
+    ProjectState copy = session.project();
+    try {
+        UpdateSection(copy, &canvas);
+    } catch (const std::exception& e) {
+        return std::string("рисунок сечения не построен: ") + e.what();
+    }
+    if (!canvas.image().save(QString::fromStdString(path), "PNG"))
+        return "не удалось записать рисунок сечения в «" + path + "»";
+    return std::nullopt;
+}
+
+}  // namespace
+
+ToolEnvironment MakeToolEnvironment(int& argc, char** argv) {
+    ToolEnvironment environment;
+    environment.localeSeparator = LocaleSeparator();
+    environment.writeImage = [&argc, argv](Session& s, const std::string& path) {
+        return WriteSectionImage(argc, argv, s, path);
+    };
+    return environment;
+}
+
+}  // namespace vertan
