@@ -7,6 +7,8 @@
 #include "project/text_file.h"
 #include "session/guarded.h"
 #include "session/session.h"
+#include "util/errors.h"
+#include "util/utf8_path.h"
 
 namespace vertan {
 
@@ -21,6 +23,17 @@ std::string TitleFor(const std::string& fileName) {
 // The count a bar-count list stands for once the section update has rebuilt it.
 int CountOf(const CountList& list) {
     return list.position < 0 ? 0 : list.position + 2;
+}
+
+// A folder that cannot be searched, or a name that is not even UTF-8 text, is left for the
+// reading to report.
+bool FileIsGone(const std::string& path) {
+    std::error_code error;
+    try {
+        return !std::filesystem::exists(PathFromUtf8(path), error) && !error;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -99,8 +112,7 @@ void Session::OpenProjectFile(const std::string& path) {
 // A file that has gone is found before the question: the project in the window stays, so
 // there is nothing to save for.
 void Session::OpenRecentClick(const std::string& path) {
-    std::error_code error;  // a folder that cannot be searched is reported by the reading
-    if (!std::filesystem::exists(std::filesystem::path(path), error) && !error) {
+    if (FileIsGone(path)) {
         recent_.Remove(path);
         prompts_.ShowError("Файл «" + path +
                            "» не найден. Он удалён из списка последних проектов.");

@@ -37,6 +37,12 @@ TEST_F(SessionTest, AProjectInACyrillicFolderOpensAndIsSavedTwice) {
     session.NNewClick();
     Open(path);
     EXPECT_EQ(session.text(TextBox::ED_L), "2600,0");
+
+    // From the list of recent projects the same name is found, not taken for a file gone.
+    session.NNewClick();
+    session.OpenRecentClick(path);
+    EXPECT_EQ(session.text(TextBox::ED_L), "2600,0");
+    EXPECT_EQ(session.document().fileName, path);
 }
 
 }  // namespace
