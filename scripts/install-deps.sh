@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need, when missing.
+# Given package names, installs those instead (another script's own needs).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
 )
+[ "$#" -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
