@@ -19,13 +19,25 @@ char LocaleSeparator() {
     return ',';
 }
 
-std::optional<std::string> WriteSectionImage(int& argc, char** argv, Session& session,
+// The drawing needs fonts, hence an application (no display). It is made on first use and
+// ended with the environment, before main returns: ended later, among the program's static
+// objects, it would outlive parts of Qt it still uses.
+struct Toolkit {
+    int& argc;
+    char** argv;
+    std::unique_ptr<QGuiApplication> app;
+
+    void Start() {
+        if (app) return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        LoadProgramFonts();
+    }
+};
+
+std::optional<std::string> WriteSectionImage(Toolkit& toolkit, Session& session,
                                              const std::string& path) {
-    // The drawing needs fonts, hence an application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) app = std::make_unique<QGuiApplication>(argc, argv);
-    LoadProgramFonts();
+    toolkit.Start();
     QImageCanvas canvas;
     ProjectState copy = session.project();
     try {
@@ -43,8 +55,9 @@ std::optional<std::string> WriteSectionImage(int& argc, char** argv, Session& se
 ToolEnvironment MakeToolEnvironment(int& argc, char** argv) {
     ToolEnvironment environment;
     environment.localeSeparator = LocaleSeparator();
-    environment.writeImage = [&argc, argv](Session& s, const std::string& path) {
-        return WriteSectionImage(argc, argv, s, path);
+    auto toolkit = std::make_shared<Toolkit>(Toolkit{argc, argv, nullptr});
+    environment.writeImage = [toolkit](Session& s, const std::string& path) {
+        return WriteSectionImage(*toolkit, s, path);
     };
     return environment;
 }
