@@ -1,11 +1,13 @@
 // The whole calculation run ("Рассчитать"), once with the fast scans and once with the
-// straightforward ones, so one run of the suite shows both side by side.
+// straightforward ones, so one run of the suite shows both side by side; and the check alone,
+// without report text, messages or picture, as the features that run it many times call it.
 #include <benchmark/benchmark.h>
 
 #include <map>
 
 #include "bench_projects.h"
-#include "calc/axis_scan.h"
+#include "calc/column_check.h"
+#include "session/calculate_command.h"
 
 namespace vertan::bench {
 
@@ -19,15 +21,26 @@ Session& Project(BenchProject project) {
     return b->session;
 }
 
+// What Button_CalculateClick runs, on a copy of the project, with the scans chosen.
 void BM_CalculationRun(benchmark::State& state, BenchProject project, ScanMethod method) {
-    Session& s = Project(project);
-    UseScanMethod(method);
+    ProjectState p = Project(project).project();
+    QuietPrompts prompts;
+    ReportText report;
+    ResultsDisplay display;
     for (auto _ : state) {
-        s.Button_CalculateClick();
-        benchmark::DoNotOptimize(s.report().data());
+        PressCalculate(p, report, display, prompts, nullptr, method);
+        benchmark::DoNotOptimize(report.data());
     }
-    UseScanMethod(ScanMethod::kFast);
-    if (!s.lastRunCompleted()) state.SkipWithError("the calculation did not complete");
+    if (!prompts.errors.empty()) state.SkipWithError(prompts.errors.front().c_str());
+}
+
+void BM_CheckOnly(benchmark::State& state, BenchProject project) {
+    const CheckInputs in = CheckInputsFrom(Project(project).project());
+    double kmax = 0;
+    for (auto _ : state) {
+        kmax = RunColumnCheck(in).kmax();
+        benchmark::DoNotOptimize(kmax);
+    }
 }
 
 }  // namespace
@@ -42,5 +55,7 @@ BENCHMARK_CAPTURE(BM_CalculationRun, largest_fast, BenchProject::kLargest, ScanM
 BENCHMARK_CAPTURE(BM_CalculationRun, largest_reference, BenchProject::kLargest,
                   ScanMethod::kReference)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckOnly, default, BenchProject::kDefault)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CheckOnly, largest, BenchProject::kLargest)->Unit(benchmark::kMillisecond);
 
 }  // namespace vertan::bench

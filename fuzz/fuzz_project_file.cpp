@@ -13,6 +13,7 @@
 #include "model/catalogue.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
+#include "session/section_picture.h"
 #include "session/session.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::optional<std::string> DrawSection(Session& session, const std::string&) {
     fuzz::CheckingCanvas canvas;
     ProjectState copy = session.project();
     try {
-        UpdateSection(copy, &canvas);
+        UpdateSectionAndPicture(copy, &canvas);
     } catch (const std::exception& e) {
         if (!fuzz::KnownError(e)) throw;
         return std::string(e.what());
@@ -65,7 +66,7 @@ ProjectState Opened(const std::vector<std::string>& lines, bool& readAll) {
     try {
         p.Recompute();
         UpdateSteelSection(p.input, p.steel);
-        UpdateSection(p, nullptr);
+        UpdateSectionAndPicture(p, nullptr);
     } catch (const std::exception&) {
         Fail("the new project does not lay out");
     }
@@ -74,7 +75,7 @@ ProjectState Opened(const std::vector<std::string>& lines, bool& readAll) {
         ReadProjectLines(p, lines, "fuzz.Vertan");
         readAll = true;
         p.Recompute();
-        UpdateSection(p, nullptr);
+        UpdateSectionAndPicture(p, nullptr);
     } catch (const std::exception& e) {
         if (!fuzz::KnownError(e)) throw;
     }

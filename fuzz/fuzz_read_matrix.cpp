@@ -7,12 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "calc/calculation_run.h"
 #include "calc/section_layout.h"
 #include "fuzz_support.h"
 #include "model/row_spacing.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
+#include "session/calculate_command.h"
+#include "session/section_picture.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckingCanvas canvas;
     try {
         p.Recompute();
-        UpdateSection(p, &canvas);
+        UpdateSectionAndPicture(p, &canvas);
         Fill_matrix(p.spacing, L.n_col, L.n_row, L.step1, L.step2, gridY, gridZ,
                     p.decimalSeparator);
     } catch (const std::exception& e) {
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ResultsDisplay display;
         NoMessages messages;
         try {
-            RunCalculation(p, report, display, messages, &canvas);
+            PressCalculate(p, report, display, messages, &canvas);
         } catch (const std::exception& e) {
             if (!fuzz::KnownError(e)) throw;
         }

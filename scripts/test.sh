@@ -9,6 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${VERTAN_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 
+"$root/scripts/check-includes.sh"
+
 echo "== Build and test =="
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERTAN_WERROR=ON >/dev/null
 cmake --build "$root/build-test" -j "$jobs"

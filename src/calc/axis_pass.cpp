@@ -6,9 +6,10 @@
 
 namespace vertan {
 
-AxisSection MakeAxisSection(const ProjectState& p, const CalcState& s, Axis axis) {
-    const SteelSection& st = p.steel;
-    const MaterialSet& m = p.materials;
+AxisSection MakeAxisSection(const CheckInputs& s, Axis axis) {
+    const SteelSection& st = s.steel;
+    const MaterialSet& m = s.materials;
+    const BarLayout& layout = s.layout;
     AxisSection a;
     a.da = m.da;
     a.Fs = m.Fs;
@@ -16,19 +17,19 @@ AxisSection MakeAxisSection(const ProjectState& p, const CalcState& s, Axis axis
     a.Rs = m.Rs;
     a.Rsc = m.Rsc;
     a.Ry = m.Ry;
-    a.barDepths.reserve(p.layout.ns);
+    a.barDepths.reserve(layout.ns);
     if (axis == Axis::Y) {
         a.D = s.H;
         a.W = s.B;
-        for (int i = 0; i < p.layout.ns; ++i) a.barDepths.push_back(p.layout.bars[i].z);
-        const double g = s.c_H;
+        for (int i = 0; i < layout.ns; ++i) a.barDepths.push_back(layout.bars[i].z);
+        const double g = (s.H - st.hst) / 2;
         a.plates = {PlateRect{(s.H - st.hwst) / 2, (s.H + st.hwst) / 2, st.sst},
                     PlateRect{g, g + st.tst, st.bst}, PlateRect{s.H - g - st.tst, s.H - g, st.bst}};
     } else {
         a.D = s.B;
         a.W = s.H;
-        for (int i = 0; i < p.layout.ns; ++i) a.barDepths.push_back(p.layout.bars[i].y);
-        const double k = s.c_B;
+        for (int i = 0; i < layout.ns; ++i) a.barDepths.push_back(layout.bars[i].y);
+        const double k = (s.B - st.bst) / 2;
         a.plates = {PlateRect{(s.B - st.sst) / 2, (s.B + st.sst) / 2, st.hwst},
                     PlateRect{k, s.B - k, st.tst}, PlateRect{k, s.B - k, st.tst}};
     }
@@ -71,7 +72,7 @@ void LimitMoment(const AxisSection& a, double x, double tr, double& ac, double& 
 namespace {
 
 // Lines 5 to 17 of a pass: the tensioned centroid, working depth and the zone areas.
-void WriteZoning(ReportWriter& w, const Zoning& z, double h0) {
+void WriteZoning(StageOutput& w, const Zoning& z, double h0) {
     w.Line("Расстрояние от центра тяжести растянутой арматуры");
     w.Value("до растянутой грани сечения: a1 = ", z.at, 3, " мм;");
     w.Value("Рабочая высота сечения:      h0 = ", h0, 3, " мм;");
@@ -89,14 +90,15 @@ void WriteZoning(ReportWriter& w, const Zoning& z, double h0) {
 
 }  // namespace
 
-AxisPassResult RunAxisPass(ReportWriter& w, const ProjectState& p, const CalcState& s, Axis axis) {
+AxisPassResult RunAxisPass(StageOutput& w, const CheckInputs& c, const AxisLoad& load, Axis axis,
+                           ScanMethod scan) {
     const bool Y = axis == Axis::Y;
-    const AxisSection a = MakeAxisSection(p, s, axis);
+    const AxisSection a = MakeAxisSection(c, axis);
     AxisPassResult r;
     w.Line(Y ? "5 РАСЧЁТ ОТНОСИТЕЛЬНО ОСИ Y." : "6 РАСЧЁТ ОТНОСИТЕЛЬНО ОСИ Z.");
     w.Blank();
     w.Line("Расчёт высоты сжатой зоны сечения по СП 266.1325800.2016, формула 7.2.");
-    const EquilibriumResult eq = ScanEquilibrium(a, s.Nx);
+    const EquilibriumResult eq = ScanEquilibrium(a, load.Nx, scan);
     r.x1 = eq.x;
     r.zoning1 = eq.zoning;
     r.h0_1 = a.D - eq.zoning.at;
@@ -105,17 +107,19 @@ AxisPassResult RunAxisPass(ReportWriter& w, const ProjectState& p, const CalcSta
     WriteZoning(w, r.zoning1, r.h0_1);
 
     const double ratio = Div(r.x1, r.h0_1);
-    r.conditionMet = ratio <= s.xi_R;
-    const char sep = w.separator();
-    w.Line(std::string(Y ? "xz/h0 = " : "xy/h0 = ") + FormatFixed(ratio, 2, sep) +
-           " <= xi_R = " + FormatFixed(s.xi_R, 2, sep) +
-           (r.conditionMet ? " - условие выполняется;" : " - условие не выполняется;"));
+    r.conditionMet = ratio <= load.xi_R;
+    if (w.reporting()) {
+        const char sep = w.separator();
+        w.Line(std::string(Y ? "xz/h0 = " : "xy/h0 = ") + FormatFixed(ratio, 2, sep) +
+               " <= xi_R = " + FormatFixed(load.xi_R, 2, sep) +
+               (r.conditionMet ? " - условие выполняется;" : " - условие не выполняется;"));
+    }
     w.Blank();
     r.x = r.x1;
     if (!r.conditionMet) {
         r.method2 = true;
         w.Line("Расчёт высоты сжатой зоны сечения по СТО КВИР 47906318.001-018-4, формула 4.7.");
-        r.m2 = ScanAcceptedHeight(a, s.Nx, s.xi_R);
+        r.m2 = ScanAcceptedHeight(a, load.Nx, load.xi_R, scan);
         r.x = r.m2.xz;
         w.Value("Принятая высота сжатой зоны сечения:   xi = ", r.m2.xi, 2, " мм;");
         w.Value(Y ? "Полученная высота сжатой зоны сечения: xz = "
@@ -126,16 +130,15 @@ AxisPassResult RunAxisPass(ReportWriter& w, const ProjectState& p, const CalcSta
     }
 
     // Moments are taken about the line of the tensioned corner bars.
-    const double c = Y ? s.a2 : s.a1;
-    const double e = Y ? s.e_1_z : s.e_1_y;
-    LimitMoment(a, r.x, a.D - c, r.ac, r.M_max);
+    const double tensioned = Y ? c.a2 : c.a1;
+    LimitMoment(a, r.x, a.D - tensioned, r.ac, r.M_max);
     w.Line("Центр тяжести сжатого бетона относительно наиболее");
     w.Value("сжатой точки поперечного сечения: a2 = ", r.ac, 3, " мм;");
     w.Blank();
     w.Line("Расчёт предельной продольной силы по СП 266.1325800.2016, формула 7.1.");
     w.Value(Y ? "Предельный момент:          My_max = " : "Предельный момент:          Mz_max = ",
             r.M_max / 1000000, 2, " кН*м;");
-    r.N_max = Div(r.M_max, e);
+    r.N_max = Div(r.M_max, load.e);
     w.Value(Y ? "Предельная продольная сила: Ny_max = " : "Предельная продольная сила: Nz_max = ",
             r.N_max / 1000, 2, " кН;");
     w.Blank();

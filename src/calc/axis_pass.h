@@ -3,9 +3,8 @@
 #pragma once
 
 #include "calc/axis_scan.h"
-#include "calc/calc_state.h"
-#include "calc/project_state.h"
-#include "report/report_text.h"
+#include "calc/check_inputs.h"
+#include "calc/stage_output.h"
 
 namespace vertan {
 
@@ -23,13 +22,20 @@ struct AxisPassResult {
     double ac = 0, M_max = 0, N_max = 0;
 };
 
-AxisSection MakeAxisSection(const ProjectState& p, const CalcState& s, Axis axis);
+AxisSection MakeAxisSection(const CheckInputs& c, Axis axis);
+
+// What a pass reads besides the section: the axial force, the limiting relative height and the
+// eccentricity in the pass's plane (e_1,z about Y, e_1,y about Z).
+struct AxisLoad {
+    double Nx = 0, xi_R = 0, e = 0;
+};
 
 // The centroid of the compressed concrete and the limit moment at height x.
 void LimitMoment(const AxisSection& a, double x, double tr, double& ac, double& M_max);
 
 // Computes the pass and writes its report lines as it goes, so a fault leaves the lines
 // written before it.
-AxisPassResult RunAxisPass(ReportWriter& w, const ProjectState& p, const CalcState& s, Axis axis);
+AxisPassResult RunAxisPass(StageOutput& w, const CheckInputs& c, const AxisLoad& load, Axis axis,
+                           ScanMethod scan);
 
 }  // namespace vertan

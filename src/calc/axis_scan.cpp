@@ -58,22 +58,15 @@ AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx
     return AcceptedHeightAt(a, kept, Nx, xi_R);
 }
 
-namespace {
-ScanMethod scanMethod = ScanMethod::kFast;
-}  // namespace
-
-void UseScanMethod(ScanMethod method) {
-    scanMethod = method;
+EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx, ScanMethod method) {
+    return method == ScanMethod::kFast ? ScanEquilibriumSkipping(a, Nx)
+                                       : ScanEquilibriumReference(a, Nx);
 }
 
-EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx) {
-    return scanMethod == ScanMethod::kFast ? ScanEquilibriumSkipping(a, Nx)
-                                           : ScanEquilibriumReference(a, Nx);
-}
-
-AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R) {
-    return scanMethod == ScanMethod::kFast ? ScanAcceptedHeightSkipping(a, Nx, xi_R)
-                                           : ScanAcceptedHeightReference(a, Nx, xi_R);
+AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R,
+                                        ScanMethod method) {
+    return method == ScanMethod::kFast ? ScanAcceptedHeightSkipping(a, Nx, xi_R)
+                                       : ScanAcceptedHeightReference(a, Nx, xi_R);
 }
 
 }  // namespace vertan

@@ -45,17 +45,17 @@ struct AcceptedHeightResult {
     double h0 = 0, xz = 0, delta = 0;
 };
 
-// The equilibrium scan: the first depth 0, 0.01, 0.02, … (repeated addition) at which the
-// internal force reaches Nx. Throws ScanError when it can never get there.
-EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx);
-
-// The accepted-height scan over 0 … D; among equal deltas the larger height wins.
-AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R);
-
-// Which scans the two above run: the fast ones, unless the straightforward ones are chosen to
+// Which scans a check runs: the fast ones, unless the straightforward ones are chosen to
 // measure a whole run against them or to check one against the other.
 enum class ScanMethod { kFast, kReference };
-void UseScanMethod(ScanMethod method);
+
+// The equilibrium scan: the first depth 0, 0.01, 0.02, … (repeated addition) at which the
+// internal force reaches Nx. Throws ScanError when it can never get there.
+EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx, ScanMethod method);
+
+// The accepted-height scan over 0 … D; among equal deltas the larger height wins.
+AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R,
+                                        ScanMethod method);
 
 // The straightforward scans, zoning every bar at every step (the reference for the fast ones).
 EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "util/checked_math.h"
-#include "util/number_format.h"
 
 namespace vertan {
 
@@ -16,17 +15,17 @@ double BucklingCoefficient(double lambda, bool longTerm) {
     return 0.60;
 }
 
-void ComputeBiaxialCheck(ReportWriter& w, const ProjectState& p, const CalcState& s,
-                         ResultsDisplay& display) {
-    const MaterialSet& m = p.materials;
-    const double Fst = p.steel.Fst;
-    const int ns = p.layout.ns;
+BiaxialCheck ComputeBiaxialCheck(StageOutput& w, const CheckInputs& c, double Ny_max, double Nz_max,
+                                 bool stabilityLost) {
+    const MaterialSet& m = c.materials;
+    const double Fst = c.steel.Fst;
+    const int ns = c.layout.ns;
     const double lambda =
-        std::min(Div(static_cast<double>(s.Lz), s.H), Div(static_cast<double>(s.Ly), s.B));
-    const double fi = BucklingCoefficient(lambda, p.input.RG_time_nagruzki == 0);
-    const double Ab = s.B * s.H - Fst - ns * m.Fs;
+        std::min(Div(static_cast<double>(c.Lz), c.H), Div(static_cast<double>(c.Ly), c.B));
+    const double fi = BucklingCoefficient(lambda, c.duration == LoadDuration::kLongTerm);
+    const double Ab = c.B * c.H - Fst - ns * m.Fs;
     const double As_tot = ns * m.Fs;
-    const double percentage = Div(As_tot + Fst, s.B * s.H) * 100;
+    const double percentage = Div(As_tot + Fst, c.B * c.H) * 100;
 
     w.Line("7 ПРЕДЕЛЬНАЯ ПРОДОЛЬНАЯ СИЛА, КОТОРАЯ МОЖЕТ БЫТЬ ВОСПРИНЯТА ЭЛЕМЕНТОМ.");
     w.Blank();
@@ -41,36 +40,20 @@ void ComputeBiaxialCheck(ReportWriter& w, const ProjectState& p, const CalcState
     w.Value("Общая площадь гибкой арматуры:       As,tot  = ", As_tot / 100, 3, " см2;");
     w.Blank();
 
-    const double Ncr = Div(1, Div(1, s.Ny_max) + Div(1, s.Nz_max) - Div(1, N_ult));
-    const double kmax = Div(s.Nx, Ncr);
+    const double Nx = c.loads.Nx;
+    const double Ncr = Div(1, Div(1, Ny_max) + Div(1, Nz_max) - Div(1, N_ult));
+    const double kmax = Div(Nx, Ncr);
     w.Line("8 РАСЧЁТ ПО ПРОЧНОСТИ НА ДЕЙСТВИЕ КОСОГО ИЗГИБА.");
     w.Blank();
     w.Line("Проверка поперечного сечения колонны по СП 266.1325800.2016, формула 7.3.");
     w.Value("Критическая продольная сила: Ncr  = ", Ncr / 1000, 3, " кН;");
-    w.Value("Действующая продольная сила: Nx   = ", s.Nx / 1000, 3, " кН;");
+    w.Value("Действующая продольная сила: Nx   = ", Nx / 1000, 3, " кН;");
     w.Value("Коэффициент использования:   kmax = ", kmax, 3, ";");
     w.Blank();
     // A negative kmax (negative Ncr) and a column that lost its stability are not ensured.
-    const bool ensured = kmax >= 0 && kmax <= 1 && !s.stabilityLost;
+    const bool ensured = kmax >= 0 && kmax <= 1 && !stabilityLost;
     w.Line(ensured ? kConclusionEnsured : kConclusionNotEnsured);
-
-    const char sep = w.separator();
-    display.lastRunValid = s.RunValid;
-    display.ensured = ensured;
-    display.reportCommandsEnabled = s.RunValid;
-    display.kmaxText = s.RunValid ? FormatFixed(kmax, 3, sep) : "***";
-    const double boxes[10] = {s.x_Y,
-                              s.e_1_y,
-                              s.e_1_z,
-                              Ab / 100,
-                              Fst / 100,
-                              As_tot / 100,
-                              s.red.Ared / 100,
-                              s.red.I_y_red / 10000,
-                              s.red.I_z_red / 10000,
-                              percentage};
-    const int decimals[10] = {0, 0, 0, 1, 1, 1, 1, 0, 0, 1};
-    for (int i = 0; i < 10; ++i) display.boxes[i] = FormatFixed(boxes[i], decimals[i], sep);
+    return {fi, N_ult, Ab, Fst, As_tot, percentage, Ncr, kmax, ensured};
 }
 
 }  // namespace vertan

@@ -57,11 +57,12 @@ struct AxisInput {
     double I_red, I_s, I_steel;
 };
 
-// Lines 25 to 31 (or 32 to 38) of one axis; returns the deflection factor.
-double AxisFactor(ReportWriter& w, const ProjectState& p, CalcState& s, RunMessages& messages,
-                  const AxisInput& a, const AxisTexts& t) {
-    const MaterialSet& m = p.materials;
+// Lines 25 to 31 (or 32 to 38) of one axis.
+AxisDeflection AxisFactor(StageOutput& w, const MaterialSet& m, double Nx, const AxisInput& a,
+                          const AxisTexts& t) {
+    AxisDeflection r;
     const double slenderness = Div(static_cast<double>(a.L0), static_cast<double>(a.i_red));
+    r.slenderness = slenderness;
     double eta = 1;
     bool lost = false;
     if (slenderness <= 14) {
@@ -72,31 +73,39 @@ double AxisFactor(ReportWriter& w, const ProjectState& p, CalcState& s, RunMessa
         w.Value("Коэффициент для определения изгибной жёсткости: ks = ", ks, 1, "");
         const double kb = Div(0.15, 2.0 * (Div(a.e0, a.side) + 0.3));
         w.Value(t.kb, kb, 2, "");
+        r.kb = kb;
         const double D = Finite(kb * m.Eb1 * a.I_red + ks * (m.Es * a.I_s + m.Est * a.I_steel));
         w.Value(t.stiffness, D / 100, 2, " H*cм2;");
+        r.D = D;
         const double L0 = a.L0;
         const double Ncr = Div(kPiSquared * D, L0 * L0);
         w.Value(t.critical, Ncr / 1000, 2, " кН");
-        eta = Div(1, NonZero(1 - Div(s.Nx, NonZero(Ncr, t.zeroCritical)), t.atCritical));
-        lost = s.Nx > Ncr;
+        r.Ncr = Ncr;
+        eta = Div(1, NonZero(1 - Div(Nx, NonZero(Ncr, t.zeroCritical)), t.atCritical));
+        lost = Nx > Ncr;
     }
     w.Value(t.eta, eta, 2, "");
     if (lost) {
         // Above the critical force the factor turns negative and the strength check alone would
         // pass an unstable column: say so in the report and at once to the user.
         w.Line(t.lostStability);
-        messages.ShowRunMessage(t.lostStability);
-        s.stabilityLost = true;
+        w.Message(t.lostStability);
     }
     w.Line("");
-    return eta;
+    r.eta = eta;
+    r.stabilityLost = lost;
+    return r;
 }
 
 }  // namespace
 
-void ComputeDeflection(ReportWriter& w, const ProjectState& p, CalcState& s,
-                       RunMessages& messages) {
-    s.red = ComputeReducedSection(p.materials, p.steel, p.layout, s.H, s.B, AreaGrouping::kRunning);
+const char* LostStabilityText(bool aboutY) {
+    return aboutY ? kAxisY.lostStability : kAxisZ.lostStability;
+}
+
+Deflection ComputeDeflection(StageOutput& w, const CheckInputs& c) {
+    Deflection s;
+    s.red = ComputeReducedSection(c.materials, c.steel, c.layout, c.H, c.B, AreaGrouping::kRunning);
     const ReducedSection& r = s.red;
     s.i_y_red = ToSingle(Sqrt(Div(r.I_y_red, r.Ared)));
     s.i_z_red = ToSingle(Sqrt(Div(r.I_z_red, r.Ared)));
@@ -128,14 +137,15 @@ void ComputeDeflection(ReportWriter& w, const ProjectState& p, CalcState& s,
 
     // The moment is divided by the axial force: a zero force stops the run here.
     const double Nx =
-        NonZero(s.Nx, "Продольная сила Nx равна нулю — эксцентриситеты M/N не определены");
-    s.e0_y = std::max({s.L / 600, s.B / 30, 10.0, Div(s.Mz, Nx)});
-    s.e0_z = std::max({s.L / 600, s.H / 30, 10.0, Div(s.My, Nx)});
+        NonZero(c.loads.Nx, "Продольная сила Nx равна нулю — эксцентриситеты M/N не определены");
+    s.e0_y = std::max({c.L / 600, c.B / 30, 10.0, Div(c.loads.Mz, Nx)});
+    s.e0_z = std::max({c.L / 600, c.H / 30, 10.0, Div(c.loads.My, Nx)});
 
-    s.etay = AxisFactor(w, p, s, messages,
-                        {s.Ly, s.i_y_red, s.e0_y, s.B, r.I_y_red, r.I_ys, p.steel.Iy}, kAxisY);
-    s.etaz = AxisFactor(w, p, s, messages,
-                        {s.Lz, s.i_z_red, s.e0_z, s.H, r.I_z_red, r.I_zs, p.steel.Iz}, kAxisZ);
+    s.y = AxisFactor(w, c.materials, Nx,
+                     {c.Ly, s.i_y_red, s.e0_y, c.B, r.I_y_red, r.I_ys, c.steel.Iy}, kAxisY);
+    s.z = AxisFactor(w, c.materials, Nx,
+                     {c.Lz, s.i_z_red, s.e0_z, c.H, r.I_z_red, r.I_zs, c.steel.Iz}, kAxisZ);
+    return s;
 }
 
 }  // namespace vertan

@@ -4,7 +4,8 @@
 
 namespace vertan {
 
-void ComputeEccentricities(ReportWriter& w, CalcState& s) {
+Eccentricities ComputeEccentricities(StageOutput& w, const CheckInputs& c, const Deflection& d) {
+    Eccentricities s;
     w.Line("3 ОПРЕДЕЛЕНИЕ ЭКСЦЕНТРИСИТЕТОВ.");
     w.Blank();
     w.Line("Расчёт производится по формулам СП 266.1325800.2016, пункт 7.1.2.4.");
@@ -13,14 +14,16 @@ void ComputeEccentricities(ReportWriter& w, CalcState& s) {
     w.Line("с учётом случайного эксцентриситета и влияния изгиба:");
     // The XOY-plane eccentricity grows with the factor of the critical force about Z, and
     // the XOZ-plane one with the factor about Y.
-    s.e_1_y = Finite((s.B - 2 * s.a1) / 2 + s.e0_y * s.etaz);
-    s.e_1_z = Finite((s.H - 2 * s.a2) / 2 + s.e0_z * s.etay);
+    s.e_1_y = Finite((c.B - 2 * c.a1) / 2 + d.e0_y * d.z.eta);
+    s.e_1_z = Finite((c.H - 2 * c.a2) / 2 + d.e0_z * d.y.eta);
     w.Value("- плоскость XOY: e_1,y = ", s.e_1_y, 2, " мм;");
     w.Value("- плоскость XOZ: e_1,z = ", s.e_1_z, 2, " мм;");
     w.Blank();
+    return s;
 }
 
-void ComputeLimitingHeight(ReportWriter& w, const MaterialSet& m, CalcState& s) {
+LimitingHeight ComputeLimitingHeight(StageOutput& w, const MaterialSet& m) {
+    LimitingHeight s;
     const double Est = NonZero(m.Est,
                                "Модуль упругости стали Est равен нулю — граничная высота "
                                "сжатой зоны xi_st не определена");
@@ -40,6 +43,7 @@ void ComputeLimitingHeight(ReportWriter& w, const MaterialSet& m, CalcState& s) 
     w.Value("Для стержневой арматуры:         xi_s  = ", s.xi_s, 3, ";");
     w.Value("Рабочее значение (минимальное):  xi_R  = ", s.xi_R, 3, ";");
     w.Blank();
+    return s;
 }
 
 }  // namespace vertan

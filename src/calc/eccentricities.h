@@ -2,13 +2,21 @@
 // bars, and the limiting relative height of the compressed zone.
 #pragma once
 
-#include "calc/calc_state.h"
-#include "calc/project_state.h"
-#include "report/report_text.h"
+#include "calc/check_inputs.h"
+#include "calc/deflection.h"
+#include "calc/stage_output.h"
 
 namespace vertan {
 
-void ComputeEccentricities(ReportWriter& w, CalcState& s);
-void ComputeLimitingHeight(ReportWriter& w, const MaterialSet& m, CalcState& s);
+struct Eccentricities {
+    double e_1_y = 0, e_1_z = 0;
+};
+
+struct LimitingHeight {
+    double xi_st = 0, xi_s = 0, xi_R = 0;
+};
+
+Eccentricities ComputeEccentricities(StageOutput& w, const CheckInputs& c, const Deflection& d);
+LimitingHeight ComputeLimitingHeight(StageOutput& w, const MaterialSet& m);
 
 }  // namespace vertan

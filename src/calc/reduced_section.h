@@ -1,7 +1,7 @@
 // The section reduced to concrete: bar and concrete inertias, reduced inertias and area.
 #pragma once
 
-#include "calc/bar_layout.h"
+#include "model/bar_layout.h"
 #include "model/materials.h"
 #include "model/steel_section.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/reduced_section.h"
-#include "drawing/section_drawing.h"
 #include "model/catalogue.h"
 #include "model/number_text.h"
 #include "util/checked_math.h"
@@ -187,15 +186,10 @@ std::string CheckMessage(int code, double v, char sep) {
     return " ";
 }
 
-void UpdateSection(ProjectState& p, Canvas* canvas) {
+void UpdateSection(ProjectState& p) {
     ColumnInput& in = p.input;
-    // Blanking and scale come first.
-    if (canvas) BlankPicture(*canvas);
     const double H = NumberFromText(in.ED_H);
     const double B = NumberFromText(in.ED_B);
-    const int W = canvas ? canvas->Width() : kPictureWidth;
-    const int Hp = canvas ? canvas->Height() : kPictureHeight;
-    const float k = DrawingScale(W, Hp, H, B, p.steel.hst, p.steel.bst);
 
     // Count lists: the row list takes its bound from B, the bar list from H.
     const double da = NumberFromText(in.ED_da);
@@ -220,22 +214,6 @@ void UpdateSection(ProjectState& p, Canvas* canvas) {
     p.status.code = code;
     p.status.message = CheckMessage(code, value, p.decimalSeparator);
     p.status.calculateEnabled = (code == 0);
-
-    if (canvas) {
-        DrawingInput d;
-        d.k = k;
-        d.H = H;
-        d.B = B;
-        d.da = da;
-        d.a2 = off.a2;
-        d.b = p.steel.bst;
-        d.t = p.steel.tst;
-        d.hw = p.steel.hwst;
-        d.s = p.steel.sst;
-        d.layout = &p.layout;
-        d.gapZ = &p.spacing.gapZ;
-        DrawSection(*canvas, d);
-    }
 }
 
 }  // namespace vertan

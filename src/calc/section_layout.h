@@ -1,9 +1,8 @@
-// The section update: count lists, spacings, bar placement around the I-beam, the
-// constructive checks with their message, and the drawing.
+// The section update: count lists, spacings, bar placement around the I-beam, and the
+// constructive checks with their message.
 #pragma once
 
-#include "calc/project_state.h"
-#include "drawing/canvas.h"
+#include "model/project_state.h"
 
 namespace vertan {
 
@@ -29,8 +28,9 @@ int LimitChecking(ProjectState& p, double& value);
 std::string CheckMessage(int code, double value, char separator);
 
 // Rebuilds the count lists, the layout, the check message and the enabled state of the
-// calculate command, and draws the section on `canvas` when one is given.
-void UpdateSection(ProjectState& p, Canvas* canvas);
+// calculate command. The picture is the session's: it blanks it and takes the drawing scale
+// before this, and draws after it.
+void UpdateSection(ProjectState& p);
 
 // The effective-length factor of an item such as "0,7L": its text without the fourth character.
 double LengthFactor(ListPosition position);

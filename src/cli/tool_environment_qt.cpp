@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <memory>
 
-#include "calc/section_layout.h"
 #include "cli/tool_environment.h"
 #include "qtcanvas/program_fonts.h"
 #include "qtcanvas/qimage_canvas.h"
+#include "session/section_picture.h"
 #include "session/session.h"
 
 namespace vertan {
@@ -41,7 +41,7 @@ std::optional<std::string> WriteSectionImage(Toolkit& toolkit, Session& session,
     QImageCanvas canvas;
     ProjectState copy = session.project();
     try {
-        UpdateSection(copy, &canvas);
+        UpdateSectionAndPicture(copy, &canvas);
     } catch (const std::exception& e) {
         return std::string("рисунок сечения не построен: ") + e.what();
     }

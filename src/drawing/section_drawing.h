@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "calc/bar_layout.h"
 #include "drawing/canvas.h"
+#include "model/bar_layout.h"
 
 namespace vertan {
 

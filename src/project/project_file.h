@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/project_state.h"
+#include "model/project_state.h"
 
 namespace vertan {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "calc/section_layout.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "session/guarded.h"
+#include "session/section_picture.h"
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/utf8_path.h"
@@ -136,7 +136,7 @@ void Session::ApplyProjectLines() {
     // bars would be placed round New's profile and the reinforcement check would use New's bar
     // area, so a sound file could open with "Рассчитать" disabled.
     p_.Recompute();
-    UpdateSection(p_, canvas_);
+    UpdateSectionAndPicture(p_, canvas_);
     doc_.modified = false;
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/calculation_run.h"
+#include "calc/stage_output.h"
 #include "util/errors.h"
 
 namespace vertan {

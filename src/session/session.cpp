@@ -1,8 +1,9 @@
 #include "session/session.h"
 
-#include "calc/section_layout.h"
+#include "session/calculate_command.h"
 #include "session/guarded.h"
 #include "session/input_tables.h"
+#include "session/section_picture.h"
 
 namespace vertan {
 
@@ -15,7 +16,7 @@ void Session::Startup() {
     Guarded(prompts_, [&] {
         ClearPicture();
         ApplyNew();  // nothing is modified yet, so New asks nothing
-        UpdateSection(p_, canvas_);
+        UpdateSectionAndPicture(p_, canvas_);
         Calculate();
     });
     doc_.modified = false;
@@ -43,7 +44,7 @@ void Session::ClearPicture() {
 }
 
 void Session::UpdateSectionAndGrids() {
-    UpdateSection(p_, canvas_);
+    UpdateSectionAndPicture(p_, canvas_);
     FillGrids();
 }
 
@@ -55,7 +56,7 @@ void Session::FillGrids() {
 
 void Session::Calculate() {
     lastRunCompleted_ = false;
-    RunCalculation(p_, report_, results_, prompts_, canvas_);
+    PressCalculate(p_, report_, results_, prompts_, canvas_);
     lastRunCompleted_ = true;
 }
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation_run.h"
-#include "calc/project_state.h"
 #include "drawing/canvas.h"
+#include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "report/report_text.h"
 #include "session/field_naming.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
+#include "session/results_display.h"
 #include "session/verdict.h"
 
 namespace vertan {

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "calc/calculation_run.h"
+#include "calc/biaxial_check.h"
+#include "session/results_display.h"
 
 namespace vertan {
 

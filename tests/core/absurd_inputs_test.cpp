@@ -9,6 +9,8 @@
 #include "model/catalogue.h"
 #include "project_fixture.h"
 #include "recording_canvas.h"
+#include "session/calculate_command.h"
+#include "session/section_picture.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -187,7 +189,7 @@ RunResult Calculate(ProjectState& p) {
     testing::RecordedMessages messages;
     RecordingCanvas canvas;
     try {
-        RunCalculation(p, r.report, r.display, messages, &canvas);
+        PressCalculate(p, r.report, r.display, messages, &canvas);
     } catch (const ArithmeticError& e) {
         r.outcome = Outcome::kArithmetic;
         r.error = e.what();
@@ -217,7 +219,7 @@ TEST_P(AbsurdInput, EndsInAReportOrAKnownErrorWithinASecond) {
     RecordingCanvas canvas;
     try {
         p.Recompute();
-        UpdateSection(p, &canvas);
+        UpdateSectionAndPicture(p, &canvas);
     } catch (const ArithmeticError&) {
     } catch (const ConversionError&) {
     }

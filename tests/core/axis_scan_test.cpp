@@ -98,8 +98,7 @@ TEST(ScanAcceptedHeight, AmongEqualDeltasTheLargestHeightWins) {
     ASSERT_LT(below, 90) << "no exact midpoint found";
     for (ScanMethod method : {ScanMethod::kReference, ScanMethod::kFast}) {
         SCOPED_TRACE(method == ScanMethod::kFast ? "fast" : "reference");
-        const ScanMethodScope scope(method);
-        const AcceptedHeightResult r = ScanAcceptedHeight(a, Nx, 0);
+        const AcceptedHeightResult r = ScanAcceptedHeight(a, Nx, 0, method);
         EXPECT_EQ(r.xz, Nx);
         EXPECT_EQ(r.xi, ScanDepth(below + 1));
         EXPECT_EQ(r.delta, ScanDepth(below + 1) - Nx);
@@ -246,11 +245,11 @@ TEST(FastScans, GiveTheStraightforwardPassesBitForBit) {
         SCOPED_TRACE(c.name);
         const ProjectState p = BuildProject(c);
         ASSERT_GT(p.layout.ns, 0);
-        const CalcState s = PassInputs(p, c);
+        const PassInputs s = PassInputsOf(p, c);
         for (Axis axis : {Axis::Y, Axis::Z}) {
             SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
-            ExpectSamePass(RunPass(p, s, axis, ScanMethod::kFast),
-                           RunPass(p, s, axis, ScanMethod::kReference));
+            ExpectSamePass(RunPass(s, axis, ScanMethod::kFast),
+                           RunPass(s, axis, ScanMethod::kReference));
         }
     }
 }
@@ -259,10 +258,10 @@ TEST(ZoningWalk, GivesZoneAtsSumsAtEveryScanDepthOfTheLayouts) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
         const ProjectState p = BuildProject(c);
-        const CalcState s = PassInputs(p, c);
+        const PassInputs s = PassInputsOf(p, c);
         for (Axis axis : {Axis::Y, Axis::Z}) {
             SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
-            ExpectWalkMatchesZoneAt(MakeAxisSection(p, s, axis));
+            ExpectWalkMatchesZoneAt(MakeAxisSection(s.in, axis));
         }
     }
 }
@@ -271,8 +270,8 @@ TEST(FastScans, TheTableReachesTheCasesItIsMeantFor) {
     bool beyondFarFace = false, method1Only = false, cutAtX = false;
     for (const LayoutCase& c : kLayouts) {
         const ProjectState p = BuildProject(c);
-        const CalcState s = PassInputs(p, c);
-        const AxisSection a = MakeAxisSection(p, s, Axis::Y);
+        const PassInputs s = PassInputsOf(p, c);
+        const AxisSection a = MakeAxisSection(s.in, Axis::Y);
         const EquilibriumResult eq = ScanEquilibriumFast(a, s.Nx);
         beyondFarFace = beyondFarFace || eq.x > a.D;
         method1Only = method1Only || eq.x / (a.D - eq.zoning.at) <= s.xi_R;

@@ -3,6 +3,7 @@
 
 #include "calc/biaxial_check.h"
 #include "project_fixture.h"
+#include "session/calculate_command.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -88,7 +89,7 @@ TEST(CalculationRun, ZeroAxialForceStopsAfterTheRadiusOfInertiaLines) {
     ReportText report;
     testing::RecordedMessages m;
     p.input.ED_Nx = "0";
-    EXPECT_THROW(RunCalculation(p, report, display, m, nullptr), ArithmeticError);
+    EXPECT_THROW(PressCalculate(p, report, display, m, nullptr), ArithmeticError);
     ASSERT_GE(report.size(), 3u);
     EXPECT_EQ(report[report.size() - 2], "- относительно оси Z: i_z,red = 163,45 мм;");
     EXPECT_EQ(report.back(), " ");

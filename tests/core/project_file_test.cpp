@@ -13,6 +13,7 @@
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
 #include "project/text_file.h"
+#include "session/section_picture.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -22,7 +23,7 @@ using Lines = std::vector<std::string>;
 
 void Refresh(ProjectState& p) {
     p.Recompute();
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
 }
 
 // The project as New leaves it, with 3 bars in the outer row and 3 rows.
@@ -369,7 +370,7 @@ TEST(ReadProjectLines, NegativeCountReadsNoSpacingsAndLeavesTheListEmpty) {
     EXPECT_EQ(p.spacing.gapZ[0], 210);
     EXPECT_EQ(p.spacing.gapZ[1], 370);
     EXPECT_EQ(p.spacing.gapY[0], 290);
-    EXPECT_THROW(UpdateSection(p, nullptr), ConversionError);
+    EXPECT_THROW(UpdateSectionAndPicture(p, nullptr), ConversionError);
 }
 
 // A 1500 × 1500 section with 12 rows, read while the lists of the New section (700 × 700,

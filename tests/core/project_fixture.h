@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation_run.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
+#include "session/calculate_command.h"
+#include "session/section_picture.h"
 
 namespace vertan::testing {
 
@@ -17,7 +18,7 @@ inline ProjectState DefaultProject() {
     ProjectState p;
     ApplyNewDefaults(p.input);
     p.Recompute();
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     return p;
 }
 
@@ -37,7 +38,7 @@ inline RunOutcome RunProject(ProjectState& p) {
     RunOutcome o;
     RecordedMessages m;
     try {
-        RunCalculation(p, o.report, o.display, m, nullptr);
+        PressCalculate(p, o.report, o.display, m, nullptr);
     } catch (const std::exception& e) {
         o.error = e.what();
     }

@@ -15,6 +15,7 @@
 #include "project/text_file.h"
 #include "project_fixture.h"
 #include "recording_canvas.h"
+#include "session/section_picture.h"
 #include "util/errors.h"
 #include "util/round_decimals.h"
 
@@ -55,7 +56,7 @@ ProjectState Open(const std::vector<std::string>& lines, const std::string& name
     try {
         ReadProjectLines(p, lines, name);
         p.Recompute();
-        UpdateSection(p, &canvas);
+        UpdateSectionAndPicture(p, &canvas);
     } catch (const FileError&) {
     } catch (const ConversionError&) {
     } catch (const ArithmeticError&) {

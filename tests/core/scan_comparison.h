@@ -47,15 +47,6 @@ inline void ExpectSameAcceptedHeight(const AcceptedHeightResult& fast,
     ExpectSameZoning(fast.zoning, reference.zoning);
 }
 
-// The dispatchers run `method` while the scope lasts, the fast scans again after it.
-class ScanMethodScope {
-  public:
-    explicit ScanMethodScope(ScanMethod method) { UseScanMethod(method); }
-    ~ScanMethodScope() { UseScanMethod(ScanMethod::kFast); }
-    ScanMethodScope(const ScanMethodScope&) = delete;
-    ScanMethodScope& operator=(const ScanMethodScope&) = delete;
-};
-
 // A project as the program builds it: the inputs, then materials, steel section and layout.
 struct LayoutCase {
     const char* name;
@@ -91,24 +82,20 @@ inline ProjectState BuildProject(const LayoutCase& c) {
     p.spacing.customZ = !c.gapsZ.empty();
     UpdateSteelSection(p.input, p.steel);  // the plate boxes first: the materials read them
     p.Recompute();
-    UpdateSection(p, nullptr);
+    UpdateSection(p);
     return p;
 }
 
-inline CalcState PassInputs(const ProjectState& p, const LayoutCase& c) {
-    CalcState s;
-    s.H = NumberFromText(p.input.ED_H);
-    s.B = NumberFromText(p.input.ED_B);
-    const CornerOffsets off = CornerOffsetsFrom(p.input, p.materials.da);
-    s.a1 = off.a1;
-    s.a2 = off.a2;
-    s.c_H = (s.H - p.steel.hst) / 2;
-    s.c_B = (s.B - p.steel.bst) / 2;
-    s.Nx = c.Nx;
-    s.xi_R = c.xi_R;
-    s.e_1_y = 143.7;
-    s.e_1_z = 251.3;
-    return s;
+// The inputs of the two passes: the project's own, with the case's force and limiting height
+// and fixed eccentricities.
+struct PassInputs {
+    CheckInputs in;
+    double Nx, xi_R;
+    AxisLoad Load(Axis axis) const { return {Nx, xi_R, axis == Axis::Y ? 251.3 : 143.7}; }
+};
+
+inline PassInputs PassInputsOf(const ProjectState& p, const LayoutCase& c) {
+    return {CheckInputsFrom(p), c.Nx, c.xi_R};
 }
 
 struct PassOutcome {
@@ -116,12 +103,11 @@ struct PassOutcome {
     ReportText lines;
 };
 
-inline PassOutcome RunPass(const ProjectState& p, const CalcState& s, Axis axis,
-                           ScanMethod method) {
-    const ScanMethodScope scope(method);
+inline PassOutcome RunPass(const PassInputs& s, Axis axis, ScanMethod method) {
     PassOutcome o;
     ReportWriter w(o.lines, ',');
-    o.result = RunAxisPass(w, p, s, axis);
+    StageOutput out(&w, nullptr);
+    o.result = RunAxisPass(out, s.in, s.Load(axis), axis, method);
     return o;
 }
 

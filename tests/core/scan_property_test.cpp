@@ -145,15 +145,15 @@ TEST(FastScansOnRandomProjects, GiveTheStraightforwardPassesBitForBit) {
             materials = "Rsc below Rb";
             p.materials.Rsc = p.materials.Rb * draw.Real(0, 1);
         }
-        CalcState s = PassInputs(p, c);
+        PassInputs s = PassInputsOf(p, c);
         std::string load;
-        s.Nx = draw.AxialForce(MakeAxisSection(p, s, Axis::Y), load);
+        s.Nx = draw.AxialForce(MakeAxisSection(s.in, Axis::Y), load);
         SCOPED_TRACE(::testing::Message() << "case " << n << ": " << r.description << ", "
                                           << materials << ", Nx = " << s.Nx << " (" << load << ")");
         for (Axis axis : {Axis::Y, Axis::Z}) {
             SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
-            ExpectSamePass(RunPass(p, s, axis, ScanMethod::kFast),
-                           RunPass(p, s, axis, ScanMethod::kReference));
+            ExpectSamePass(RunPass(s, axis, ScanMethod::kFast),
+                           RunPass(s, axis, ScanMethod::kReference));
         }
     }
 }

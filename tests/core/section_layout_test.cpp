@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "project_fixture.h"
+#include "session/section_picture.h"
 
 namespace vertan {
 namespace {
@@ -55,14 +56,14 @@ TEST(UpdateSection, RememberedCountIsCappedAndComesBackWhenTheSectionGrows) {
     p.input.CB_n_row.remembered = 10;  // 12 rows
     p.input.ED_B = "1500,0";
     p.input.ED_H = "1500,0";
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     EXPECT_EQ(p.input.CB_n_row.ItemText(), "12");
     p.input.ED_B = "700,0";
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     EXPECT_EQ(p.input.CB_n_row.ItemText(), "9");  // the last of "2" … "9"
     EXPECT_EQ(p.input.CB_n_row.remembered, 10);
     p.input.ED_B = "1500,0";
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     EXPECT_EQ(p.input.CB_n_row.ItemText(), "12");
 }
 
@@ -94,7 +95,7 @@ TEST(LimitChecking, FirstFailingCheckGivesItsCodeAndMessage) {
         p.input.ED_a2 = c.a1;
         p.input.RG_armatura = c.binding;
         p.Recompute();
-        UpdateSection(p, nullptr);
+        UpdateSectionAndPicture(p, nullptr);
         EXPECT_EQ(p.status.code, c.code);
         EXPECT_EQ(p.status.message, c.message);
         EXPECT_EQ(p.status.calculateEnabled, c.code == 0);
@@ -120,11 +121,11 @@ TEST(CheckMessage, FormatsValuesInTheirPatterns) {
 TEST(LimitChecking, SlenderColumnFailsTheZCheckFirst) {
     ProjectState p = testing::DefaultProject();
     p.input.ED_L = "20000";
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     EXPECT_EQ(p.status.code, 6);  // both exceed 80; only the Z message is shown
     EXPECT_FALSE(p.status.calculateEnabled);
     p.input.ED_L = "3000";
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     EXPECT_EQ(p.status.message, " ");  // a cleared problem clears its message
 }
 
@@ -135,7 +136,7 @@ TEST(UpdateSection, UniformStepsOverwriteGapsOnlyWhileTheFlagIsClear) {
     p.spacing.customY = true;
     p.spacing.gapY[0] = 100;
     p.spacing.gapY[1] = 480;
-    UpdateSection(p, nullptr);
+    UpdateSectionAndPicture(p, nullptr);
     EXPECT_EQ(p.spacing.gapY[0], 100);
     EXPECT_EQ(p.layout.bars[1].y, 160);
 }

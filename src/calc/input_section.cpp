@@ -1,6 +1,7 @@
-#include "report/input_section.h"
+#include "calc/input_section.h"
 
 #include "model/catalogue.h"
+#include "util/checked_math.h"
 
 namespace vertan {
 
@@ -9,16 +10,16 @@ namespace {
 constexpr const char* kMpa = " МПа;";
 constexpr const char* kMpaManual = " МПа; (задано вручную)";
 
-const char* MpaSuffix(const ProjectState& p, Override o) {
-    return p.overrides.IsSet(o) ? kMpaManual : kMpa;
+const char* MpaSuffix(const MaterialOverrides& overrides, Override o) {
+    return overrides.IsSet(o) ? kMpaManual : kMpa;
 }
 
 }  // namespace
 
-void WriteSteelAndConcrete(ReportWriter& w, const ProjectState& p) {
+void WriteSteelAndConcrete(StageOutput& w, const CheckInputs& c, const ProjectState& p) {
     const ColumnInput& in = p.input;
-    const SteelSection& st = p.steel;
-    const MaterialSet& m = p.materials;
+    const SteelSection& st = c.steel;
+    const MaterialSet& m = c.materials;
     w.Line("1 ИСХОДНЫЕ ДАННЫЕ.");
     w.Blank();
     w.Line("1.1 ХАРАКТЕРИСТИКИ ЖЁСТКОЙ АРМАТУРЫ.");
@@ -47,8 +48,10 @@ void WriteSteelAndConcrete(ReportWriter& w, const ProjectState& p) {
         w.Value("Коэффициент надёжности по материалу: Ym  = ", m.Ym, 3, ";");
         w.Value("Коэффициент условия работы:          Yc  = ", m.Yc, 3, ";");
     }
-    w.Value("Расчётное сопротивление стали:       Ry  = ", m.Ry, 1, MpaSuffix(p, Override::Ry));
-    w.Value("Модуль упругости стали:              Est = ", m.Est, 1, MpaSuffix(p, Override::Est));
+    w.Value("Расчётное сопротивление стали:       Ry  = ", m.Ry, 1,
+            MpaSuffix(p.overrides, Override::Ry));
+    w.Value("Модуль упругости стали:              Est = ", m.Est, 1,
+            MpaSuffix(p.overrides, Override::Est));
     w.Blank();
 
     w.Line("1.2 ХАРАКТЕРИСТИКИ БЕТОНА.");
@@ -64,19 +67,22 @@ void WriteSteelAndConcrete(ReportWriter& w, const ProjectState& p) {
         w.Value("Коэффициент надёжности по бетону:  Yb  = ", m.Yb, 3, ";");
         w.Value("Коэффициент условия работы бетона: Ybi = ", m.Ybi, 3, ";");
     }
-    w.Value("Коэффициент условия работы бетона: Rb  = ", m.Rb, 3, MpaSuffix(p, Override::Rb));
+    w.Value("Коэффициент условия работы бетона: Rb  = ", m.Rb, 3,
+            MpaSuffix(p.overrides, Override::Rb));
     w.Value("Относительная деформация бетона:   epsilon_b2 = ", m.epsilon_b2, 4,
             p.overrides.IsSet(Override::epsilon_b2) ? "; (задано вручную)" : ";");
-    w.Value("Модуль упругости при сжатии:       Eb  = ", m.Eb, 1, MpaSuffix(p, Override::Eb));
+    w.Value("Модуль упругости при сжатии:       Eb  = ", m.Eb, 1,
+            MpaSuffix(p.overrides, Override::Eb));
     if (!p.overrides.IsSet(Override::Eb1)) {
         w.Line("Относительная влажность воздуха:   " + ItemText(items::kHumidity, in.CB_vlazhnost));
         w.Value("Коэффициент ползучести бетона:     fi_b,cr = ", m.fi_b_cr, 1, ";");
     }
-    w.Value("Модуль деформации:                 Eb1 = ", m.Eb1, 3, MpaSuffix(p, Override::Eb1));
+    w.Value("Модуль деформации:                 Eb1 = ", m.Eb1, 3,
+            MpaSuffix(p.overrides, Override::Eb1));
 }
 
-void WriteBars(ReportWriter& w, const ProjectState& p) {
-    const MaterialSet& m = p.materials;
+void WriteBars(StageOutput& w, const CheckInputs& c, const ProjectState& p) {
+    const MaterialSet& m = c.materials;
     w.Blank();
     w.Line("1.3 ХАРАКТЕРИСТИКИ ГИБКОЙ АРМАТУРЫ.");
     w.Blank();
@@ -84,30 +90,33 @@ void WriteBars(ReportWriter& w, const ProjectState& p) {
         w.Value("Нормативное сопротивление арматуры: Rsn = ", m.Rsn, 2, kMpa);
         w.Value("Коэффициент надёжности по арматуре: gamma_s = ", m.gamma_s, 2, ";");
     }
-    w.Value("Расчётное сопротивление растяжению: Rs  = ", m.Rs, 2, MpaSuffix(p, Override::Rs));
-    w.Value("Расчётное сопротивление сжатию:     Rsc = ", m.Rsc, 2, MpaSuffix(p, Override::Rsc));
-    w.Value("Модуль упругости:                   Es  = ", m.Es, 1, MpaSuffix(p, Override::Es));
+    w.Value("Расчётное сопротивление растяжению: Rs  = ", m.Rs, 2,
+            MpaSuffix(p.overrides, Override::Rs));
+    w.Value("Расчётное сопротивление сжатию:     Rsc = ", m.Rsc, 2,
+            MpaSuffix(p.overrides, Override::Rsc));
+    w.Value("Модуль упругости:                   Es  = ", m.Es, 1,
+            MpaSuffix(p.overrides, Override::Es));
     w.Value("Диаметр арматурного стержня:        da  = ", m.da, 1, " мм;");
     w.Value("Площадь сечения стержня:            Fs  = ", m.Fs, 2, " мм2;");
     w.Value("Момент инерции стержня:             Is  = ", m.Is / 10000, 2, " см4;");
     w.Blank();
 }
 
-void WriteLoads(ReportWriter& w, const ProjectState& p, const CalcState& s) {
+void WriteLoads(StageOutput& w, const CheckLoads& loads, LoadDuration duration) {
     w.Line("1.4 НАГРУЗКИ.");
     w.Blank();
-    if (p.input.RG_time_nagruzki == 0)
+    if (duration == LoadDuration::kLongTerm)
         w.Line("Воздействие нагрузок:               продолжительное;");
-    else if (p.input.RG_time_nagruzki == 1)
+    else if (duration == LoadDuration::kShortTerm)
         w.Line("Воздействие нагрузок:               не продолжительное;");
-    w.Value("Нормальная сила:                    Nx = ", s.Nx / 1000, 1, " кН;");
-    w.Value("Изгибающий момент относительно оси Y:  My = ", s.My / 1000000, 1, " кН*м;");
-    w.Value("Изгибающий момент относительно оси Z:  Mz = ", s.Mz / 1000000, 1, " кН*м;");
+    w.Value("Нормальная сила:                    Nx = ", loads.Nx / 1000, 1, " кН;");
+    w.Value("Изгибающий момент относительно оси Y:  My = ", loads.My / 1000000, 1, " кН*м;");
+    w.Value("Изгибающий момент относительно оси Z:  Mz = ", loads.Mz / 1000000, 1, " кН*м;");
     w.Blank();
 }
 
-void WriteGeometry(ReportWriter& w, const ProjectState& p, const CalcState& s) {
-    const BarLayout& L = p.layout;
+void WriteGeometry(StageOutput& w, const CheckInputs& s) {
+    const BarLayout& L = s.layout;
     w.Line("1.5 ГЕОМЕТРИЧЕСКИЕ ПАРАМЕТРЫ КОЛОННЫ.");
     w.Blank();
     w.Value("Высота поперечного сечения колонны: H = ", s.H, 1, " мм;");

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/bar_layout.h"
+#include "model/bar_layout.h"
 #include "model/column_input.h"
 #include "model/materials.h"
 #include "model/row_spacing.h"

@@ -1,0 +1,71 @@
+#include "calc/check_inputs.h"
+
+#include <cmath>
+
+#include "calc/section_layout.h"
+#include "model/number_text.h"
+#include "util/checked_math.h"
+
+namespace vertan {
+
+LoadDuration LoadDurationOf(ListPosition position) {
+    if (position == 0) return LoadDuration::kLongTerm;
+    if (position == 1) return LoadDuration::kShortTerm;
+    return LoadDuration::kUnstated;
+}
+
+CheckLoads LoadsFromKilonewtons(double Nx, double My, double Mz) {
+    CheckLoads l;
+    l.Nx = Finite(std::fabs(Nx) * 1000);
+    l.Mz = Finite(std::fabs(Mz) * 1000000);
+    l.My = Finite(std::fabs(My) * 1000000);
+    return l;
+}
+
+// The boxes are read in the order Nx, Mz, My, so a fault names the first bad one of these.
+CheckLoads LoadsFrom(const ColumnInput& in) {
+    CheckLoads l;
+    l.Nx = Finite(std::fabs(NumberFromText(in.ED_Nx)) * 1000);
+    l.Mz = Finite(std::fabs(NumberFromText(in.ED_Mz)) * 1000000);
+    l.My = Finite(std::fabs(NumberFromText(in.ED_My)) * 1000000);
+    return l;
+}
+
+CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads) {
+    const ColumnInput& in = p.input;
+    CheckInputs c;
+    c.materials = p.materials;
+    c.steel = p.steel;
+    c.layout = p.layout;
+    c.loads = loads;
+    c.duration = LoadDurationOf(in.RG_time_nagruzki);
+    c.H = NumberFromText(in.ED_H);
+    c.B = NumberFromText(in.ED_B);
+    const CornerOffsets off = CornerOffsetsFrom(in, p.materials.da);
+    c.a1 = off.a1;
+    c.a2 = off.a2;
+    c.L = std::fabs(NumberFromText(in.ED_L));
+    const double muY = LengthFactor(in.CB_L0_Y);
+    const double muZ = LengthFactor(in.CB_L0_Z);
+    c.Ly = ToSingle(muY * c.L);
+    c.Lz = ToSingle(muZ * c.L);
+    c.described = &p;
+    return c;
+}
+
+CheckInputs CheckInputsFrom(const ProjectState& p) {
+    return CheckInputsFrom(p, LoadsFrom(p.input));
+}
+
+CheckInputs CheckInputsWithDuration(const ProjectState& p, LoadDuration duration) {
+    ProjectState other = p;
+    other.input.RG_time_nagruzki = duration == LoadDuration::kLongTerm    ? 0
+                                   : duration == LoadDuration::kShortTerm ? 1
+                                                                          : -1;
+    other.Recompute();
+    CheckInputs c = CheckInputsFrom(other);
+    c.described = &p;
+    return c;
+}
+
+}  // namespace vertan

@@ -1,0 +1,68 @@
+// The converted inputs of one check of the column, and how to take them from a project.
+//
+// A caller that runs many checks (load cases, interaction diagrams, profile selection) takes the
+// inputs from the project as the session holds it after a refresh, changes what it varies and
+// runs the check, on any thread:
+//
+//     CheckInputs in = CheckInputsFrom(session.project());
+//     in.loads = LoadsFromKilonewtons(N, My, Mz);  // kN and kN·m as the user types them
+//     const CheckResult r = RunColumnCheck(in);    // no report, no messages, fast scans
+//
+// A different load duration changes the materials too (Rsc, the creep factor), so it goes
+// through CheckInputsWithDuration, which recomputes them on copies of the project's inputs.
+// The inputs keep a pointer to the project only for section 1 of a report; the project must
+// not change while a check that reads it runs.
+#pragma once
+
+#include "model/bar_layout.h"
+#include "model/materials.h"
+#include "model/project_state.h"
+#include "model/steel_section.h"
+
+namespace vertan {
+
+enum class LoadDuration {
+    kLongTerm,   // «Продолжительные нагрузки»
+    kShortTerm,  // «Непродолжительные нагрузки»
+    kUnstated,   // no radio button chosen: short-term for the buckling coefficient, no report line
+};
+
+LoadDuration LoadDurationOf(ListPosition position);
+
+// Magnitudes of the loads: N, N·mm.
+struct CheckLoads {
+    double Nx = 0, My = 0, Mz = 0;
+};
+
+// The loads as typed (kN, kN·m, any sign). Throws ArithmeticError on an overflow.
+CheckLoads LoadsFromKilonewtons(double Nx, double My, double Mz);
+// The loads of the input boxes. Throws ConversionError on a text that is not a number.
+CheckLoads LoadsFrom(const ColumnInput& input);
+
+struct CheckInputs {
+    MaterialSet materials;
+    SteelSection steel;
+    BarLayout layout;
+    CheckLoads loads;
+    LoadDuration duration = LoadDuration::kLongTerm;
+    double H = 0, B = 0;    // section, mm
+    double a1 = 0, a2 = 0;  // corner bar centres from the faces, mm
+    double L = 0;           // column length, mm
+    float Ly = 0, Lz = 0;   // effective lengths, held in single precision
+    // The project section 1 of a report describes (list texts, hand-set materials); null when
+    // the inputs were made by hand, and then a report starts at section 2.
+    const ProjectState* described = nullptr;
+};
+
+// The inputs of the project's own check: loads from the boxes, geometry, materials, steel and
+// the laid-out bars as the last section update left them. Throws ConversionError on a text
+// that is not a number and ArithmeticError on an overflow, loads first.
+CheckInputs CheckInputsFrom(const ProjectState& p);
+
+// The geometry part alone, over loads already converted.
+CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads);
+
+// The project's inputs with another load duration: the materials are recomputed for it.
+CheckInputs CheckInputsWithDuration(const ProjectState& p, LoadDuration duration);
+
+}  // namespace vertan

@@ -1,0 +1,98 @@
+#include "calc/column_check.h"
+
+#include "calc/input_section.h"
+
+namespace vertan {
+
+const char* RunCheckMessage(RunCheck check) {
+    switch (check) {
+        case RunCheck::kConcreteFactor:
+            return "Коэффициент условия работы бетона gamma_bi должен соответствовать требованию \n"
+                   "0 < gamma_bi <= 1";
+        case RunCheck::kCoverA1:
+            return "1 Толщина защитного слоя бетона менее 15 мм, требуется увеличить параметр a1.";
+        case RunCheck::kCoverA2:
+            return "2 Толщина защитного слоя бетона менее 15 мм, требуется увеличить параметр a2.";
+        case RunCheck::kSteelFitsHeight:
+            return "Жёсткая арматура не помещается в габариты колонны. Требуется уменьшить высоту "
+                   "двутавра hs или увеличить высоту колонны H.";
+        case RunCheck::kSteelFitsWidth:
+            return "Толщина защитного слоя бетона менее 15 мм. Требуется уменьшить ширину полок "
+                   "двутавра bs или увеличить ширину колонны B.";
+    }
+    return "";
+}
+
+namespace {
+
+// A run check: its message pauses the run and marks it invalid, never stops it.
+void Check(bool failed, RunCheck check, CheckResult& r, StageOutput& out) {
+    if (!failed) return;
+    out.Message(RunCheckMessage(check));
+    r.failedChecks.push_back(check);
+    r.RunValid = false;
+}
+
+void ConcreteFactorCheck(const MaterialSet& m, CheckResult& r, StageOutput& out) {
+    Check(m.Ybi <= 0 || m.Ybi > 1, RunCheck::kConcreteFactor, r, out);
+}
+
+void CoverChecks(const CheckInputs& c, CheckResult& r, StageOutput& out) {
+    const double rad = c.materials.da / 2;
+    const double c_H = (c.H - c.steel.hst) / 2;
+    const double c_B = (c.B - c.steel.bst) / 2;
+    Check(c.a1 - rad < 15, RunCheck::kCoverA1, r, out);
+    Check(c.a2 - rad < 15, RunCheck::kCoverA2, r, out);
+    Check(c_H - c.a2 - rad < 15, RunCheck::kSteelFitsHeight, r, out);
+    Check(c_B < 15, RunCheck::kSteelFitsWidth, r, out);
+}
+
+// Section 1 up to the bars, with the check made between its pieces.
+void OpenInputSection(StageOutput& out, const CheckInputs& c, const ProjectState& described,
+                      CheckResult& r) {
+    WriteSteelAndConcrete(out, c, described);
+    ConcreteFactorCheck(c.materials, r, out);
+    WriteBars(out, c, described);
+}
+
+}  // namespace
+
+CheckResult RunColumnCheck(const CheckInputs& c, ScanMethod scan, const CheckSinks& sinks) {
+    StageOutput out(sinks.report, sinks.messages);
+    CheckResult r;
+    if (c.described) {
+        OpenInputSection(out, c, *c.described, r);
+        WriteLoads(out, c.loads, c.duration);
+        WriteGeometry(out, c);
+    } else {
+        ConcreteFactorCheck(c.materials, r, out);
+    }
+    CoverChecks(c, r, out);
+
+    r.deflection = ComputeDeflection(out, c);
+    for (const bool aboutY : {true, false})
+        if ((aboutY ? r.deflection.y : r.deflection.z).stabilityLost)
+            r.stabilityLines.emplace_back(LostStabilityText(aboutY));
+    r.eccentricities = ComputeEccentricities(out, c, r.deflection);
+    r.limitingHeight = ComputeLimitingHeight(out, c.materials);
+    const double Nx = c.loads.Nx;
+    const double xi_R = r.limitingHeight.xi_R;
+    r.passY = RunAxisPass(out, c, {Nx, xi_R, r.eccentricities.e_1_z}, Axis::Y, scan);
+    r.passZ = RunAxisPass(out, c, {Nx, xi_R, r.eccentricities.e_1_y}, Axis::Z, scan);
+    const bool stabilityLost = r.deflection.y.stabilityLost || r.deflection.z.stabilityLost;
+    r.biaxial = ComputeBiaxialCheck(out, c, r.passY.N_max, r.passZ.N_max, stabilityLost);
+    return r;
+}
+
+void WriteInputsBeforeFault(ReportWriter& report, RunMessages& messages, const ProjectState& p,
+                            const CheckLoads* loads) {
+    StageOutput out(&report, &messages);
+    CheckInputs c;
+    c.materials = p.materials;
+    c.steel = p.steel;
+    CheckResult ignored;
+    OpenInputSection(out, c, p, ignored);
+    if (loads) WriteLoads(out, *loads, LoadDurationOf(p.input.RG_time_nagruzki));
+}
+
+}  // namespace vertan

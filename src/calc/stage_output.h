@@ -1,0 +1,52 @@
+// Where the stages of a check send what they find besides their return values: report lines to
+// an optional report, run messages to an optional listener. With neither, nothing is formatted,
+// but a value the report would print must still be finite, so a check stops on the same faults
+// with or without its report.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "report/report_text.h"
+#include "util/checked_math.h"
+
+namespace vertan {
+
+// The modal message boxes a run shows; each pauses the run until it is closed.
+class RunMessages {
+  public:
+    virtual ~RunMessages() = default;
+    virtual void ShowRunMessage(const std::string& text) = 0;
+};
+
+class StageOutput {
+  public:
+    StageOutput(ReportWriter* report, RunMessages* messages)
+        : report_(report), messages_(messages) {}
+
+    bool reporting() const { return report_ != nullptr; }
+    char separator() const { return report_ ? report_->separator() : ','; }
+
+    void Line(std::string_view text) {
+        if (report_) report_->Line(text);
+    }
+    void Blank() {
+        if (report_) report_->Blank();
+    }
+    void Value(std::string_view label, double value, int decimals, std::string_view suffix) {
+        Finite(value);
+        if (report_) report_->Value(label, value, decimals, suffix);
+    }
+    void Integer(std::string_view label, int value, std::string_view suffix) {
+        if (report_) report_->Integer(label, value, suffix);
+    }
+    void Message(const std::string& text) {
+        if (messages_) messages_->ShowRunMessage(text);
+    }
+
+  private:
+    ReportWriter* report_;
+    RunMessages* messages_;
+};
+
+}  // namespace vertan

@@ -1,0 +1,40 @@
+#include "session/results_display.h"
+
+#include "util/number_format.h"
+
+namespace vertan {
+
+namespace {
+
+// One result box: the value it shows and its decimals.
+struct ResultBox {
+    double (*value)(const CheckResult&);
+    int decimals;
+};
+
+// In the order of kResultBoxNames; areas in cm², inertias in cm⁴.
+constexpr ResultBox kResultBoxes[10] = {
+    {[](const CheckResult& r) { return r.passY.x; }, 0},
+    {[](const CheckResult& r) { return r.eccentricities.e_1_y; }, 0},
+    {[](const CheckResult& r) { return r.eccentricities.e_1_z; }, 0},
+    {[](const CheckResult& r) { return r.biaxial.Ab / 100; }, 1},
+    {[](const CheckResult& r) { return r.biaxial.Fst / 100; }, 1},
+    {[](const CheckResult& r) { return r.biaxial.As_tot / 100; }, 1},
+    {[](const CheckResult& r) { return r.deflection.red.Ared / 100; }, 1},
+    {[](const CheckResult& r) { return r.deflection.red.I_y_red / 10000; }, 0},
+    {[](const CheckResult& r) { return r.deflection.red.I_z_red / 10000; }, 0},
+    {[](const CheckResult& r) { return r.biaxial.percentage; }, 1},
+};
+
+}  // namespace
+
+void ShowResults(const CheckResult& r, char sep, ResultsDisplay& display) {
+    display.lastRunValid = r.RunValid;
+    display.ensured = r.ensured();
+    display.reportCommandsEnabled = r.RunValid;
+    display.kmaxText = r.RunValid ? FormatFixed(r.kmax(), 3, sep) : "***";
+    for (int i = 0; i < 10; ++i)
+        display.boxes[i] = FormatFixed(kResultBoxes[i].value(r), kResultBoxes[i].decimals, sep);
+}
+
+}  // namespace vertan

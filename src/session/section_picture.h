@@ -1,0 +1,14 @@
+// The section update as the window runs it, with its picture around it.
+#pragma once
+
+#include "drawing/canvas.h"
+#include "model/project_state.h"
+
+namespace vertan {
+
+// Blanks the picture and takes the drawing scale first (a zero size stops the update there
+// with its arithmetic fault, picture or not), then updates the section and draws it on
+// `canvas` when one is given.
+void UpdateSectionAndPicture(ProjectState& p, Canvas* canvas);
+
+}  // namespace vertan
