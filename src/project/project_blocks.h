@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/project_state.h"
+#include "model/project_state.h"
 
 namespace vertan {
 
