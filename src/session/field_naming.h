@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/project_state.h"
+#include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "session/prompts.h"
 #include "util/errors.h"
