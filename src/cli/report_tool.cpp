@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] FILE.Vertan…\n"
+    "                     [--section-image FILE.png] [--select WHAT [--all-series]] FILE.Vertan…\n"
+    "WHAT: profile, profile+da, profile+da+counts.\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -67,7 +68,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
-        } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image") {
+        } else if (a == "--all-series") {
+            o.allSeries = true;
+        } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
+                   a == "--select") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--decimal-separator") {
@@ -75,6 +79,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.separator = v[0];
             } else if (a == "--override") {
                 if (auto e = ParseOverride(v, o)) return e;
+            } else if (a == "--select") {
+                if (!SelectionSpaceFromArgument(v, false))
+                    return "--select ожидает profile, profile+da или profile+da+counts: «" + v + "»";
+                o.select = v;
             } else {
                 o.sectionImage = v;
             }
@@ -87,6 +95,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         }
     }
     if (o.files.empty()) return "не указан файл проекта";
+    if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
     return std::nullopt;
@@ -130,6 +139,17 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     out.checkMessage = session.project().status.message;
     out.calculateEnabled = session.project().status.calculateEnabled;
     if (completed) out.results = session.results().boxes;
+    if (opened && !options.select.empty()) {
+        try {
+            SelectionReport selection;
+            selection.result = SelectSections(
+                session.project(), MainWindowLoads(session.project()),
+                *SelectionSpaceFromArgument(options.select, options.allSeries));
+            out.selection = std::move(selection);
+        } catch (const std::exception& e) {
+            if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
+        }
+    }
     return out;
 }
 
@@ -151,6 +171,7 @@ std::string OutcomeToJson(const FileOutcome& o) {
              JsonString(o.results[i]);
     j += "}, \"error\": ";
     j += o.error ? JsonString(*o.error) : "null";
+    if (o.selection) j += ", " + SelectionJsonMembers(*o.selection);
     j += "}";
     return j;
 }
@@ -183,7 +204,11 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
             out << OutcomeToJson(o) << "\n";
             continue;
         }
-        for (const std::string& line : o.report) out << line << "\n";
+        if (o.selection) {
+            for (const std::string& line : SelectionText(*o.selection, sep)) out << line << "\n";
+        } else {
+            for (const std::string& line : o.report) out << line << "\n";
+        }
         for (const std::string& m : o.runMessages) err << m << "\n";
         if (!o.calculateEnabled) err << file << ": расчёт недоступен: " << o.checkMessage << "\n";
         if (o.error) err << file << ": " << *o.error << "\n";

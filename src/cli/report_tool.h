@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/selection_output.h"
 #include "model/materials.h"
 
 namespace vertan {
@@ -22,6 +23,8 @@ struct ToolOptions {
     std::vector<std::pair<Override, std::string>> overrides;
     bool json = false;
     std::string sectionImage;  // PNG path, empty when not asked for
+    std::string select;        // what --select varies, empty when not asked for
+    bool allSeries = false;
     std::vector<std::string> files;
 };
 
@@ -39,6 +42,7 @@ struct FileOutcome {
     std::array<std::string, 10> results;  // empty when no run completed
     std::optional<std::string> error;
     bool unreadable = false;
+    std::optional<SelectionReport> selection;
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;

@@ -1,0 +1,276 @@
+#include "session/section_selection.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <tuple>
+
+#include "calc/column_check.h"
+#include "calc/section_layout.h"
+#include "model/catalogue.h"
+#include "model/number_text.h"
+#include "session/results_display.h"
+#include "session/session.h"
+#include "util/errors.h"
+#include "util/number_format.h"
+
+namespace vertan {
+
+namespace {
+
+// The refresh step of an input change, without the picture.
+void Refresh(ProjectState& p) {
+    p.Recompute();
+    UpdateSection(p);
+}
+
+std::string DiameterText(double da, char separator) { return FormatGeneral(da, separator); }
+
+int SelectedCount(const CountList& list) { return list.position + 2; }
+
+double Area(const ProjectState& p) { return p.layout.ns * p.materials.Fs + p.steel.Fst; }
+
+// A candidate with its layout read off the updated project.
+Candidate Describe(const ProjectState& p, Candidate c) {
+    c.barsPlaced = p.layout.ns;
+    c.steelKgPerM = SteelKgPerMetre(Area(p));
+    const double H = NumberFromText(p.input.ED_H, p.decimalSeparator);
+    const double B = NumberFromText(p.input.ED_B, p.decimalSeparator);
+    c.percentage = H * B > 0 ? Area(p) / (B * H) * 100 : 0;
+    return c;
+}
+
+bool Lighter(const Candidate& a, const Candidate& b) {
+    return std::tie(a.steelKgPerM, a.series, a.profilePosition, a.da, a.n_row, a.n_col) <
+           std::tie(b.steelKgPerM, b.series, b.profilePosition, b.da, b.n_row, b.n_col);
+}
+
+// A load case is ensured when its run is valid, 0 <= kmax <= 1 and no stability line was met.
+bool Ensured(const CheckResult& r) {
+    return r.RunValid && r.kmax() >= 0 && r.kmax() <= 1 && r.stabilityLines.empty();
+}
+
+// How badly a load fails, for the governing load: failing by a stability line, an invalid run
+// or a negative kmax counts as the worst.
+double Severity(const CheckResult& r) {
+    if (!r.RunValid || !r.stabilityLines.empty() || r.kmax() < 0) return 1e300;
+    return r.kmax();
+}
+
+std::string LoadName(const SelectionLoad& load, int index) {
+    return load.name.empty() ? "нагрузка " + std::to_string(index + 1)
+                             : "«" + load.name + "»";
+}
+
+}  // namespace
+
+// Each pick of the window ends in the refresh step, and the refresh step reads nothing but the
+// inputs (the count lists take the remembered positions, capped), so one refresh after all the
+// picks leaves the project as the picks one by one leave it.
+ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c) {
+    ProjectState p = base;
+    ColumnInput& in = p.input;
+    if (in.ComboBox_type_dvutavr != c.series) {
+        in.ComboBox_type_dvutavr = c.series;
+        ShowSeries(in, p.steel);
+    }
+    in.series[c.series].position = c.profilePosition;
+    LookupProfile(c.profile, in, p.steel);
+    in.ED_da = c.daText;
+    // A picked count returns its direction to the uniform step, as the lists do.
+    in.CB_n_row.position = in.CB_n_row.remembered = c.n_row - 2;
+    in.CB_n_col.position = in.CB_n_col.remembered = c.n_col - 2;
+    p.spacing.customZ = false;
+    p.spacing.customY = false;
+    Refresh(p);
+    return p;
+}
+
+void PickCandidate(Session& session, const Candidate& c) {
+    if (session.input().ComboBox_type_dvutavr != c.series)
+        session.ListPicked(ListBox::ComboBox_type_dvutavr, c.series);
+    session.ListPicked(static_cast<ListBox>(static_cast<int>(ListBox::CB_dvutavr_B) + c.series),
+                       c.profilePosition);
+    if (session.input().ED_da != c.daText) {
+        session.TextEdited(TextBox::ED_da, c.daText);
+        session.TextEnterPressed(TextBox::ED_da);
+    }
+    session.ListPicked(ListBox::CB_n_row, c.n_row - 2);
+    session.ListPicked(ListBox::CB_n_col, c.n_col - 2);
+}
+
+std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p) {
+    const char sep = p.decimalSeparator;
+    SelectionLoad load;
+    load.Nx = NumberFromText(p.input.ED_Nx, sep);
+    load.My = NumberFromText(p.input.ED_My, sep);
+    load.Mz = NumberFromText(p.input.ED_Mz, sep);
+    load.duration = LoadDurationOf(p.input.RG_time_nagruzki);
+    return {load};
+}
+
+std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space) {
+    const char sep = base.decimalSeparator;
+    std::vector<int> series;
+    if (space.allSeries) {
+        for (int s = 0; s < kSeriesCount; ++s) series.push_back(s);
+    } else if (base.input.ComboBox_type_dvutavr >= 0 &&
+               base.input.ComboBox_type_dvutavr < kSeriesCount) {
+        series.push_back(base.input.ComboBox_type_dvutavr);
+    }
+    std::vector<std::string> diameters;
+    if (space.varyDiameter) {
+        for (const double da : kStandardBarDiameters) diameters.push_back(DiameterText(da, sep));
+    } else {
+        diameters.push_back(base.input.ED_da);
+    }
+
+    std::vector<Candidate> out;
+    for (const int s : series) {
+        const std::vector<std::string>& names = SeriesNames(s);
+        for (int pos = 0; pos < static_cast<int>(names.size()); ++pos) {
+            for (const std::string& daText : diameters) {
+                Candidate c;
+                c.series = s;
+                c.profilePosition = pos;
+                c.profile = names[pos];
+                c.daText = daText;
+                try {
+                    c.da = NumberFromText(daText, sep);
+                    if (!space.varyCounts) {
+                        c.n_row = SelectedCount(base.input.CB_n_row);
+                        c.n_col = SelectedCount(base.input.CB_n_col);
+                        out.push_back(Describe(ApplyCandidate(base, c), c));
+                        continue;
+                    }
+                    // The lists offer counts up to a bound the section and the diameter set.
+                    c.n_row = c.n_col = 2;
+                    const ProjectState shaped = ApplyCandidate(base, c);
+                    const int rowsMax =
+                        std::min(space.rowsMax, shaped.input.CB_n_row.itemCount + 1);
+                    const int colsMax =
+                        std::min(space.colsMax, shaped.input.CB_n_col.itemCount + 1);
+                    for (int rows = std::max(2, space.rowsMin); rows <= rowsMax; ++rows)
+                        for (int cols = std::max(2, space.colsMin); cols <= colsMax; ++cols) {
+                            c.n_row = rows;
+                            c.n_col = cols;
+                            out.push_back(Describe(ApplyCandidate(base, c), c));
+                        }
+                } catch (const std::runtime_error&) {
+                    // A combination the window cannot even lay out is no candidate.
+                }
+            }
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), Lighter);
+    return out;
+}
+
+CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
+                                   const std::vector<SelectionLoad>& loads) {
+    CandidateOutcome o;
+    try {
+        const ProjectState p = ApplyCandidate(base, c);
+        if (!p.status.calculateEnabled) {
+            o.reason = p.status.message;
+            return o;
+        }
+        const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
+        const CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
+        double worstFailing = -1, worstEnsured = -1;
+        int governingFailing = -1, governingEnsured = -1;
+        std::string governingText;
+        for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
+            const SelectionLoad& load = loads[i];
+            CheckInputs in = load.duration == own ? ownInputs : CheckInputsWithDuration(p, load.duration);
+            in.loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
+            CheckResult r;
+            try {
+                r = RunColumnCheck(in);
+            } catch (const std::runtime_error& e) {
+                o.reason = LoadName(load, i) + ": " + e.what();
+                o.governing = i;
+                o.kmaxText = "***";
+                return o;
+            }
+            ResultsDisplay shown;
+            ShowResults(r, p.decimalSeparator, shown);
+            if (!Ensured(r)) {
+                if (Severity(r) > worstFailing) {
+                    worstFailing = Severity(r);
+                    governingFailing = i;
+                    governingText = shown.kmaxText;
+                }
+                if (o.reason.empty())
+                    o.reason = LoadName(load, i) + ": несущая способность не обеспечена (kmax = " +
+                               shown.kmaxText + ")";
+            } else if (governingFailing < 0 && r.kmax() > worstEnsured) {
+                worstEnsured = r.kmax();
+                governingEnsured = i;
+                governingText = shown.kmaxText;
+            }
+            // One failing load settles a candidate; the rest need not be checked.
+            if (governingFailing >= 0) break;
+        }
+        o.passes = governingFailing < 0 && !loads.empty();
+        o.governing = o.passes ? governingEnsured : governingFailing;
+        o.kmaxText = governingText;
+        if (loads.empty()) o.reason = "нет нагрузок для проверки";
+    } catch (const std::runtime_error& e) {
+        o.reason = e.what();
+    }
+    return o;
+}
+
+SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
+                               const SelectionSpace& space, const SelectionControl& control) {
+    SelectionResult result;
+    const std::vector<Candidate> all = EnumerateCandidates(base, space);
+    result.candidates = static_cast<int>(all.size());
+    std::vector<CandidateOutcome> outcomes(all.size());
+
+    // Candidates are checked in blocks, lightest first; once a block leaves the lightest
+    // passing ones certain, the rest is never checked.
+    const int threads = std::max(1, control.threads);
+    const size_t block = static_cast<size_t>(16 * threads);
+    size_t done = 0;
+    while (done < all.size() && static_cast<int>(result.passing.size()) < kSelectionShown) {
+        if (control.stop.stop_requested()) {
+            result.cancelled = true;
+            break;
+        }
+        const size_t end = std::min(all.size(), done + block);
+        std::atomic<size_t> next{done};
+        auto work = [&] {
+            for (size_t i = next++; i < end; i = next++) {
+                if (control.stop.stop_requested()) return;
+                outcomes[i] = EvaluateCandidate(base, all[i], loads);
+            }
+        };
+        {
+            std::vector<std::jthread> pool;
+            for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+            work();
+        }
+        if (control.stop.stop_requested()) {
+            result.cancelled = true;
+            break;
+        }
+        for (size_t i = done; i < end; ++i) {
+            RankedCandidate ranked{all[i], outcomes[i]};
+            if (ranked.outcome.passes) {
+                if (static_cast<int>(result.passing.size()) < kSelectionShown)
+                    result.passing.push_back(std::move(ranked));
+            } else if (static_cast<int>(result.rejected.size()) < kRejectedShown &&
+                       static_cast<int>(result.passing.size()) < kSelectionShown) {
+                result.rejected.push_back(std::move(ranked));
+            }
+        }
+        done = end;
+        result.checked = static_cast<int>(done);
+        if (control.progress) control.progress(result.checked, result.candidates);
+    }
+    return result;
+}
+
+}  // namespace vertan

@@ -1,0 +1,238 @@
+#include "ui/selection_form.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "model/column_input.h"
+#include "util/number_format.h"
+
+namespace vertan::ui {
+namespace {
+
+const QStringList kColumns = {"Двутавр", "ds, мм", "Рядов", "Стержней в ряду", "Сталь, кг/м",
+                              "μ, %", "kmax", "Определяющая нагрузка"};
+
+QSpinBox* CountBox(int value) {
+    auto* box = new QSpinBox;
+    box->setRange(2, 30);
+    box->setValue(value);
+    return box;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
+    : QWidget(parent, Qt::Window), link_(link) {
+    setObjectName(QStringLiteral("TSelectionForm"));
+    setWindowTitle(QStringLiteral("Подбор сечения"));
+    resize(760, 560);
+
+    auto* vary = new QGroupBox(QStringLiteral("Что подбирать"));
+    auto* varyLayout = new QGridLayout(vary);
+    allSeries_ = new QCheckBox(QStringLiteral("Двутавры всех шести серий (иначе — выбранной серии)"));
+    varyDiameter_ = new QCheckBox(QStringLiteral("Диаметр стержней из ряда 12, 14, 16, 18, 20, 22, "
+                                                 "25, 28, 32, 36, 40 мм (иначе — как задан)"));
+    varyCounts_ = new QCheckBox(QStringLiteral("Количество стержней (иначе — как задано):"));
+    rowsMin_ = CountBox(2);
+    rowsMax_ = CountBox(6);
+    colsMin_ = CountBox(2);
+    colsMax_ = CountBox(6);
+    varyLayout->addWidget(new QLabel(QStringLiteral("Двутавр подбирается всегда.")), 0, 0, 1, 5);
+    varyLayout->addWidget(allSeries_, 1, 0, 1, 5);
+    varyLayout->addWidget(varyDiameter_, 2, 0, 1, 5);
+    varyLayout->addWidget(varyCounts_, 3, 0, 1, 5);
+    varyLayout->addWidget(new QLabel(QStringLiteral("рядов от")), 4, 0);
+    varyLayout->addWidget(rowsMin_, 4, 1);
+    varyLayout->addWidget(new QLabel(QStringLiteral("до")), 4, 2);
+    varyLayout->addWidget(rowsMax_, 4, 3);
+    varyLayout->addWidget(new QLabel(QStringLiteral("стержней во внешнем ряду от")), 5, 0);
+    varyLayout->addWidget(colsMin_, 5, 1);
+    varyLayout->addWidget(new QLabel(QStringLiteral("до")), 5, 2);
+    varyLayout->addWidget(colsMax_, 5, 3);
+    varyLayout->setColumnStretch(4, 1);
+
+    start_ = new QPushButton(QStringLiteral("Подобрать"));
+    cancel_ = new QPushButton(QStringLiteral("Прервать"));
+    progress_ = new QProgressBar;
+    progress_->setTextVisible(true);
+    auto* run = new QHBoxLayout;
+    run->addWidget(start_);
+    run->addWidget(cancel_);
+    run->addWidget(progress_, 1);
+
+    status_ = new QLabel;
+    status_->setWordWrap(true);
+    table_ = new QTableWidget(0, kColumns.size());
+    table_->setHorizontalHeaderLabels(kColumns);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* rejectedCaption =
+        new QCheckBox(QStringLiteral("Почему не прошли более лёгкие варианты"));
+    rejected_ = new QPlainTextEdit;
+    rejected_->setReadOnly(true);
+    rejected_->setVisible(false);
+    rejected_->setMaximumHeight(110);
+
+    apply_ = new QPushButton(QStringLiteral("Применить"));
+    apply_->setToolTip(QStringLiteral("Перенести выбранный вариант в главное окно"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(rejectedCaption);
+    bottom->addStretch(1);
+    bottom->addWidget(apply_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(vary);
+    layout->addLayout(run);
+    layout->addWidget(status_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(rejected_);
+    layout->addLayout(bottom);
+
+    connect(start_, &QPushButton::clicked, this, &TSelectionForm::Start);
+    connect(cancel_, &QPushButton::clicked, this, &TSelectionForm::Cancel);
+    connect(apply_, &QPushButton::clicked, this, [this] { ApplyRow(table_->currentRow()); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ApplyRow(row); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &TSelectionForm::UpdateButtons);
+    connect(rejectedCaption, &QCheckBox::toggled, rejected_, &QWidget::setVisible);
+    for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(false);
+    connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
+        for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
+    });
+    UpdateButtons();
+}
+
+TSelectionForm::~TSelectionForm() {
+    if (worker_) worker_->request_stop();
+}
+
+SelectionSpace TSelectionForm::Space() const {
+    SelectionSpace s;
+    s.allSeries = allSeries_->isChecked();
+    s.varyDiameter = varyDiameter_->isChecked();
+    s.varyCounts = varyCounts_->isChecked();
+    s.rowsMin = std::min(rowsMin_->value(), rowsMax_->value());
+    s.rowsMax = std::max(rowsMin_->value(), rowsMax_->value());
+    s.colsMin = std::min(colsMin_->value(), colsMax_->value());
+    s.colsMax = std::max(colsMin_->value(), colsMax_->value());
+    return s;
+}
+
+void TSelectionForm::Start() {
+    if (worker_) return;
+    const ProjectState project = link_.session().project();
+    std::vector<SelectionLoad> loads;
+    try {
+        loads = MainWindowLoads(project);
+    } catch (const std::exception& e) {
+        status_->setText(QStringLiteral("Подбор невозможен: ") + Q(e.what()));
+        return;
+    }
+    const SelectionSpace space = Space();
+    table_->setRowCount(0);
+    rejected_->clear();
+    progress_->setRange(0, 0);
+    status_->setText(QStringLiteral("Идёт подбор…"));
+    // The search works on copies; its answers come back to this thread through queued calls.
+    worker_ = std::make_unique<std::jthread>([this, project, loads, space](std::stop_token stop) {
+        SelectionControl control;
+        control.stop = stop;
+        control.progress = [this](int done, int total) {
+            QMetaObject::invokeMethod(this, [this, done, total] { ShowProgress(done, total); },
+                                      Qt::QueuedConnection);
+        };
+        SelectionResult r = SelectSections(project, loads, space, control);
+        QMetaObject::invokeMethod(
+            this, [this, r = std::move(r)]() mutable { ShowResult(std::move(r)); },
+            Qt::QueuedConnection);
+    });
+    UpdateButtons();
+}
+
+void TSelectionForm::Cancel() {
+    if (worker_) worker_->request_stop();
+}
+
+void TSelectionForm::ShowProgress(int done, int total) {
+    progress_->setRange(0, total);
+    progress_->setValue(done);
+}
+
+void TSelectionForm::ShowResult(SelectionResult r) {
+    worker_.reset();  // joins: the worker has already handed its result over
+    result_ = std::move(r);
+    const char sep = link_.session().separator();
+    progress_->setRange(0, std::max(1, result_.candidates));
+    progress_->setValue(result_.checked);
+    if (result_.cancelled) {
+        status_->setText(QStringLiteral("Подбор прерван."));
+    } else if (result_.passing.empty()) {
+        status_->setText(QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
+                             .arg(result_.candidates));
+    } else {
+        status_->setText(
+            QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")
+                .arg(result_.candidates)
+                .arg(result_.checked));
+    }
+    table_->setRowCount(static_cast<int>(result_.passing.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const RankedCandidate& x = result_.passing[row];
+        const Candidate& c = x.candidate;
+        const QStringList cells = {
+            Q(c.profile),
+            Q(FormatGeneral(c.da, sep)),
+            QString::number(c.n_row),
+            QString::number(c.n_col),
+            Q(FormatFixed(c.steelKgPerM, 1, sep)),
+            Q(FormatFixed(c.percentage, 2, sep)),
+            Q(x.outcome.kmaxText),
+            x.outcome.governing >= 0 ? QStringLiteral("нагрузки главного окна") : QString()};
+        for (int col = 0; col < cells.size(); ++col)
+            table_->setItem(row, col, new QTableWidgetItem(cells[col]));
+    }
+    QString why;
+    for (const RankedCandidate& x : result_.rejected) {
+        const Candidate& c = x.candidate;
+        why += QStringLiteral("%1, ds = %2 мм, %3 × %4, %5 кг/м: %6\n")
+                   .arg(Q(c.profile), Q(FormatGeneral(c.da, sep)))
+                   .arg(c.n_row)
+                   .arg(c.n_col)
+                   .arg(Q(FormatFixed(c.steelKgPerM, 1, sep)), Q(x.outcome.reason));
+    }
+    rejected_->setPlainText(why.isEmpty() ? QStringLiteral("Более лёгких отклонённых вариантов нет.")
+                                          : why);
+    if (table_->rowCount() > 0) table_->selectRow(0);
+    UpdateButtons();
+    emit finished();
+}
+
+void TSelectionForm::ApplyRow(int row) {
+    if (row < 0 || row >= static_cast<int>(result_.passing.size())) return;
+    const Candidate c = result_.passing[row].candidate;
+    link_.Call([&c](Session& s) { PickCandidate(s, c); });
+}
+
+void TSelectionForm::UpdateButtons() {
+    start_->setEnabled(!worker_);
+    cancel_->setEnabled(worker_ != nullptr);
+    apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&
+                       table_->currentRow() < static_cast<int>(result_.passing.size()));
+}
+
+}  // namespace vertan::ui

@@ -1,0 +1,67 @@
+// «Подбор сечения»: what may vary, the search off the user-interface thread with progress and
+// cancel, the lightest passing candidates and why the lighter ones failed; «Применить» puts the
+// chosen one into the main window as picking it there would. Modeless; closing only hides it.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "session/section_selection.h"
+#include "ui/session_link.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace vertan::ui {
+
+class TSelectionForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    TSelectionForm(SessionLink& link, QWidget* parent);
+    ~TSelectionForm() override;
+
+    // For the window tests: the search running, and the last answer.
+    bool searching() const { return worker_ != nullptr; }
+    const SelectionResult& result() const { return result_; }
+
+    void Start();   // «Подобрать»
+    void Cancel();  // «Прервать»
+    void ApplyRow(int row);
+
+  signals:
+    void finished();
+
+  private:
+    SelectionSpace Space() const;
+    void ShowProgress(int done, int total);
+    void ShowResult(SelectionResult result);
+    void UpdateButtons();
+
+    SessionLink& link_;
+    QCheckBox* allSeries_ = nullptr;
+    QCheckBox* varyDiameter_ = nullptr;
+    QCheckBox* varyCounts_ = nullptr;
+    QSpinBox* rowsMin_ = nullptr;
+    QSpinBox* rowsMax_ = nullptr;
+    QSpinBox* colsMin_ = nullptr;
+    QSpinBox* colsMax_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPlainTextEdit* rejected_ = nullptr;
+    std::unique_ptr<std::jthread> worker_;
+    SelectionResult result_;
+};
+
+}  // namespace vertan::ui

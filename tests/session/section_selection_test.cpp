@@ -1,0 +1,115 @@
+// Selection of the lightest passing section: checked against brute force over small spaces.
+#include "session/section_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "project/project_file.h"
+#include "session_fixture.h"
+
+namespace vertan::testing {
+namespace {
+
+class SelectionTest : public SessionTest {
+  protected:
+    std::vector<SelectionLoad> loads() const { return MainWindowLoads(session.project()); }
+};
+
+bool SameCandidate(const Candidate& a, const Candidate& b) {
+    return a.series == b.series && a.profilePosition == b.profilePosition && a.daText == b.daText &&
+           a.n_row == b.n_row && a.n_col == b.n_col;
+}
+
+// Every candidate of a small space checked one by one: the selection must list exactly the
+// first passing ones in order of steel, and everything lighter than its first must fail.
+TEST_F(SelectionTest, AgreesWithBruteForce) {
+    struct Case {
+        const char* name;
+        SelectionSpace space;
+        const char* Nx;
+    };
+    SelectionSpace profiles;
+    SelectionSpace diameters;
+    diameters.varyDiameter = true;
+    SelectionSpace counts;
+    counts.varyCounts = true;
+    counts.rowsMax = 4;
+    counts.colsMax = 4;
+    const Case cases[] = {{"profiles", profiles, "7700,0"},
+                          {"profiles and diameters", diameters, "4000,0"},
+                          {"counts", counts, "6000,0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeAndEnter(TextBox::ED_Nx, c.Nx);
+        const auto all = EnumerateCandidates(session.project(), c.space);
+        ASSERT_FALSE(all.empty());
+        for (size_t i = 1; i < all.size(); ++i)
+            ASSERT_LE(all[i - 1].steelKgPerM, all[i].steelKgPerM);
+        std::vector<Candidate> passing;
+        for (const Candidate& x : all)
+            if (EvaluateCandidate(session.project(), x, loads()).passes) passing.push_back(x);
+
+        const SelectionResult r = SelectSections(session.project(), loads(), c.space);
+        ASSERT_EQ(r.passing.size(), std::min<size_t>(passing.size(), kSelectionShown));
+        for (size_t i = 0; i < r.passing.size(); ++i) {
+            EXPECT_TRUE(SameCandidate(r.passing[i].candidate, passing[i])) << i;
+            EXPECT_TRUE(r.passing[i].outcome.passes);
+            EXPECT_NE(r.passing[i].outcome.kmaxText, "***");
+        }
+        for (const RankedCandidate& x : r.rejected) {
+            EXPECT_FALSE(x.outcome.passes);
+            EXPECT_FALSE(x.outcome.reason.empty());
+            if (!r.passing.empty())
+                EXPECT_LE(x.candidate.steelKgPerM, r.passing.back().candidate.steelKgPerM);
+        }
+    }
+}
+
+TEST_F(SelectionTest, NothingPassesIsSaidWithReasons) {
+    TypeAndEnter(TextBox::ED_Nx, "900000,0");
+    const SelectionResult r = SelectSections(session.project(), loads(), SelectionSpace{});
+    EXPECT_TRUE(r.passing.empty());
+    EXPECT_EQ(r.checked, r.candidates);
+    ASSERT_EQ(r.rejected.size(), static_cast<size_t>(kRejectedShown));
+    for (const RankedCandidate& x : r.rejected) EXPECT_FALSE(x.outcome.reason.empty());
+}
+
+TEST_F(SelectionTest, CancelStopsWithoutAnAnswer) {
+    std::stop_source stop;
+    stop.request_stop();
+    SelectionControl control;
+    control.stop = stop.get_token();
+    const SelectionResult r = SelectSections(session.project(), loads(), SelectionSpace{}, control);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_TRUE(r.passing.empty());
+}
+
+// «Применить» through the window's events leaves the project as the selection evaluated it.
+TEST_F(SelectionTest, PickingACandidateGivesTheInputsTheSelectionChecked) {
+    session.CheckClicked(CheckBox::CheckBox_step, false);
+    SelectionSpace space;
+    space.allSeries = true;
+    space.varyDiameter = true;
+    space.varyCounts = true;
+    space.rowsMin = space.rowsMax = 4;
+    space.colsMin = space.colsMax = 5;
+    const auto all = EnumerateCandidates(session.project(), space);
+    ASSERT_GT(all.size(), 100u);
+    for (const size_t i : {size_t{0}, all.size() / 3, all.size() - 1}) {
+        const Candidate& c = all[i];
+        SCOPED_TRACE(c.profile + " " + c.daText);
+        const ProjectState expected = ApplyCandidate(session.project(), c);
+        ScriptedPrompts ownPrompts;
+        Session picked(ownPrompts, nullptr, ',');
+        picked.Startup();
+        picked.CheckClicked(CheckBox::CheckBox_step, false);
+        PickCandidate(picked, c);
+        EXPECT_EQ(WriteProjectLines(picked.project()), WriteProjectLines(expected));
+        EXPECT_EQ(picked.project().layout.ns, c.barsPlaced);
+        EXPECT_EQ(picked.project().status.message, expected.status.message);
+        EXPECT_EQ(picked.results().kmaxText, "***");
+        ownPrompts.ExpectSettled();
+    }
+}
+
+}  // namespace
+}  // namespace vertan::testing
