@@ -15,6 +15,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/manual_form.h"
 #include "ui/material_param_form.h"
+#include "ui/selection_form.h"
 #include "ui/program_font.h"
 #include "ui/qt_prompts.h"
 #include "ui/recent_settings.h"
@@ -56,6 +57,7 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
     reportForm_ = std::make_unique<TReportForm>(link_, this);
     manualForm_ = std::make_unique<TManualForm>(this);
     aboutForm_ = std::make_unique<TAboutProgramForm>(this);
+    selectionForm_ = std::make_unique<TSelectionForm>(link_, this);
     Refresh();
 }
 
@@ -131,6 +133,12 @@ void TVertanForm::ShowMaterials() {
 
 void TVertanForm::ShowManual() {
     manualForm_->ShowManual();
+}
+
+void TVertanForm::ShowSelection() {
+    selectionForm_->show();
+    selectionForm_->raise();
+    selectionForm_->activateWindow();
 }
 
 void TVertanForm::ShowAbout() {

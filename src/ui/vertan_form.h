@@ -33,6 +33,7 @@ class TMaterialParamForm;
 class TReportForm;
 class TManualForm;
 class TAboutProgramForm;
+class TSelectionForm;
 struct ControlPlace;
 
 class TVertanForm : public QMainWindow {
@@ -58,6 +59,7 @@ class TVertanForm : public QMainWindow {
     TReportForm* reportForm() const { return reportForm_.get(); }
     TManualForm* manualForm() const { return manualForm_.get(); }
     TAboutProgramForm* aboutForm() const { return aboutForm_.get(); }
+    TSelectionForm* selectionForm() const { return selectionForm_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +85,7 @@ class TVertanForm : public QMainWindow {
     void ShowMaterials();
     void ShowManual();
     void ShowAbout();
+    void ShowSelection();
 
     // Refresh (vertan_form_refresh.cpp).
     void Refresh();
@@ -127,6 +130,7 @@ class TVertanForm : public QMainWindow {
     std::unique_ptr<TReportForm> reportForm_;
     std::unique_ptr<TManualForm> manualForm_;
     std::unique_ptr<TAboutProgramForm> aboutForm_;
+    std::unique_ptr<TSelectionForm> selectionForm_;
 };
 
 }  // namespace vertan::ui

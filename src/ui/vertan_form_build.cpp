@@ -233,6 +233,8 @@ void TVertanForm::BuildButton(const ControlPlace& place, QPushButton* button) {
         calculateButton_ = button;
         connect(button, &QPushButton::clicked, this,
                 [this] { Call([](Session& s) { s.Button_CalculateClick(); }); });
+    } else if (name == QLatin1String("Button_Selection")) {
+        connect(button, &QPushButton::clicked, this, &TVertanForm::ShowSelection);
     } else if (name == QLatin1String("Button3")) {
         reportButton_ = button;
         connect(button, &QPushButton::clicked, this, &TVertanForm::ShowReport);
@@ -265,6 +267,7 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"RecentProjects", "Файл", "Последние проекты", "", "", {}},
         {"", "Файл", "", "", "", {}},
         {"N3", "Файл", "Выход", "", "", [this] { close(); }},
+        {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "", [this] { ShowSelection(); }},
         {"Help", "Справка", "Руководство пользователя", "Ctrl+T", "", [this] { ShowManual(); }},
         {"Information", "Справка", "О программе", "", "", [this] { ShowAbout(); }},
     };
