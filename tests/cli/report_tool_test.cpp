@@ -110,6 +110,22 @@ TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {
     EXPECT_NE(r.out.find("\"Edit_Hcompress\": \"\""), std::string::npos);
 }
 
+// The default project fails with its own 40К6 (kmax 1,065): the selection names lighter or
+// heavier profiles that pass, lightest first, with the JSON keys of the tool's contract.
+TEST(ReportTool, SelectionListsTheLightestPassingProfiles) {
+    const ToolRun text = Tool({"--select", "profile", kDefault});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("ПОДБОР СЕЧЕНИЯ."), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Самые лёгкие отклонённые варианты:"), std::string::npos);
+
+    const ToolRun json = Tool({"--json", "--select", "profile+da", kDefault});
+    EXPECT_EQ(json.status, 0);
+    for (const char* part : {"\"selection\": [{\"type\": 2, \"profile\": \"", "\"steel_kg_per_m\": ",
+                             "\"governing\": null", "\"selection_rejected\": [{", "\"reason\": \"",
+                             "\"report\": [\"1 ИСХОДНЫЕ ДАННЫЕ.\""})
+        EXPECT_NE(json.out.find(part), std::string::npos) << part;
+}
+
 TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
     const struct {
         std::vector<std::string> args;
@@ -122,6 +138,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"/nonexistent/проект.Vertan"}, "/nonexistent/проект.Vertan"},
         // The tool without the toolkit has no drawing to write.
         {{"--section-image", "section.png", kDefault}, "без Qt"},
+        {{"--select", "everything", kDefault}, "--select"},
+        {{"--all-series", kDefault}, "--all-series"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
