@@ -25,6 +25,9 @@ void BM_Selection(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Selection)->Name("BM_Selection/default_profile_da")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Selection)
+    ->Name("BM_Selection/default_profile_da")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace vertan::bench

@@ -63,8 +63,8 @@ std::vector<std::string> SelectionText(const SelectionReport& report, char sep) 
     const SelectionResult& r = report.result;
     std::vector<std::string> lines;
     lines.push_back("ПОДБОР СЕЧЕНИЯ.");
-    lines.push_back("Вариантов: " + std::to_string(r.candidates) + ", проверено: " +
-                    std::to_string(r.checked) + ".");
+    lines.push_back("Вариантов: " + std::to_string(r.candidates) +
+                    ", проверено: " + std::to_string(r.checked) + ".");
     if (r.cancelled) lines.push_back("Подбор прерван.");
     if (r.passing.empty()) {
         lines.push_back("Ни один вариант не проходит проверку.");
@@ -77,7 +77,8 @@ std::vector<std::string> SelectionText(const SelectionReport& report, char sep) 
             const Candidate& c = r.passing[i].candidate;
             lines.push_back(Padded(std::to_string(i + 1), 4) + Padded(c.profile, 10) +
                             Padded(FormatGeneral(c.da, sep), 8) +
-                            Padded(std::to_string(c.n_row), 6) + Padded(std::to_string(c.n_col), 9) +
+                            Padded(std::to_string(c.n_row), 6) +
+                            Padded(std::to_string(c.n_col), 9) +
                             Padded(FormatFixed(c.steelKgPerM, 1, sep), 13) +
                             Padded(FormatFixed(c.percentage, 2, sep), 8) +
                             Padded(r.passing[i].outcome.kmaxText, 8) +
@@ -99,10 +100,12 @@ std::vector<std::string> SelectionText(const SelectionReport& report, char sep) 
 std::string SelectionJsonMembers(const SelectionReport& report) {
     std::string j = "\"selection\": [";
     for (size_t i = 0; i < report.result.passing.size(); ++i)
-        j += (i ? ", " : "") + CandidateJson(report.result.passing[i], report.governingIsCase, false);
+        j += (i ? ", " : "") +
+             CandidateJson(report.result.passing[i], report.governingIsCase, false);
     j += "], \"selection_rejected\": [";
     for (size_t i = 0; i < report.result.rejected.size(); ++i)
-        j += (i ? ", " : "") + CandidateJson(report.result.rejected[i], report.governingIsCase, true);
+        j += (i ? ", " : "") +
+             CandidateJson(report.result.rejected[i], report.governingIsCase, true);
     return j + "]";
 }
 

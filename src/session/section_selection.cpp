@@ -24,18 +24,24 @@ void Refresh(ProjectState& p) {
     UpdateSection(p);
 }
 
-std::string DiameterText(double da, char separator) { return FormatGeneral(da, separator); }
+std::string DiameterText(double da, char separator) {
+    return FormatGeneral(da, separator);
+}
 
-int SelectedCount(const CountList& list) { return list.position + 2; }
+int SelectedCount(const CountList& list) {
+    return list.position + 2;
+}
 
-double Area(const ProjectState& p) { return p.layout.ns * p.materials.Fs + p.steel.Fst; }
+double Area(const ProjectState& p) {
+    return p.layout.ns * p.materials.Fs + p.steel.Fst;
+}
 
 // A candidate with its layout read off the updated project.
 Candidate Describe(const ProjectState& p, Candidate c) {
     c.barsPlaced = p.layout.ns;
     c.steelKgPerM = SteelKgPerMetre(Area(p));
-    const double H = NumberFromText(p.input.ED_H, p.decimalSeparator);
-    const double B = NumberFromText(p.input.ED_B, p.decimalSeparator);
+    const double H = NumberFromText(p.input.ED_H);
+    const double B = NumberFromText(p.input.ED_B);
     c.percentage = H * B > 0 ? Area(p) / (B * H) * 100 : 0;
     return c;
 }
@@ -58,8 +64,7 @@ double Severity(const CheckResult& r) {
 }
 
 std::string LoadName(const SelectionLoad& load, int index) {
-    return load.name.empty() ? "нагрузка " + std::to_string(index + 1)
-                             : "«" + load.name + "»";
+    return load.name.empty() ? "нагрузка " + std::to_string(index + 1) : "«" + load.name + "»";
 }
 
 }  // namespace
@@ -100,11 +105,10 @@ void PickCandidate(Session& session, const Candidate& c) {
 }
 
 std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p) {
-    const char sep = p.decimalSeparator;
     SelectionLoad load;
-    load.Nx = NumberFromText(p.input.ED_Nx, sep);
-    load.My = NumberFromText(p.input.ED_My, sep);
-    load.Mz = NumberFromText(p.input.ED_Mz, sep);
+    load.Nx = NumberFromText(p.input.ED_Nx);
+    load.My = NumberFromText(p.input.ED_My);
+    load.Mz = NumberFromText(p.input.ED_Mz);
     load.duration = LoadDurationOf(p.input.RG_time_nagruzki);
     return {load};
 }
@@ -136,7 +140,7 @@ std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const Selec
                 c.profile = names[pos];
                 c.daText = daText;
                 try {
-                    c.da = NumberFromText(daText, sep);
+                    c.da = NumberFromText(daText);
                     if (!space.varyCounts) {
                         c.n_row = SelectedCount(base.input.CB_n_row);
                         c.n_col = SelectedCount(base.input.CB_n_col);
@@ -182,7 +186,8 @@ CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
         std::string governingText;
         for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
             const SelectionLoad& load = loads[i];
-            CheckInputs in = load.duration == own ? ownInputs : CheckInputsWithDuration(p, load.duration);
+            CheckInputs in =
+                load.duration == own ? ownInputs : CheckInputsWithDuration(p, load.duration);
             in.loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
             CheckResult r;
             try {
@@ -202,8 +207,9 @@ CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
                     governingText = shown.kmaxText;
                 }
                 if (o.reason.empty())
-                    o.reason = LoadName(load, i) + ": несущая способность не обеспечена (kmax = " +
-                               shown.kmaxText + ")";
+                    o.reason = LoadName(load, i) +
+                               ": несущая способность не обеспечена (kmax = " + shown.kmaxText +
+                               ")";
             } else if (governingFailing < 0 && r.kmax() > worstEnsured) {
                 worstEnsured = r.kmax();
                 governingEnsured = i;

@@ -18,7 +18,9 @@ namespace vertan {
 inline constexpr double kStandardBarDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 
 // Steel per metre of column for an area in mm²: 7850 kg/m³ × 1e-6 m²/mm².
-inline double SteelKgPerMetre(double areaMm2) { return areaMm2 * 7850e-6; }
+inline double SteelKgPerMetre(double areaMm2) {
+    return areaMm2 * 7850e-6;
+}
 
 // What may vary; everything else stays as in the main window.
 struct SelectionSpace {
@@ -43,9 +45,9 @@ struct Candidate {
     std::string daText;       // ED_da as it will read
     double da = 0;            // mm
     int n_row = 2, n_col = 2;
-    int barsPlaced = 0;       // bars that clash with the I-beam are dropped
-    double steelKgPerM = 0;   // (Fst + As,tot) × 7850 kg/m³
-    double percentage = 0;    // steel and bars over B·H, %
+    int barsPlaced = 0;      // bars that clash with the I-beam are dropped
+    double steelKgPerM = 0;  // (Fst + As,tot) × 7850 kg/m³
+    double percentage = 0;   // steel and bars over B·H, %
 };
 
 struct CandidateOutcome {
@@ -64,7 +66,7 @@ struct SelectionResult {
     std::vector<RankedCandidate> passing;   // lightest first, at most kSelectionShown
     std::vector<RankedCandidate> rejected;  // the lightest rejected ones, at most kRejectedShown
     int candidates = 0;                     // in the search space
-    int checked = 0;                        // taken through the checks before the answer was certain
+    int checked = 0;  // taken through the checks before the answer was certain
     bool cancelled = false;
 };
 

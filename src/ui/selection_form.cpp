@@ -19,8 +19,8 @@
 namespace vertan::ui {
 namespace {
 
-const QStringList kColumns = {"Двутавр", "ds, мм", "Рядов", "Стержней в ряду", "Сталь, кг/м",
-                              "μ, %", "kmax", "Определяющая нагрузка"};
+const QStringList kColumns = {"Двутавр",     "ds, мм", "Рядов", "Стержней в ряду",
+                              "Сталь, кг/м", "μ, %",   "kmax",  "Определяющая нагрузка"};
 
 QSpinBox* CountBox(int value) {
     auto* box = new QSpinBox;
@@ -29,7 +29,9 @@ QSpinBox* CountBox(int value) {
     return box;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -41,9 +43,11 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
 
     auto* vary = new QGroupBox(QStringLiteral("Что подбирать"));
     auto* varyLayout = new QGridLayout(vary);
-    allSeries_ = new QCheckBox(QStringLiteral("Двутавры всех шести серий (иначе — выбранной серии)"));
-    varyDiameter_ = new QCheckBox(QStringLiteral("Диаметр стержней из ряда 12, 14, 16, 18, 20, 22, "
-                                                 "25, 28, 32, 36, 40 мм (иначе — как задан)"));
+    allSeries_ =
+        new QCheckBox(QStringLiteral("Двутавры всех шести серий (иначе — выбранной серии)"));
+    varyDiameter_ =
+        new QCheckBox(QStringLiteral("Диаметр стержней из ряда 12, 14, 16, 18, 20, 22, "
+                                     "25, 28, 32, 36, 40 мм (иначе — как задан)"));
     varyCounts_ = new QCheckBox(QStringLiteral("Количество стержней (иначе — как задано):"));
     rowsMin_ = CountBox(2);
     rowsMax_ = CountBox(6);
@@ -82,8 +86,7 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
 
-    auto* rejectedCaption =
-        new QCheckBox(QStringLiteral("Почему не прошли более лёгкие варианты"));
+    auto* rejectedCaption = new QCheckBox(QStringLiteral("Почему не прошли более лёгкие варианты"));
     rejected_ = new QPlainTextEdit;
     rejected_->setReadOnly(true);
     rejected_->setVisible(false);
@@ -107,7 +110,8 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     connect(start_, &QPushButton::clicked, this, &TSelectionForm::Start);
     connect(cancel_, &QPushButton::clicked, this, &TSelectionForm::Cancel);
     connect(apply_, &QPushButton::clicked, this, [this] { ApplyRow(table_->currentRow()); });
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ApplyRow(row); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { ApplyRow(row); });
     connect(table_, &QTableWidget::itemSelectionChanged, this, &TSelectionForm::UpdateButtons);
     connect(rejectedCaption, &QCheckBox::toggled, rejected_, &QWidget::setVisible);
     for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(false);
@@ -153,8 +157,8 @@ void TSelectionForm::Start() {
         SelectionControl control;
         control.stop = stop;
         control.progress = [this](int done, int total) {
-            QMetaObject::invokeMethod(this, [this, done, total] { ShowProgress(done, total); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
         };
         SelectionResult r = SelectSections(project, loads, space, control);
         QMetaObject::invokeMethod(
@@ -215,8 +219,8 @@ void TSelectionForm::ShowResult(SelectionResult r) {
                    .arg(c.n_col)
                    .arg(Q(FormatFixed(c.steelKgPerM, 1, sep)), Q(x.outcome.reason));
     }
-    rejected_->setPlainText(why.isEmpty() ? QStringLiteral("Более лёгких отклонённых вариантов нет.")
-                                          : why);
+    rejected_->setPlainText(
+        why.isEmpty() ? QStringLiteral("Более лёгких отклонённых вариантов нет.") : why);
     if (table_->rowCount() > 0) table_->selectRow(0);
     UpdateButtons();
     emit finished();

@@ -58,8 +58,9 @@ TEST_F(SelectionTest, AgreesWithBruteForce) {
         for (const RankedCandidate& x : r.rejected) {
             EXPECT_FALSE(x.outcome.passes);
             EXPECT_FALSE(x.outcome.reason.empty());
-            if (!r.passing.empty())
+            if (!r.passing.empty()) {
                 EXPECT_LE(x.candidate.steelKgPerM, r.passing.back().candidate.steelKgPerM);
+            }
         }
     }
 }

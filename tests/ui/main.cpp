@@ -11,6 +11,7 @@
 #include "keyboard_and_screen_test.h"
 #include "layout_test.h"
 #include "qtcanvas/program_fonts.h"
+#include "selection_window_test.h"
 #include "windows_test.h"
 
 namespace {
@@ -57,6 +58,10 @@ int main(int argc, char* argv[]) {
     }
     {
         vertan::ui::test::KeyboardAndScreenTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::SelectionWindowTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     return failed == 0 ? 0 : 1;

@@ -1,0 +1,78 @@
+#include "selection_window_test.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "ui/selection_form.h"
+#include "ui/vertan_form.h"
+#include "ui_test_support.h"
+
+namespace vertan::ui::test {
+namespace {
+
+void TypeAndEnter(TVertanForm& window, const char* box, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+}  // namespace
+
+void SelectionWindowTest::searchListsPassingCandidatesAndApplyPicksTheFirst() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TypeAndEnter(window, "ED_Nx", QStringLiteral("4000"));
+
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("Button_Selection"));
+    QVERIFY(button);
+    button->click();
+    TSelectionForm* form = window.selectionForm();
+    QVERIFY(form->isVisible());
+    QSignalSpy finished(form, &TSelectionForm::finished);
+    form->Start();
+    QVERIFY(form->searching());
+    QVERIFY(finished.wait(60000));
+    QVERIFY(!form->searching());
+    QVERIFY(!form->result().passing.empty());
+    auto* table = form->findChild<QTableWidget*>();
+    QCOMPARE(table->rowCount(), static_cast<int>(form->result().passing.size()));
+    const Candidate first = form->result().passing.front().candidate;
+    QCOMPARE(table->item(0, 0)->text(), QString::fromStdString(first.profile));
+
+    form->ApplyRow(0);
+    const Session& s = window.session();
+    QCOMPARE(s.input().series[first.series].position, first.profilePosition);
+    QCOMPARE(s.results().kmaxText, std::string("***"));
+    QVERIFY(prompts.errors.empty());
+}
+
+void SelectionWindowTest::cancelLeavesTheMainWindowUntouched() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    const std::string kmax = window.session().results().kmaxText;
+    const int profile = window.session().input().series[kSeriesK].position;
+
+    TSelectionForm* form = window.selectionForm();
+    form->findChildren<QCheckBox*>().at(0)->setChecked(true);  // all six series
+    form->findChildren<QCheckBox*>().at(1)->setChecked(true);  // and the diameters
+    QSignalSpy finished(form, &TSelectionForm::finished);
+    form->Start();
+    form->Cancel();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(form->result().cancelled);
+    QCOMPARE(window.session().results().kmaxText, kmax);
+    QCOMPARE(window.session().input().series[kSeriesK].position, profile);
+    QVERIFY(prompts.errors.empty());
+}
+
+}  // namespace vertan::ui::test

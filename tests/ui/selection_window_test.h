@@ -1,0 +1,16 @@
+// The selection window: a search off the user-interface thread, its answer, cancel, «Применить».
+#pragma once
+
+#include <QObject>
+
+namespace vertan::ui::test {
+
+class SelectionWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void searchListsPassingCandidatesAndApplyPicksTheFirst();
+    void cancelLeavesTheMainWindowUntouched();
+};
+
+}  // namespace vertan::ui::test
