@@ -53,8 +53,8 @@ constexpr ControlPlace kPlaces[] = {
     {"Label_verdict", "", K::Verdict, 895, 705, 108, 17, "", "", -1},
     {"Button4", "", K::Button, 765, 729, 198, 25, "Изменить хар-ки материалов", "", -1},
     {"Button_Calculate", "", K::Button, 969, 729, 75, 25, "Рассчитать", "", -1},
-    {"Button_Selection", "", K::Button, 8, 729, 150, 25, "Подбор сечения...", "", -1},
     {"Button3", "", K::Button, 1050, 730, 75, 25, "Отчёт", "", -1},
+    {"Button_Selection", "", K::Button, 8, 729, 150, 25, "Подбор сечения...", "", -1},
 
     // Concrete.
     {"Label_class_betona", "GB_beton", K::Label, 8, 20, 275, 21, "Класс бетона по прочности на сжатие", kTipClass, -1},

@@ -112,7 +112,8 @@ void KeyboardAndScreenTest::tabWalksTheInputsInReadingOrder() {
                                QStringLiteral("RB_time_nagruzki_0"),
                                QStringLiteral("Button4"),
                                QStringLiteral("Button_Calculate"),
-                               QStringLiteral("Button3")};
+                               QStringLiteral("Button3"),
+                               QStringLiteral("Button_Selection")};
     auto* first = Find<QWidget>("CB_class_betona");
     first->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(first->hasFocus());
