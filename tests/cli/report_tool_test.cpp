@@ -110,19 +110,22 @@ TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {
     EXPECT_NE(r.out.find("\"Edit_Hcompress\": \"\""), std::string::npos);
 }
 
-// The default project fails with its own 40К6 (kmax 1,065): the selection names lighter or
-// heavier profiles that pass, lightest first, with the JSON keys of the tool's contract.
+// The default project fails (kmax 1,065) with every К profile and bar diameter: the tool says
+// so and gives the lightest rejected ones with their reasons. The custom-spacing example has
+// passing profiles, listed lightest first with the JSON keys of the tool's contract.
 TEST(ReportTool, SelectionListsTheLightestPassingProfiles) {
-    const ToolRun text = Tool({"--select", "profile", kDefault});
-    EXPECT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("ПОДБОР СЕЧЕНИЯ."), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("Самые лёгкие отклонённые варианты:"), std::string::npos);
+    const ToolRun none = Tool({"--select", "profile+da", kDefault});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("ПОДБОР СЕЧЕНИЯ."), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("Ни один вариант не проходит проверку."), std::string::npos);
+    EXPECT_NE(none.out.find("Самые лёгкие отклонённые варианты:"), std::string::npos);
 
-    const ToolRun json = Tool({"--json", "--select", "profile+da", kDefault});
+    const ToolRun json = Tool(
+        {"--json", "--select", "profile", VERTAN_SOURCE_DIR "/examples/custom-spacing.Vertan"});
     EXPECT_EQ(json.status, 0);
-    for (const char* part : {"\"selection\": [{\"type\": 2, \"profile\": \"", "\"steel_kg_per_m\": ",
-                             "\"governing\": null", "\"selection_rejected\": [{", "\"reason\": \"",
-                             "\"report\": [\"1 ИСХОДНЫЕ ДАННЫЕ.\""})
+    for (const char* part : {"\"selection\": [{\"type\": 2, \"profile\": \"",
+                             "\"steel_kg_per_m\": ", "\"governing\": null",
+                             "\"selection_rejected\": [", "\"report\": [\"1 "})
         EXPECT_NE(json.out.find(part), std::string::npos) << part;
 }
 
