@@ -56,13 +56,6 @@ bool Ensured(const CheckResult& r) {
     return r.RunValid && r.kmax() >= 0 && r.kmax() <= 1 && r.stabilityLines.empty();
 }
 
-// How badly a load fails, for the governing load: failing by a stability line, an invalid run
-// or a negative kmax counts as the worst.
-double Severity(const CheckResult& r) {
-    if (!r.RunValid || !r.stabilityLines.empty() || r.kmax() < 0) return 1e300;
-    return r.kmax();
-}
-
 std::string LoadName(const SelectionLoad& load, int index) {
     return load.name.empty() ? "нагрузка " + std::to_string(index + 1) : "«" + load.name + "»";
 }
@@ -181,9 +174,7 @@ CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
         }
         const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
         const CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
-        double worstFailing = -1, worstEnsured = -1;
-        int governingFailing = -1, governingEnsured = -1;
-        std::string governingText;
+        double largestEnsured = -1;
         for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
             const SelectionLoad& load = loads[i];
             CheckInputs in =
@@ -200,27 +191,21 @@ CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
             }
             ResultsDisplay shown;
             ShowResults(r, p.decimalSeparator, shown);
-            if (!Ensured(r)) {
-                if (Severity(r) > worstFailing) {
-                    worstFailing = Severity(r);
-                    governingFailing = i;
-                    governingText = shown.kmaxText;
-                }
-                if (o.reason.empty())
-                    o.reason = LoadName(load, i) +
-                               ": несущая способность не обеспечена (kmax = " + shown.kmaxText +
-                               ")";
-            } else if (governingFailing < 0 && r.kmax() > worstEnsured) {
-                worstEnsured = r.kmax();
-                governingEnsured = i;
-                governingText = shown.kmaxText;
-            }
             // One failing load settles a candidate; the rest need not be checked.
-            if (governingFailing >= 0) break;
+            if (!Ensured(r)) {
+                o.reason = LoadName(load, i) +
+                           ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")";
+                o.governing = i;
+                o.kmaxText = shown.kmaxText;
+                return o;
+            }
+            if (r.kmax() > largestEnsured) {
+                largestEnsured = r.kmax();
+                o.governing = i;
+                o.kmaxText = shown.kmaxText;
+            }
         }
-        o.passes = governingFailing < 0 && !loads.empty();
-        o.governing = o.passes ? governingEnsured : governingFailing;
-        o.kmaxText = governingText;
+        o.passes = !loads.empty();
         if (loads.empty()) o.reason = "нет нагрузок для проверки";
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
