@@ -35,6 +35,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "== Wine prefix =="
   wineboot --init >"$build/wineboot.log" 2>&1 || { cat "$build/wineboot.log"; exit 1; }
 fi
+# A fresh prefix goes on setting itself up after wineboot returns; a program started meanwhile
+# can fail inside Wine before it runs.
+wineserver -w
 
 echo "== Tests under Wine =="
 # Brief output: failures, and each skipped test with its reason.
@@ -64,20 +67,38 @@ cd "$root"  # relative names, so that the messages naming a file read the same o
 compared=0
 differing=()
 # Runs both tools with the same arguments; standard output, standard error and the exit status
-# must agree byte for byte.
+# must agree byte for byte. A Windows run that differs is run once more and both runs are kept:
+# Wine itself now and then fails to start a program, and a fault of ours repeats.
 compare() {
   local name="$1"
   shift
   local status_linux=0 status_windows=0
   "$linux_report" "$@" >"$out/$name.linux.out" 2>"$out/$name.linux.err" || status_linux=$?
-  wine "$windows_report" "$@" >"$out/$name.windows.out" 2>"$out/$name.windows.err" || status_windows=$?
   compared=$((compared + 1))
-  if [ "$status_linux" != "$status_windows" ] ||
-    ! cmp -s "$out/$name.linux.out" "$out/$name.windows.out" ||
-    ! cmp -s "$out/$name.linux.err" "$out/$name.windows.err"; then
+  run_windows() {
+    status_windows=0
+    wine "$windows_report" "$@" >"$out/$name.windows.out" 2>"$out/$name.windows.err" ||
+      status_windows=$?
+  }
+  agrees() {
+    [ "$status_linux" = "$status_windows" ] &&
+      cmp -s "$out/$name.linux.out" "$out/$name.windows.out" &&
+      cmp -s "$out/$name.linux.err" "$out/$name.windows.err"
+  }
+  run_windows "$@"
+  agrees && return 0
+  local first_status="$status_windows"
+  mv "$out/$name.windows.out" "$out/$name.windows.first.out"
+  mv "$out/$name.windows.err" "$out/$name.windows.first.err"
+  run_windows "$@"
+  if agrees; then
+    rerun_notes+=("$name: the first run under Wine ended with exit $first_status, the rerun agreed; its error output:")
+    rerun_notes+=("$(sed 's/^/    /' "$out/$name.windows.first.err")")
+  else
     differing+=("$name (exit $status_linux / $status_windows)")
   fi
 }
+rerun_notes=()
 projects=(examples/*.Vertan tests/fixtures/regressions/*.Vertan)
 for project in "${projects[@]}"; do
   base="$(basename "$project" .Vertan)"
@@ -97,12 +118,20 @@ cmp -s "$out/cyrillic-name.windows.out" "$out/default.comma.text.windows.out" ||
   differing+=("cyrillic-name (not the default project's report)")
 
 echo "== Summary =="
+[ "${#rerun_notes[@]}" -eq 0 ] || printf '%s\n' "${rerun_notes[@]}"
 failed=0
 echo "Tests under Wine: $(IFS=';'; echo "${tests_summary[*]}" | sed 's/;/; /g')"
 [ "$tests_status" -eq 0 ] || failed=1
 if [ "${#differing[@]}" -gt 0 ]; then
   echo "vertan-report: ${#differing[@]} of $compared runs differ between Linux and Windows (outputs in $out):"
   printf '  %s\n' "${differing[@]}"
+  for name in "${differing[@]}"; do
+    name="${name%% *}"
+    echo "--- $name: Windows error output"
+    head -20 "$out/$name.windows.err"
+    echo "--- $name: output differences (Linux < > Windows)"
+    diff "$out/$name.linux.out" "$out/$name.windows.out" | cut -c1-300 | head -20 || true
+  done
   failed=1
 else
   echo "vertan-report: $compared runs over ${#projects[@]} projects (both decimal marks, text and JSON, and a Cyrillic folder) identical byte for byte on Linux and under Wine."
