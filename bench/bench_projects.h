@@ -19,7 +19,8 @@ class QuietPrompts : public Prompts {
 
     void ShowRunMessage(const std::string&) override {}
     void ShowError(const std::string& text) override { errors.push_back(text); }
-    bool AskSaveProject() override { return false; }
+    SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
+    bool AskReplaceFile(const std::string&) override { return false; }
     std::optional<std::string> ChooseProjectToOpen() override { return std::nullopt; }
     std::optional<std::string> ChooseProjectToSave() override { return std::nullopt; }
     std::optional<std::string> ChooseReportToSave() override { return std::nullopt; }

@@ -34,7 +34,8 @@ class ToolPrompts : public Prompts {
     explicit ToolPrompts(std::string file) : file_(std::move(file)) {}
     void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
-    bool AskSaveProject() override { return false; }
+    SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
+    bool AskReplaceFile(const std::string&) override { return false; }
     std::optional<std::string> ChooseProjectToOpen() override { return file_; }
     std::optional<std::string> ChooseProjectToSave() override { return std::nullopt; }
     std::optional<std::string> ChooseReportToSave() override { return std::nullopt; }

@@ -38,18 +38,31 @@ bool FileIsGone(const std::string& path) {
 
 }  // namespace
 
-// There is no Cancel: whatever the answer, the command goes on.
-void Session::SaveQuestionStep() {
-    if (!doc_.modified || !prompts_.AskSaveProject()) return;
-    if (doc_.saveEnabled)
-        NSaveClick();
-    else
-        NSaveAsClick();
+// A command that replaces the project or ends the program goes on only when nothing would be
+// lost: nothing modified, "Нет", or "Да" and the project really saved. Otherwise the document
+// state is put back as it was (a cancelled Save As would otherwise retitle the window).
+bool Session::SaveQuestionStep() {
+    if (!doc_.modified) return true;
+    switch (prompts_.AskSaveProject()) {
+        case SaveAnswer::No:
+            return true;
+        case SaveAnswer::Cancel:
+            return false;
+        case SaveAnswer::Yes:
+            break;
+    }
+    const DocumentState before = doc_;
+    if (doc_.saveEnabled ? NSaveClick() : NSaveAsClick()) return true;
+    doc_ = before;
+    return false;
+}
+
+bool Session::CloseQuery() {
+    return SaveQuestionStep();
 }
 
 void Session::NNewClick() {
-    SaveQuestionStep();
-    ApplyNew();
+    if (SaveQuestionStep()) ApplyNew();
 }
 
 void Session::ApplyNew() {
@@ -87,9 +100,9 @@ void Session::ClearOverrides() {
 // The whole file is read and checked before anything is reset, so a file that cannot be read
 // or is damaged anywhere leaves the project as it was; cancelling the dialog does the same.
 void Session::NOpenClick() {
-    SaveQuestionStep();
-    if (const std::optional<std::string> path = prompts_.ChooseProjectToOpen())
-        OpenProjectFile(*path);
+    if (SaveQuestionStep())
+        if (const std::optional<std::string> path = prompts_.ChooseProjectToOpen())
+            OpenProjectFile(*path);
 }
 
 void Session::OpenProjectFile(const std::string& path) {
@@ -118,8 +131,7 @@ void Session::OpenRecentClick(const std::string& path) {
                            "» не найден. Он удалён из списка последних проектов.");
         return;
     }
-    SaveQuestionStep();
-    OpenProjectFile(path);
+    if (SaveQuestionStep()) OpenProjectFile(path);
 }
 
 // The lines have been checked: only a text that is not a number can stop the recomputation,
@@ -127,6 +139,7 @@ void Session::OpenRecentClick(const std::string& path) {
 void Session::ApplyProjectLines() {
     results_.reportCommandsEnabled = false;
     results_.kmaxText = "***";
+    resultsStale_ = true;
     ClearPicture();
     ReadProjectLines(p_, lineBuffer_, doc_.fileName);
     if (!p_.input.CheckBox_step)
@@ -141,21 +154,39 @@ void Session::ApplyProjectLines() {
 }
 
 // Saving leaves the modified state alone, so the next New or Open still asks.
-void Session::NSaveClick() {
-    if (!doc_.saveEnabled) return;  // the command is disabled
-    if (FillLineBuffer() && WriteProjectTo(doc_.fileName)) doc_.title = TitleFor(doc_.fileName);
+bool Session::NSaveClick() {
+    if (!doc_.saveEnabled) return false;  // the command is disabled
+    if (!FillLineBuffer() || !WriteProjectTo(doc_.fileName)) return false;
+    doc_.title = TitleFor(doc_.fileName);
+    return true;
 }
 
 // A failed write keeps the previous file name, Save state and title.
-void Session::NSaveAsClick() {
-    if (!FillLineBuffer()) return;
-    if (const std::optional<std::string> path = prompts_.ChooseProjectToSave()) {
-        if (!WriteProjectTo(*path)) return;
+bool Session::NSaveAsClick() {
+    if (!FillLineBuffer()) return false;
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseProjectToSave);
+    const bool saved = path && WriteProjectTo(*path);
+    if (saved) {
         doc_.saveEnabled = true;
         doc_.fileName = *path;
         recent_.Add(*path);
     }
+    if (path && !saved) return false;
     if (!doc_.fileName.empty()) doc_.title = TitleFor(doc_.fileName);
+    return saved;
+}
+
+// A file that is already there is replaced only when the user says so; otherwise the dialog
+// comes again. A folder of that name is left to the write, which reports it.
+std::optional<std::string> Session::ChooseTarget(FileDialog dialog) {
+    for (;;) {
+        std::optional<std::string> path = (prompts_.*dialog)();
+        std::error_code ignored;
+        const auto status = std::filesystem::status(path.value_or(""), ignored);
+        const bool taken =
+            std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+        if (!path || !taken || prompts_.AskReplaceFile(*path)) return path;
+    }
 }
 
 bool Session::FillLineBuffer() {
@@ -167,7 +198,7 @@ bool Session::WriteProjectTo(const std::string& path) {
 }
 
 void Session::SaveReportClick() {
-    const std::optional<std::string> path = prompts_.ChooseReportToSave();
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportToSave);
     if (path) Guarded(prompts_, [&] { WriteTextFileLines(*path, report_); });
 }
 

@@ -1,6 +1,8 @@
 // The material dialog's events: the nine "Редактировать" boxes and their values.
+#include "model/number_text.h"
 #include "session/guarded.h"
 #include "session/session.h"
+#include "util/errors.h"
 
 namespace vertan {
 
@@ -23,9 +25,26 @@ void Session::OverrideTextEdited(Override which, const std::string& text) {
     if (feedsEb1 || feedsRsc) RecomputeThenInvalidate();
 }
 
-// "Принять" applies the typed values without declaring the last result out of date.
-void Session::MaterialApplyClick() {
-    Guarded(prompts_, [&] { p_.Recompute(); });
+// "Принять" is an input change: the last result no longer belongs to the values, even when
+// one of them cannot be read.
+bool Session::MaterialApplyClick() {
+    MarkResultsStale();
+    if (!Guarded(prompts_, [&] { p_.Recompute(); })) return false;
+    InvalidateResults();
+    return true;
+}
+
+std::optional<Override> Session::FirstUnreadableOverride() const {
+    for (int row = 0; row < kOverrideCount; ++row) {
+        const OverrideRow& o = p_.overrides.rows[row];
+        if (!o.set) continue;
+        try {
+            NumberFromText(o.text);
+        } catch (const ConversionError&) {
+            return static_cast<Override>(row);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vertan

@@ -10,14 +10,19 @@
 
 namespace vertan {
 
+enum class SaveAnswer { Yes, No, Cancel };
+
 class Prompts : public RunMessages {
   public:
     // An error (conversion, arithmetic, file): a modal box with an OK button.
     virtual void ShowError(const std::string& text) = 0;
     // A text that is not a number; the session's own prompts name the field that holds it.
     virtual void ShowConversionError(const ConversionError& error) { ShowError(error.what()); }
-    // The save question "Сохранить текущий проект?" (Yes / No, question icon, blank title).
-    virtual bool AskSaveProject() = 0;
+    // The save question "Сохранить текущий проект?" (Да / Нет / Отмена, question icon, blank
+    // title). Cancel, or closing the box, stops the command that asked.
+    virtual SaveAnswer AskSaveProject() = 0;
+    // The standard question before a save replaces an existing file; true replaces it.
+    virtual bool AskReplaceFile(const std::string& path) = 0;
     // File dialogs; an empty result means the user cancelled. Paths are UTF-8.
     virtual std::optional<std::string> ChooseProjectToOpen() = 0;
     virtual std::optional<std::string> ChooseProjectToSave() = 0;  // adds ".Vertan" when missing

@@ -29,12 +29,17 @@ void Session::InvalidateResults() {
 // The result boxes keep their last values; only kmax and the report commands say that they
 // no longer belong to the inputs.
 void Session::Refresh() {
+    MarkResultsStale();
+    p_.Recompute();
+    UpdateSectionAndGrids();
+}
+
+void Session::MarkResultsStale() {
     doc_.modified = true;
+    resultsStale_ = true;
     ClearPicture();
     results_.reportCommandsEnabled = false;
     results_.kmaxText = "***";
-    p_.Recompute();
-    UpdateSectionAndGrids();
 }
 
 void Session::ClearPicture() {
@@ -58,6 +63,7 @@ void Session::Calculate() {
     lastRunCompleted_ = false;
     PressCalculate(p_, report_, results_, prompts_, canvas_);
     lastRunCompleted_ = true;
+    resultsStale_ = false;
 }
 
 void Session::Button_CalculateClick() {

@@ -6,6 +6,7 @@
 // before the error stays changed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,13 +110,25 @@ class Session {
     // ---- Material dialog events ----
     void OverrideClicked(Override which, bool checked);
     void OverrideTextEdited(Override which, const std::string& text);
-    void MaterialApplyClick();  // "Принять": recompute (the dialog then hides)
+    // "Принять": recompute and invalidate the results like any input change. False when the
+    // recomputation failed: the dialog then stays open.
+    bool MaterialApplyClick();
+    // The first ticked row whose text is not a number, to show when "Принять" failed.
+    std::optional<Override> FirstUnreadableOverride() const;
 
     // ---- Document commands ----
     void NNewClick();
     void NOpenClick();
-    void NSaveClick();
-    void NSaveAsClick();
+    // Both return whether the project was written.
+    bool NSaveClick();
+    bool NSaveAsClick();
+    // The save question before the project is replaced or the program ends (New, Open, a recent
+    // project, Exit, closing the window): true when the command may go on — nothing modified,
+    // "Нет", or "Да" and the project saved. On "Отмена", a cancelled dialog or a failed write it
+    // returns false with the document state exactly as it was.
+    bool SaveQuestionStep();
+    // Exit and closing the main window: whether the window may close.
+    bool CloseQuery();
     // Opens `path` as Open does, without the save question and the dialog (the program's
     // command-line argument at start-up).
     void OpenProjectFile(const std::string& path);
@@ -140,6 +153,9 @@ class Session {
     const RecentProjects& recentProjects() const { return recent_; }
     // The list kept from earlier runs, before start-up.
     void SetRecentProjects(const RecentProjects& recent) { recent_ = recent; }
+    // The result boxes and the report belong to an earlier state of the inputs: set by every
+    // input change, New and Open, cleared when a run completes.
+    bool resultsStale() const { return resultsStale_; }
     bool matrixVisible() const { return !p_.input.CheckBox_step; }  // GroupBox_matrix
     const std::string& text(TextBox box) const;
     std::vector<std::string> listItems(ListBox list) const;
@@ -158,14 +174,16 @@ class Session {
     void ReadGrids();
     void RecomputeThenInvalidate();
     void Refresh();  // InvalidateResults without catching
+    void MarkResultsStale();
     void ClearPicture();
     void FillGrids();
     void UpdateSectionAndGrids();
     void Calculate();
     void ClearOverrides();
     void ApplyNew();  // New's steps 2–8 without the question
-    void SaveQuestionStep();
     void ApplyProjectLines();
+    using FileDialog = std::optional<std::string> (Prompts::*)();
+    std::optional<std::string> ChooseTarget(FileDialog dialog);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
 
@@ -181,6 +199,7 @@ class Session {
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
     bool lastRunCompleted_ = false;
+    bool resultsStale_ = true;
 };
 
 }  // namespace vertan

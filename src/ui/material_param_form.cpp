@@ -84,10 +84,7 @@ TMaterialParamForm::TMaterialParamForm(SessionLink& link, QWidget* parent)
     auto* accept = new QPushButton(QStringLiteral("Принять"), this);
     accept->setObjectName(QStringLiteral("Button1"));
     accept->setGeometry(424, 350, 75, 25);
-    connect(accept, &QPushButton::clicked, this, [this] {
-        link_.Call([](Session& s) { s.MaterialApplyClick(); });
-        hide();
-    });
+    connect(accept, &QPushButton::clicked, this, &TMaterialParamForm::Accept);
     connect(&link_, &SessionLink::changed, this, &TMaterialParamForm::Refresh);
     Refresh();
 }
@@ -118,6 +115,21 @@ void TMaterialParamForm::BuildRow(int row, QWidget* group, int y) {
         const std::string typed = text.toStdString();
         link_.Call([which, &typed](Session& s) { s.OverrideTextEdited(which, typed); });
     });
+}
+
+// A value that cannot be read keeps the dialog open with that row's text selected.
+void TMaterialParamForm::Accept() {
+    bool applied = false;
+    link_.Call([&applied](Session& s) { applied = s.MaterialApplyClick(); });
+    if (applied) {
+        hide();
+        return;
+    }
+    if (const std::optional<Override> bad = link_.session().FirstUnreadableOverride()) {
+        QLineEdit* box = boxes_[static_cast<int>(*bad)];
+        box->setFocus();
+        box->selectAll();
+    }
 }
 
 void TMaterialParamForm::Refresh() {

@@ -22,6 +22,7 @@ class TMaterialParamForm : public QWidget {
 
   private:
     void BuildRow(int row, QWidget* group, int y);
+    void Accept();
 
     SessionLink& link_;
     std::array<QLineEdit*, kOverrideCount> boxes_{};

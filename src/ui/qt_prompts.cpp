@@ -1,6 +1,7 @@
 #include "ui/qt_prompts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vertan::ui {
@@ -16,8 +17,9 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
     box.exec();
 }
 
-// Neither dialog insists on an existing file or asks before replacing one; a name typed
-// without an extension gets `suffix`.
+// Neither dialog insists on an existing file; a name typed without an extension gets `suffix`.
+// The question before replacing a file comes afterwards (AskReplaceFile), once the extension
+// is known.
 std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode,
                                       const QString& caption, const QString& filter,
                                       const QString& suffix) {
@@ -43,10 +45,27 @@ void QtPrompts::ShowError(const std::string& text) {
     ShowBox(parent_, QMessageBox::Critical, text);
 }
 
-bool QtPrompts::AskSaveProject() {
-    return QMessageBox::question(
-               parent_, QStringLiteral(" "), QStringLiteral("Сохранить текущий проект?"),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+// Closing the box by its frame counts as «Отмена».
+SaveAnswer QtPrompts::AskSaveProject() {
+    switch (QMessageBox::question(
+        parent_, QStringLiteral(" "), QStringLiteral("Сохранить текущий проект?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return SaveAnswer::Yes;
+        case QMessageBox::No:
+            return SaveAnswer::No;
+        default:
+            return SaveAnswer::Cancel;
+    }
+}
+
+// The file dialog's own question and wording, in the user's language from Qt's translations.
+bool QtPrompts::AskReplaceFile(const std::string& path) {
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    const QString text =
+        QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(name);
+    return QMessageBox::warning(parent_, kMessageTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtPrompts::ChooseProjectToOpen() {

@@ -14,7 +14,8 @@ class QtPrompts : public Prompts {
 
     void ShowRunMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;
-    bool AskSaveProject() override;
+    SaveAnswer AskSaveProject() override;
+    bool AskReplaceFile(const std::string& path) override;
     std::optional<std::string> ChooseProjectToOpen() override;
     std::optional<std::string> ChooseProjectToSave() override;
     std::optional<std::string> ChooseReportToSave() override;

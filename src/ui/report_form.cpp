@@ -1,5 +1,6 @@
 #include "ui/report_form.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -9,6 +10,15 @@ namespace vertan::ui {
 namespace {
 constexpr QSize kDesignSize(775, 650);
 }  // namespace
+
+constexpr int kStaleLineHeight = 22;
+
+// The report text with room above it for the stale line.
+class ReportMemo : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+    using QPlainTextEdit::setViewportMargins;
+};
 
 TReportForm::TReportForm(SessionLink& link, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -22,13 +32,22 @@ TReportForm::TReportForm(SessionLink& link, QWidget* parent)
     setMinimumSize(kDesignSize);
     resize(kDesignSize);
 
-    memo_ = new QPlainTextEdit(this);
+    memo_ = new ReportMemo(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setReadOnly(true);
     memo_->setFont(ReportFont());
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    // Inside the text box's frame, above the text, so the box keeps its place.
+    staleLine_ = new QLabel(
+        QStringLiteral("Исходные данные изменены после расчёта — нажмите «Рассчитать»"), memo_);
+    staleLine_->setObjectName(QStringLiteral("Label_Stale"));
+    staleLine_->setStyleSheet(QStringLiteral(
+        "QLabel { background: #fff3c4; color: #8a1c00; border-bottom: 1px solid #d9a400; "
+        "font-weight: bold; padding-left: 6px; }"));
+    staleLine_->hide();
 
     save_ = new QPushButton(QStringLiteral("Сохранить как..."), this);
     save_->setObjectName(QStringLiteral("Button1"));
@@ -50,9 +69,17 @@ void TReportForm::PlaceChildren() {
     const int w = width(), h = height();
     memo_->setGeometry(8, 8, w - 17, h - 49);
     save_->setGeometry(w - 119, h - 33, 111, 25);
+    const int frame = memo_->frameWidth();
+    staleLine_->setGeometry(frame, frame, memo_->width() - 2 * frame, kStaleLineHeight);
 }
 
+// While the report belongs to earlier inputs, the line above the text says so.
 void TReportForm::Refresh() {
+    const bool stale = link_.session().resultsStale() && !link_.session().report().empty();
+    if (stale == staleLine_->isHidden()) {
+        staleLine_->setVisible(stale);
+        memo_->setViewportMargins(0, stale ? kStaleLineHeight : 0, 0, 0);
+    }
     const ReportText& report = link_.session().report();
     if (report == shown_) return;
     shown_ = report;

@@ -1,5 +1,6 @@
 // TReportForm, "Отчёт": the report of the latest calculation, read-only, and the command that
-// saves it as a text file. Modeless; closing only hides it.
+// saves it as a text file; a line above the text while the inputs have changed since the
+// calculation. Modeless; closing only hides it.
 #pragma once
 
 #include <QWidget>
@@ -7,10 +8,12 @@
 #include "report/report_text.h"
 #include "ui/session_link.h"
 
-class QPlainTextEdit;
+class QLabel;
 class QPushButton;
 
 namespace vertan::ui {
+
+class ReportMemo;
 
 class TReportForm : public QWidget {
     Q_OBJECT
@@ -27,8 +30,9 @@ class TReportForm : public QWidget {
     void PlaceChildren();
 
     SessionLink& link_;
-    QPlainTextEdit* memo_ = nullptr;
+    ReportMemo* memo_ = nullptr;
     QPushButton* save_ = nullptr;
+    QLabel* staleLine_ = nullptr;
     ReportText shown_;
 };
 

@@ -2,6 +2,7 @@
 // in vertan_form_refresh.cpp.
 #include "ui/vertan_form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -92,6 +93,17 @@ void TVertanForm::FitToArea(const QRect& available) {
     setMaximumSize(largest);
     resize(largest.boundedTo(room));
     if (!available.contains(frameGeometry())) move(available.topLeft());
+}
+
+// "Выход" and the window frame both end here: a modified project is offered for saving first,
+// and «Отмена» or a save that did not happen keeps the program running.
+void TVertanForm::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    Call([&mayClose](Session& s) { mayClose = s.CloseQuery(); });
+    if (mayClose)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void TVertanForm::StartUp() {

@@ -37,14 +37,15 @@ TEST_F(DocumentTest, NoDiscardsTheChanges) {
     EXPECT_EQ(session.results().kmaxText, "***");  // New does not calculate
 }
 
-TEST_F(DocumentTest, YesBeforeAnySaveOpensSaveAsAndCancellingItStillDiscards) {
+TEST_F(DocumentTest, YesBeforeAnySaveOpensSaveAsAndCancellingItStopsTheCommand) {
     ChangeLength();
     prompts.AnswerSaveQuestion(true);
     prompts.AnswerSaveDialog(std::nullopt);
     session.NNewClick();
-    EXPECT_EQ(Length(), "3000,0");
+    EXPECT_EQ(Length(), "2500,0");
     EXPECT_EQ(session.document().title, kNewTitle);
     EXPECT_EQ(session.document().fileName, "");
+    EXPECT_TRUE(session.document().modified);
 }
 
 TEST_F(DocumentTest, YesBeforeAnySaveSavesWhereTheUserChooses) {
@@ -279,7 +280,9 @@ TEST_F(DocumentTest, TheReportIsSavedLineForLineAndReplacesAnExistingFile) {
     const std::string path = folder.File("отчёт.txt");
     WriteBytes(path, "old text that is longer than nothing\r\n");
     prompts.AnswerReportDialog(path);
+    prompts.AnswerReplaceQuestion(true);
     session.SaveReportClick();
+    EXPECT_EQ(prompts.TakeReplaceQuestions(), std::vector<std::string>{path});
     EXPECT_EQ(ReadTextFileLines(path), session.report());
 }
 

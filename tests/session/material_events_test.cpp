@@ -51,15 +51,38 @@ TEST_F(SessionTest, ATypedRsIsFollowedByTheComputedRsc) {
     EXPECT_EQ(ShownText(session, Override::Rsc), "300,0");
 }
 
-TEST_F(SessionTest, AcceptAppliesTypedValuesButKeepsTheResults) {
+// "Принять" is an input change: the result computed with the old strength is out of date.
+TEST_F(SessionTest, AcceptAppliesTypedValuesAndInvalidatesTheResults) {
     session.OverrideClicked(Override::Ry, true);
     session.Button_CalculateClick();
     session.OverrideTextEdited(Override::Ry, "300");
     EXPECT_NE(session.project().materials.Ry, 300.0);  // waits for a recomputation
+    ASSERT_TRUE(ResultsCurrent());
 
-    session.MaterialApplyClick();
+    EXPECT_TRUE(session.MaterialApplyClick());
     EXPECT_EQ(session.project().materials.Ry, 300.0);
-    EXPECT_TRUE(ResultsCurrent());
+    EXPECT_FALSE(ResultsCurrent());
+    EXPECT_TRUE(session.resultsStale());
+    EXPECT_TRUE(session.document().modified);
+}
+
+// A row that cannot be read keeps the dialog open and is the one to show; the results are
+// out of date all the same.
+TEST_F(SessionTest, AcceptWithAnUnreadableRowKeepsTheDialogOpenAndNamesTheRow) {
+    session.OverrideClicked(Override::Rb, true);
+    session.OverrideClicked(Override::Es, true);
+    session.Button_CalculateClick();
+    EXPECT_EQ(session.FirstUnreadableOverride(), std::nullopt);
+    session.OverrideTextEdited(Override::Rb, "18 МПа");
+
+    EXPECT_FALSE(session.MaterialApplyClick());
+    EXPECT_EQ(prompts.TakeErrors().size(), 1u);
+    EXPECT_EQ(session.FirstUnreadableOverride(), Override::Rb);
+    EXPECT_FALSE(ResultsCurrent());
+
+    session.OverrideTextEdited(Override::Rb, "18");
+    EXPECT_TRUE(session.MaterialApplyClick());
+    EXPECT_EQ(session.project().materials.Rb, 18.0);
 }
 
 TEST_F(SessionTest, ClearingAnOverrideBringsTheComputedValueBack) {

@@ -94,20 +94,40 @@ class FailedSaveTest : public SessionTest {
     std::string before;
 };
 
-TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no per-process file size limit to simulate a full disk with";
-#else
-    TypeAndEnter(TextBox::ED_H, "650,0");
+#ifndef _WIN32
+// Runs `step` while no file may grow beyond 100 bytes, as on a disk that fills up.
+template <typename Step>
+void OnAFullDisk(Step&& step) {
     struct rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
     small.rlim_cur = 100;  // the project is some 260 bytes
     ::setrlimit(RLIMIT_FSIZE, &small);
-    session.NSaveClick();
+    step();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
+}
+#endif
+
+TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to simulate a full disk with";
+#else
+    TypeAndEnter(TextBox::ED_H, "650,0");
+    OnAFullDisk([&] { session.NSaveClick(); });
+    ExpectNothingLost("650,0");
+#endif
+}
+
+// «Да» to the save question of New, and the save fails: New does not go on.
+TEST_F(FailedSaveTest, WhenTheSaveQuestionsSaveMeetsAFullDisk) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no per-process file size limit to simulate a full disk with";
+#else
+    TypeAndEnter(TextBox::ED_H, "650,0");
+    prompts.AnswerSaveQuestion(true);
+    OnAFullDisk([&] { session.NNewClick(); });
     ExpectNothingLost("650,0");
 #endif
 }

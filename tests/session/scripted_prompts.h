@@ -19,7 +19,11 @@ using MaybePath = std::optional<std::string>;
 class ScriptedPrompts : public Prompts {
   public:
     // ---- The script: answers are taken in the order given. ----
-    void AnswerSaveQuestion(bool yes) { questionAnswers_.push_back(yes); }
+    void AnswerSaveQuestion(SaveAnswer answer) { questionAnswers_.push_back(answer); }
+    void AnswerSaveQuestion(bool yes) {
+        AnswerSaveQuestion(yes ? SaveAnswer::Yes : SaveAnswer::No);
+    }
+    void AnswerReplaceQuestion(bool replace) { replaceAnswers_.push_back(replace); }
     void AnswerOpenDialog(MaybePath path) { openAnswers_.push_back(std::move(path)); }
     void AnswerSaveDialog(MaybePath path) { saveDialogAnswers_.push_back(std::move(path)); }
     void AnswerReportDialog(MaybePath path) { reportAnswers_.push_back(std::move(path)); }
@@ -28,12 +32,16 @@ class ScriptedPrompts : public Prompts {
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
     std::vector<std::string> TakeRunMessages() { return std::exchange(runMessages_, {}); }
     int saveQuestionsAsked() const { return saveQuestions_; }
+    // The files the replace question named, in order.
+    std::vector<std::string> TakeReplaceQuestions() { return std::exchange(replaceQuestions_, {}); }
 
     // Every scripted answer used, every message taken by the test.
     void ExpectSettled() const {
         EXPECT_TRUE(errors_.empty()) << "unexpected error: " << errors_.front();
         EXPECT_TRUE(runMessages_.empty()) << "unexpected run message: " << runMessages_.front();
         EXPECT_TRUE(questionAnswers_.empty()) << "the save question was not asked";
+        EXPECT_TRUE(replaceAnswers_.empty()) << "the replace question was not asked";
+        EXPECT_TRUE(replaceQuestions_.empty()) << "replace question not taken";
         EXPECT_TRUE(openAnswers_.empty()) << "the open dialog was not shown";
         EXPECT_TRUE(saveDialogAnswers_.empty()) << "the save dialog was not shown";
         EXPECT_TRUE(reportAnswers_.empty()) << "the report save dialog was not shown";
@@ -42,9 +50,13 @@ class ScriptedPrompts : public Prompts {
     void ShowError(const std::string& text) override { errors_.push_back(text); }
     void ShowRunMessage(const std::string& text) override { runMessages_.push_back(text); }
 
-    bool AskSaveProject() override {
+    SaveAnswer AskSaveProject() override {
         ++saveQuestions_;
-        return Next(questionAnswers_, false, "the save question");
+        return Next(questionAnswers_, SaveAnswer::Cancel, "the save question");
+    }
+    bool AskReplaceFile(const std::string& path) override {
+        replaceQuestions_.push_back(path);
+        return Next(replaceAnswers_, false, "the replace question");
     }
     MaybePath ChooseProjectToOpen() override {
         return Next(openAnswers_, MaybePath(), "the open dialog");
@@ -68,7 +80,9 @@ class ScriptedPrompts : public Prompts {
         return answer;
     }
 
-    std::deque<bool> questionAnswers_;
+    std::deque<SaveAnswer> questionAnswers_;
+    std::deque<bool> replaceAnswers_;
+    std::vector<std::string> replaceQuestions_;
     std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_;
     std::vector<std::string> errors_, runMessages_;
     int saveQuestions_ = 0;

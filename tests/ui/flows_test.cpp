@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -247,7 +248,7 @@ void FlowsTest::saveAsThenOpenRestoresTheProject() {
     QCOMPARE(Text("ED_H"), QStringLiteral("800"));
 
     // Modified: Open asks once; "No" discards the change, then the file is read back.
-    prompts_->saveAnswers.push_back(false);
+    prompts_->saveAnswers.push_back(SaveAnswer::No);
     prompts_->files.push_back(path.toStdString());
     QTest::mouseClick(Find<QToolButton>("ToolButton2"), Qt::LeftButton);  // Открыть
     QCOMPARE(prompts_->saveQuestions, 1);
@@ -262,11 +263,63 @@ void FlowsTest::saveAsThenOpenRestoresTheProject() {
     QCOMPARE(prompts_->saveQuestions, 1);
 }
 
-void FlowsTest::exitClosesWithoutAsking() {
+// A modified project: «Отмена» keeps the program running, «Нет» lets it end.
+void FlowsTest::exitAsksAboutAModifiedProject() {
     QTest::keyClicks(Find<QLineEdit>("ED_Nx"), QStringLiteral("1"));
+    prompts_->saveAnswers.push_back(SaveAnswer::Cancel);
+    Find<QAction>("N3")->trigger();
+    QVERIFY(window_->isVisible());
+    QCOMPARE(prompts_->saveQuestions, 1);
+
+    prompts_->saveAnswers.push_back(SaveAnswer::No);
     Find<QAction>("N3")->trigger();
     QVERIFY(!window_->isVisible());
-    QCOMPARE(prompts_->saveQuestions, 0);
+    QCOMPARE(prompts_->saveQuestions, 2);
+}
+
+// After an input change the last results stay readable but greyed, and the open report says
+// that it is out of date, until the next calculation.
+void FlowsTest::staleResultsAreGreyedAndTheReportSaysSo() {
+    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+    auto* line = window_->reportForm()->findChild<QLabel*>(QStringLiteral("Label_Stale"));
+    auto* memo = window_->reportForm()->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    auto* depth = Find<QLineEdit>("Edit_Hcompress");
+    const QString shown = depth->text();
+    const QRect textPlace = memo->viewport()->geometry();
+    QVERIFY(depth->isEnabled());
+    QVERIFY(line->isHidden());
+
+    QTest::keyClicks(Find<QLineEdit>("ED_Nx"), QStringLiteral("1"));
+    QVERIFY(!depth->isEnabled());
+    QCOMPARE(depth->text(), shown);
+    QCOMPARE(depth->toolTip(), QStringLiteral("Результат прежнего расчёта"));
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(),
+             QStringLiteral("Исходные данные изменены после расчёта — нажмите «Рассчитать»"));
+    QVERIFY(memo->viewport()->geometry().top() > line->geometry().bottom());
+
+    QTest::mouseClick(Find<QPushButton>("Button_Calculate"), Qt::LeftButton);
+    QVERIFY(depth->isEnabled());
+    QVERIFY(depth->toolTip().isEmpty());
+    QVERIFY(line->isHidden());
+    QCOMPARE(memo->viewport()->geometry(), textPlace);
+}
+
+// «Принять» with a value that cannot be read: the message, the dialog stays open with the
+// value selected.
+void FlowsTest::acceptWithAnUnreadableValueKeepsTheDialogOpen() {
+    QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+    TMaterialParamForm* dialog = window_->materialForm();
+    auto* rb = dialog->findChild<QLineEdit*>(QStringLiteral("ED_Rb"));
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("CH_Rb")), Qt::LeftButton);
+    QTest::keyClick(rb, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rb, QStringLiteral("18 MPa"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(prompts_->errors.size(), std::size_t{1});
+    prompts_->errors.clear();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(rb->selectedText(), QStringLiteral("18 MPa"));
+    QCOMPARE(Text("ED_kmax"), QStringLiteral("***"));
 }
 
 }  // namespace vertan::ui::test

@@ -26,7 +26,9 @@ class FlowsTest : public StartedWindowTest {
     void overridingEbMakesEb1FollowAtOnce();
     void calculateShowsKmaxAndTheReport();
     void saveAsThenOpenRestoresTheProject();
-    void exitClosesWithoutAsking();
+    void exitAsksAboutAModifiedProject();
+    void staleResultsAreGreyedAndTheReportSaysSo();
+    void acceptWithAnUnreadableValueKeepsTheDialogOpen();
 };
 
 }  // namespace vertan::ui::test

@@ -6,14 +6,24 @@
 
 namespace vertan::ui::test {
 
-bool ScriptedPrompts::AskSaveProject() {
+SaveAnswer ScriptedPrompts::AskSaveProject() {
     ++saveQuestions;
     if (saveAnswers.empty()) {
         unscripted << QStringLiteral("save question");
+        return SaveAnswer::Cancel;
+    }
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+bool ScriptedPrompts::AskReplaceFile(const std::string& path) {
+    if (replaceAnswers.empty()) {
+        unscripted << QStringLiteral("replace question for %1").arg(QString::fromStdString(path));
         return false;
     }
-    const bool answer = saveAnswers.front();
-    saveAnswers.pop_front();
+    const bool answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
     return answer;
 }
 

@@ -19,12 +19,14 @@ class ScriptedPrompts : public Prompts {
   public:
     void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
     void ShowError(const std::string& text) override { errors.push_back(text); }
-    bool AskSaveProject() override;
+    SaveAnswer AskSaveProject() override;
+    bool AskReplaceFile(const std::string& path) override;
     std::optional<std::string> ChooseProjectToOpen() override { return NextFile("open"); }
     std::optional<std::string> ChooseProjectToSave() override { return NextFile("save"); }
     std::optional<std::string> ChooseReportToSave() override { return NextFile("report"); }
 
-    std::deque<bool> saveAnswers;
+    std::deque<SaveAnswer> saveAnswers;
+    std::deque<bool> replaceAnswers;
     std::deque<std::optional<std::string>> files;
     std::vector<std::string> runMessages;
     std::vector<std::string> errors;
