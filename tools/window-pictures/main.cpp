@@ -23,7 +23,12 @@ class NoDialogs : public vertan::Prompts {
   public:
     void ShowRunMessage(const std::string& text) override { Unexpected(text); }
     void ShowError(const std::string& text) override { Unexpected(text); }
-    bool AskSaveProject() override { return Unexpected("save question"), false; }
+    vertan::SaveAnswer AskSaveProject() override {
+        return Unexpected("save question"), vertan::SaveAnswer::Cancel;
+    }
+    bool AskReplaceFile(const std::string&) override {
+        return Unexpected("replace question"), false;
+    }
     std::optional<std::string> ChooseProjectToOpen() override { return Nothing("open"); }
     std::optional<std::string> ChooseProjectToSave() override { return Nothing("save"); }
     std::optional<std::string> ChooseReportToSave() override { return Nothing("report"); }
