@@ -32,7 +32,8 @@ class FieldNamingPrompts : public Prompts {
 
     void ShowRunMessage(const std::string& text) override { inner_.ShowRunMessage(text); }
     void ShowError(const std::string& text) override { inner_.ShowError(text); }
-    bool AskSaveProject() override { return inner_.AskSaveProject(); }
+    SaveAnswer AskSaveProject() override { return inner_.AskSaveProject(); }
+    bool AskReplaceFile(const std::string& path) override { return inner_.AskReplaceFile(path); }
     std::optional<std::string> ChooseProjectToOpen() override {
         return inner_.ChooseProjectToOpen();
     }
