@@ -36,6 +36,18 @@ bool FileIsGone(const std::string& path) {
     }
 }
 
+// Only a file that is really there is worth the replace question: a folder of that name, an
+// unreadable folder or a name that is not UTF-8 text is left for the write to report.
+bool FileIsThere(const std::string& path) {
+    std::error_code ignored;
+    try {
+        const auto status = std::filesystem::status(PathFromUtf8(path), ignored);
+        return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // A command that replaces the project or ends the program goes on only when nothing would be
@@ -181,11 +193,7 @@ bool Session::NSaveAsClick() {
 std::optional<std::string> Session::ChooseTarget(FileDialog dialog) {
     for (;;) {
         std::optional<std::string> path = (prompts_.*dialog)();
-        std::error_code ignored;
-        const auto status = std::filesystem::status(path.value_or(""), ignored);
-        const bool taken =
-            std::filesystem::exists(status) && !std::filesystem::is_directory(status);
-        if (!path || !taken || prompts_.AskReplaceFile(*path)) return path;
+        if (!path || !FileIsThere(*path) || prompts_.AskReplaceFile(*path)) return path;
     }
 }
 

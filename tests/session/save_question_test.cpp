@@ -5,6 +5,7 @@
 
 #include "project/text_file.h"
 #include "session_fixture.h"
+#include "util/utf8_path.h"
 
 namespace vertan::testing {
 namespace {
@@ -71,7 +72,7 @@ const Refusal kRefusals[] = {
      1},
     {"«Да», then Save As onto a folder",
      [](SaveQuestionTest&, ScriptedPrompts& prompts, const TempFolder& folder) {
-         std::filesystem::create_directory(folder.File("папка.Vertan"));
+         std::filesystem::create_directory(PathFromUtf8(folder.File("папка.Vertan")));
          prompts.AnswerSaveQuestion(true);
          prompts.AnswerSaveDialog(folder.File("папка.Vertan"));
      },
