@@ -57,6 +57,10 @@ std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
     return "";
 }
 
+std::string OverrideCaption(Override which) {
+    return kOverrideCaptions[static_cast<int>(which)];
+}
+
 std::string NotANumberMessage(const std::string& caption, const ConversionError& error) {
     // Only the plain "not a number" error is reworded; one with a message of its own keeps it.
     if (caption.empty() || ConversionError(error.text()).what() != std::string(error.what()))

@@ -18,6 +18,9 @@ namespace vertan {
 std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
                                   const GridState& gridZ, const std::string& text);
 
+// The caption of a row of the material dialog, without its colon.
+std::string OverrideCaption(Override which);
+
 // "<caption>: «<text>» не является числом", or the error's own text when no field holds it.
 std::string NotANumberMessage(const std::string& caption, const ConversionError& error);
 

@@ -18,8 +18,12 @@ void Session::OverrideClicked(Override which, bool checked) {
 
 // A typed Eb feeds the computed Eb1, and a typed Rs the computed Rsc, so those two follow every
 // keystroke; the other values wait for the next recomputation.
+// A text being typed may be unfinished (an emptied box, a lone minus): while any edited value
+// is not a number the recomputation waits, and the dialog marks the box instead of a message.
 void Session::OverrideTextEdited(Override which, const std::string& text) {
     p_.overrides[which].text = text;
+    overrideTypedSinceSaid_[static_cast<int>(which)] = true;
+    if (FirstUnreadableOverride()) return;
     const bool feedsEb1 = which == Override::Eb && !p_.overrides.IsSet(Override::Eb1);
     const bool feedsRsc = which == Override::Rs && !p_.overrides.IsSet(Override::Rsc);
     if (feedsEb1 || feedsRsc) RecomputeThenInvalidate();
@@ -28,6 +32,7 @@ void Session::OverrideTextEdited(Override which, const std::string& text) {
 // "Принять" is an input change: the last result no longer belongs to the values, even when
 // one of them cannot be read.
 bool Session::MaterialApplyClick() {
+    for (bool& typed : overrideTypedSinceSaid_) typed = false;  // a failure here says it
     MarkResultsStale();
     if (!Guarded(prompts_, [&] { p_.Recompute(); })) return false;
     InvalidateResults();
@@ -35,16 +40,29 @@ bool Session::MaterialApplyClick() {
 }
 
 std::optional<Override> Session::FirstUnreadableOverride() const {
-    for (int row = 0; row < kOverrideCount; ++row) {
-        const OverrideRow& o = p_.overrides.rows[row];
-        if (!o.set) continue;
-        try {
-            NumberFromText(o.text);
-        } catch (const ConversionError&) {
-            return static_cast<Override>(row);
-        }
-    }
+    for (int row = 0; row < kOverrideCount; ++row)
+        if (!overrideProblem(Override(row)).empty()) return Override(row);
     return std::nullopt;
+}
+
+// Walking through the boxes, or a message box taking the focus, does not say it again.
+void Session::OverrideFocusLeft(Override which) {
+    bool& typed = overrideTypedSinceSaid_[static_cast<int>(which)];
+    if (!typed) return;
+    typed = false;
+    const std::string problem = overrideProblem(which);
+    if (!problem.empty()) prompts_.ShowError(problem);
+}
+
+std::string Session::overrideProblem(Override which) const {
+    const OverrideRow& row = p_.overrides[which];
+    if (!row.set) return "";
+    try {
+        NumberFromText(row.text);
+        return "";
+    } catch (const ConversionError& error) {
+        return NotANumberMessage(OverrideCaption(which), error);
+    }
 }
 
 }  // namespace vertan

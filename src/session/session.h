@@ -115,6 +115,11 @@ class Session {
     bool MaterialApplyClick();
     // The first ticked row whose text is not a number, to show when "Принять" failed.
     std::optional<Override> FirstUnreadableOverride() const;
+    // The keyboard focus left a value box: a text typed since it was last said that is not a
+    // number is said now.
+    void OverrideFocusLeft(Override which);
+    // Why an edited value cannot be used (the box is marked while it cannot), or empty.
+    std::string overrideProblem(Override which) const;
 
     // ---- Document commands ----
     void NNewClick();
@@ -198,6 +203,7 @@ class Session {
     std::vector<std::string> lineBuffer_;
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
+    bool overrideTypedSinceSaid_[kOverrideCount] = {};
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
 };

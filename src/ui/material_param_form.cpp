@@ -1,6 +1,8 @@
 #include "ui/material_param_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,10 +83,10 @@ TMaterialParamForm::TMaterialParamForm(SessionLink& link, QWidget* parent)
         BuildRow(row, groups[g], kFirstRowY + kRowPitch * rowInGroup[g]++);
     }
 
-    auto* accept = new QPushButton(QStringLiteral("Принять"), this);
-    accept->setObjectName(QStringLiteral("Button1"));
-    accept->setGeometry(424, 350, 75, 25);
-    connect(accept, &QPushButton::clicked, this, &TMaterialParamForm::Accept);
+    accept_ = new QPushButton(QStringLiteral("Принять"), this);
+    accept_->setObjectName(QStringLiteral("Button1"));
+    accept_->setGeometry(424, 350, 75, 25);
+    connect(accept_, &QPushButton::clicked, this, &TMaterialParamForm::Accept);
     connect(&link_, &SessionLink::changed, this, &TMaterialParamForm::Refresh);
     Refresh();
 }
@@ -111,6 +113,7 @@ void TMaterialParamForm::BuildRow(int row, QWidget* group, int y) {
     connect(check, &QCheckBox::clicked, this, [this, which](bool checked) {
         link_.Call([which, checked](Session& s) { s.OverrideClicked(which, checked); });
     });
+    box->installEventFilter(this);  // leaving a box with a text that is not a number says so
     connect(box, &QLineEdit::textEdited, this, [this, which](const QString& text) {
         const std::string typed = text.toStdString();
         link_.Call([which, &typed](Session& s) { s.OverrideTextEdited(which, typed); });
@@ -132,6 +135,26 @@ void TMaterialParamForm::Accept() {
     }
 }
 
+// A context menu of the box or another window (a message box among them) takes the focus for a
+// while; that is not leaving the box. Nor is going to «Принять», which says the same itself.
+bool TMaterialParamForm::eventFilter(QObject* watched, QEvent* event) {
+    const auto leaving = [&] {
+        if (event->type() != QEvent::FocusOut) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+               QApplication::focusWidget() != accept_;
+    };
+    if (leaving()) {
+        for (int row = 0; row < kOverrideCount; ++row) {
+            if (boxes_[row] != watched) continue;
+            const auto which = static_cast<Override>(row);
+            link_.Call([which](Session& s) { s.OverrideFocusLeft(which); });
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TMaterialParamForm::Refresh() {
     const MaterialOverrides& overrides = link_.session().overrides();
     for (int row = 0; row < kOverrideCount; ++row) {
@@ -142,6 +165,12 @@ void TMaterialParamForm::Refresh() {
             boxes_[row]->setText(text);
         }
         boxes_[row]->setEnabled(state.set);
+        // A text that is not a number: a red frame and the reason as tool tip, no message box.
+        const std::string problem = link_.session().overrideProblem(Override(row));
+        boxes_[row]->setStyleSheet(problem.empty() ? QString()
+                                                   : QStringLiteral("border: 1px solid red;"));
+        boxes_[row]->setToolTip(problem.empty() ? QString::fromUtf8(kRows[row].tip)
+                                                : QString::fromStdString(problem));
         const QSignalBlocker blocker(checks_[row]);
         checks_[row]->setChecked(state.set);
     }

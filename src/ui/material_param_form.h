@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace vertan::ui {
 
@@ -20,6 +21,9 @@ class TMaterialParamForm : public QWidget {
 
     void Refresh();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void BuildRow(int row, QWidget* group, int y);
     void Accept();
@@ -27,6 +31,7 @@ class TMaterialParamForm : public QWidget {
     SessionLink& link_;
     std::array<QLineEdit*, kOverrideCount> boxes_{};
     std::array<QCheckBox*, kOverrideCount> checks_{};
+    QPushButton* accept_ = nullptr;
 };
 
 }  // namespace vertan::ui

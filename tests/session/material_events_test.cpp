@@ -23,12 +23,34 @@ TEST_F(SessionTest, ATypedEbIsFollowedByTheComputedEb1AtEveryKeystroke) {
     EXPECT_EQ(session.project().materials.Eb, 30000.0);
 }
 
-TEST_F(SessionTest, AnEmptyOverrideBoxIsReportedAndTypingOnRecovers) {
+// An emptied box is an unfinished text, not an error: it is marked, nothing is recomputed, and
+// the message waits until the box is left or the values are accepted.
+TEST_F(SessionTest, AnEmptyOverrideBoxIsMarkedUntilLeftAndTypingOnRecovers) {
     session.OverrideClicked(Override::Eb, true);
+    const std::string eb1 = ShownText(session, Override::Eb1);
     session.OverrideTextEdited(Override::Eb, "");
-    EXPECT_EQ(prompts.TakeErrors().size(), 1u);
+    EXPECT_TRUE(prompts.TakeErrors().empty());
+    EXPECT_EQ(ShownText(session, Override::Eb1), eb1);
+    const std::string problem = "Модуль упругости бетона при сжатии Eb, МПа: «» не является числом";
+    EXPECT_EQ(session.overrideProblem(Override::Eb), problem);
+
+    session.OverrideClicked(Override::Rs, true);  // another value typed meanwhile waits too
+    prompts.TakeErrors();
+    session.OverrideTextEdited(Override::Rs, "300");
+    EXPECT_TRUE(prompts.TakeErrors().empty());
+
+    session.OverrideFocusLeft(Override::Eb);
+    EXPECT_EQ(prompts.TakeErrors(), std::vector<std::string>{problem});
+    session.OverrideFocusLeft(Override::Eb);  // passing through again: said once is enough
+    EXPECT_TRUE(prompts.TakeErrors().empty());
+    EXPECT_FALSE(session.MaterialApplyClick());
+    EXPECT_EQ(prompts.TakeErrors(), std::vector<std::string>{problem});
+
     session.OverrideTextEdited(Override::Eb, "30000");
+    EXPECT_EQ(session.overrideProblem(Override::Eb), "");
     EXPECT_EQ(ShownText(session, Override::Eb1), "9090,9");
+    session.OverrideFocusLeft(Override::Eb);
+    EXPECT_TRUE(prompts.TakeErrors().empty());
 }
 
 TEST_F(SessionTest, AnOverriddenEb1OrRscStandsAlone) {

@@ -1,6 +1,7 @@
 #include "keyboard_and_screen_test.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "ui/main_window_layout.h"
+#include "ui/material_param_form.h"
 #include "ui/report_form.h"
 #include "ui/vertan_form.h"
 
@@ -216,6 +218,31 @@ void KeyboardAndScreenTest::theReportWindowGrowsWithItsText() {
     report->resize(500, 400);  // never smaller than the design size
     QTRY_COMPARE(report->size(), QSize(775, 650));
     report->hide();
+}
+
+void KeyboardAndScreenTest::anUnfinishedMaterialValueIsMarkedNotReported() {
+    QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+    TMaterialParamForm* dialog = window_->materialForm();
+    auto* eb = dialog->findChild<QLineEdit*>(QStringLiteral("ED_Eb"));
+    auto* eb1 = dialog->findChild<QLineEdit*>(QStringLiteral("ED_Eb1"));
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("CH_Eb")), Qt::LeftButton);
+    const QString clauseTip = eb->toolTip();
+    const QString followed = eb1->text();
+
+    QTest::keyClick(eb, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(eb, Qt::Key_Delete);
+    QCOMPARE(eb->text(), QString());
+    QVERIFY(prompts_->errors.empty());  // no message box while typing
+    QVERIFY(eb->styleSheet().contains(QStringLiteral("red")));
+    QVERIFY(eb->toolTip().contains(QStringLiteral("не является числом")));
+    QCOMPARE(eb1->text(), followed);  // the recomputation waits for a number
+
+    QTest::keyClicks(eb, QStringLiteral("30000"));
+    QCOMPARE(eb->styleSheet(), QString());
+    QCOMPARE(eb->toolTip(), clauseTip);
+    QCOMPARE(eb1->text(), QStringLiteral("9090,9"));
+    QVERIFY(prompts_->errors.empty());
+    dialog->hide();
 }
 
 }  // namespace vertan::ui::test

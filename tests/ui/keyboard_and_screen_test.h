@@ -27,6 +27,7 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void onASmallScreenTheWindowFitsAndScrolls();
     void onALargeScreenTheWindowKeepsItsDesignSize();
     void theReportWindowGrowsWithItsText();
+    void anUnfinishedMaterialValueIsMarkedNotReported();
 };
 
 }  // namespace vertan::ui::test
