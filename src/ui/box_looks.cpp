@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace vertan::ui {
 namespace {
@@ -17,6 +19,20 @@ struct Tint {
 Tint TintOf(VerdictKind kind) {
     if (kind == VerdictKind::Ensured) return {QColor(0xc6, 0xef, 0xce), QColor(0x00, 0x61, 0x00)};
     return {QColor(0xff, 0xc7, 0xce), QColor(0x9c, 0x00, 0x06)};
+}
+
+// The room the box's style gives its text: the contents rectangle less the text margins and
+// the two pixels the box keeps free on either side.
+int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    constexpr int kSideGap = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * kSideGap;
 }
 
 QPalette ReadOnlyPalette(const QWidget* box) {
@@ -46,6 +62,14 @@ void ShowVerdict(const Verdict& verdict, QLineEdit* kmax, QLabel* label) {
     label->setPalette(labelPalette);
     label->setText(QString::fromStdString(verdict.text));
     label->setToolTip(QString::fromStdString(verdict.tip));
+}
+
+void TipResult(QLineEdit* box, const QString& note) {
+    const bool cut = box->fontMetrics().horizontalAdvance(box->text()) > TextRoom(box);
+    QStringList lines;
+    if (!note.isEmpty()) lines << note;
+    if (cut) lines << box->text();
+    box->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace vertan::ui

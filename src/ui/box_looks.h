@@ -7,10 +7,14 @@
 
 class QLabel;
 class QLineEdit;
+class QString;
 
 namespace vertan::ui {
 
 void LookReadOnly(QLineEdit* box);
 void ShowVerdict(const Verdict& verdict, QLineEdit* kmax, QLabel* label);
+// The tool tip of a result box: `note` (may be empty), then the whole text when the box is too
+// narrow to show all of it.
+void TipResult(QLineEdit* box, const QString& note);
 
 }  // namespace vertan::ui

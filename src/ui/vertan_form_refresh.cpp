@@ -113,15 +113,16 @@ void TVertanForm::RefreshChoices() {
     matrixGroup_->setVisible(session_.matrixVisible());
 }
 
-// Results of an earlier state of the inputs keep their values but are greyed out.
+// Results of an earlier state of the inputs keep their values but are greyed out; a number
+// too long for its box is shown whole in the tool tip.
 void TVertanForm::RefreshResults() {
     const ResultsDisplay& results = session_.results();
     const bool stale = session_.resultsStale();
-    const QString tip = stale ? QStringLiteral("Результат прежнего расчёта") : QString();
+    const QString note = stale ? QStringLiteral("Результат прежнего расчёта") : QString();
     for (std::size_t i = 0; i < results_.size(); ++i) {
         ShowText(results_[i], results.boxes[i]);
         results_[i]->setEnabled(!stale);
-        results_[i]->setToolTip(tip);
+        TipResult(results_[i], note);
     }
     ShowText(kmax_, results.kmaxText);
     ShowVerdict(session_.verdict(), kmax_, verdict_);

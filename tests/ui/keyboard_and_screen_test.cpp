@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ui/box_looks.h"
 #include "ui/main_window_layout.h"
 #include "ui/material_param_form.h"
 #include "ui/report_form.h"
@@ -243,6 +244,27 @@ void KeyboardAndScreenTest::anUnfinishedMaterialValueIsMarkedNotReported() {
     QCOMPARE(eb1->text(), QStringLiteral("9090,9"));
     QVERIFY(prompts_->errors.empty());
     dialog->hide();
+}
+
+// The boxes are as wide as they always were; a number they cut is in the tool tip whole.
+void KeyboardAndScreenTest::aResultTooLongForItsBoxIsWholeInItsTip() {
+    auto* box = Find<QLineEdit>("Edit_Iyred");
+    const QString stale = QStringLiteral("Результат прежнего расчёта");
+    const QString fits = QStringLiteral("1234");
+    const QString cut = QStringLiteral("123456789012345");
+    const struct {
+        QString text, note, tip;
+    } cases[] = {
+        {fits, QString(), QString()},
+        {cut, QString(), cut},
+        {fits, stale, stale},
+        {cut, stale, stale + QLatin1Char('\n') + cut},
+    };
+    for (const auto& c : cases) {
+        box->setText(c.text);
+        TipResult(box, c.note);
+        QCOMPARE(box->toolTip(), c.tip);
+    }
 }
 
 }  // namespace vertan::ui::test

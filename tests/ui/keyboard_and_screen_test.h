@@ -1,6 +1,7 @@
 // The main window in the hands of a keyboard user and on small screens: Tab commits and walks
 // the inputs in reading order, read-only boxes stay out of its way, the verdict beside Kmax,
-// the bold check message, a window that fits the screen and a report window that grows.
+// the bold check message, result tips, a window that fits the screen and a report window that
+// grows.
 #pragma once
 
 #include "started_window_test.h"
@@ -28,6 +29,7 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void onALargeScreenTheWindowKeepsItsDesignSize();
     void theReportWindowGrowsWithItsText();
     void anUnfinishedMaterialValueIsMarkedNotReported();
+    void aResultTooLongForItsBoxIsWholeInItsTip();
 };
 
 }  // namespace vertan::ui::test
