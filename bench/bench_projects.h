@@ -21,9 +21,15 @@ class QuietPrompts : public Prompts {
     void ShowError(const std::string& text) override { errors.push_back(text); }
     SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
     bool AskReplaceFile(const std::string&) override { return false; }
-    std::optional<std::string> ChooseProjectToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseProjectToSave() override { return std::nullopt; }
-    std::optional<std::string> ChooseReportToSave() override { return std::nullopt; }
+    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseProjectToSave(const FileDialogStart&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseReportToSave(const FileDialogStart&) override {
+        return std::nullopt;
+    }
 };
 
 // A session without a drawing, and the prompts it reports to.

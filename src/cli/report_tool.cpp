@@ -36,9 +36,15 @@ class ToolPrompts : public Prompts {
     void ShowError(const std::string& text) override { errors.push_back(text); }
     SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
     bool AskReplaceFile(const std::string&) override { return false; }
-    std::optional<std::string> ChooseProjectToOpen() override { return file_; }
-    std::optional<std::string> ChooseProjectToSave() override { return std::nullopt; }
-    std::optional<std::string> ChooseReportToSave() override { return std::nullopt; }
+    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart&) override {
+        return file_;
+    }
+    std::optional<std::string> ChooseProjectToSave(const FileDialogStart&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseReportToSave(const FileDialogStart&) override {
+        return std::nullopt;
+    }
 
     std::vector<std::string> runMessages;
     std::vector<std::string> errors;
@@ -82,7 +88,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 if (auto e = ParseOverride(v, o)) return e;
             } else if (a == "--select") {
                 if (!SelectionSpaceFromArgument(v, false))
-                    return "--select ожидает profile, profile+da или profile+da+counts: «" + v + "»";
+                    return "--select ожидает profile, profile+da или profile+da+counts: «" + v +
+                           "»";
                 o.select = v;
             } else {
                 o.sectionImage = v;
@@ -143,9 +150,9 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     if (opened && !options.select.empty()) {
         try {
             SelectionReport selection;
-            selection.result = SelectSections(
-                session.project(), MainWindowLoads(session.project()),
-                *SelectionSpaceFromArgument(options.select, options.allSeries));
+            selection.result =
+                SelectSections(session.project(), MainWindowLoads(session.project()),
+                               *SelectionSpaceFromArgument(options.select, options.allSeries));
             out.selection = std::move(selection);
         } catch (const std::exception& e) {
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();

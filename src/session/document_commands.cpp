@@ -48,6 +48,16 @@ bool FileIsThere(const std::string& path) {
     }
 }
 
+// The name the title shows: the file's name without its extension, or «Новый проект».
+std::string ProjectName(const std::string& fileName) {
+    if (fileName.empty()) return "Новый проект";
+    try {
+        return PathToUtf8(PathFromUtf8(fileName).stem());
+    } catch (const FileError&) {
+        return "Новый проект";
+    }
+}
+
 }  // namespace
 
 // A command that replaces the project or ends the program goes on only when nothing would be
@@ -113,8 +123,11 @@ void Session::ClearOverrides() {
 // or is damaged anywhere leaves the project as it was; cancelling the dialog does the same.
 void Session::NOpenClick() {
     if (SaveQuestionStep())
-        if (const std::optional<std::string> path = prompts_.ChooseProjectToOpen())
+        if (const std::optional<std::string> path =
+                prompts_.ChooseProjectToOpen({lastFolder_, ""})) {
+            RememberFolderOf(*path);
             OpenProjectFile(*path);
+        }
 }
 
 void Session::OpenProjectFile(const std::string& path) {
@@ -126,6 +139,7 @@ void Session::OpenProjectFile(const std::string& path) {
         }))
         return;
     recent_.Add(path);
+    RememberFolderOf(path);
     ApplyNew();
     lineBuffer_ = std::move(lines);
     doc_.saveEnabled = true;
@@ -176,7 +190,7 @@ bool Session::NSaveClick() {
 // A failed write keeps the previous file name, Save state and title.
 bool Session::NSaveAsClick() {
     if (!FillLineBuffer()) return false;
-    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseProjectToSave);
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseProjectToSave, ".Vertan");
     const bool saved = path && WriteProjectTo(*path);
     if (saved) {
         doc_.saveEnabled = true;
@@ -188,12 +202,24 @@ bool Session::NSaveAsClick() {
     return saved;
 }
 
-// A file that is already there is replaced only when the user says so; otherwise the dialog
-// comes again. A folder of that name is left to the write, which reports it.
-std::optional<std::string> Session::ChooseTarget(FileDialog dialog) {
+// The dialog proposes the project's name with `extension` in the folder last used. A file that
+// is already there is replaced only when the user says so; otherwise the dialog comes again. A
+// folder of that name is left to the write, which reports it.
+std::optional<std::string> Session::ChooseTarget(FileDialog dialog, const char* extension) {
     for (;;) {
-        std::optional<std::string> path = (prompts_.*dialog)();
+        std::optional<std::string> path =
+            (prompts_.*dialog)({lastFolder_, ProjectName(doc_.fileName) + extension});
+        if (path) RememberFolderOf(*path);
         if (!path || !FileIsThere(*path) || prompts_.AskReplaceFile(*path)) return path;
+    }
+}
+
+// A name that is not UTF-8 text keeps the folder as it was.
+void Session::RememberFolderOf(const std::string& path) {
+    try {
+        const std::filesystem::path folder = PathFromUtf8(path).parent_path();
+        if (!folder.empty()) lastFolder_ = PathToUtf8(folder);
+    } catch (const FileError&) {
     }
 }
 
@@ -206,8 +232,12 @@ bool Session::WriteProjectTo(const std::string& path) {
 }
 
 void Session::SaveReportClick() {
-    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportToSave);
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportToSave, ".txt");
     if (path) Guarded(prompts_, [&] { WriteTextFileLines(*path, report_); });
+}
+
+std::optional<std::string> Session::SavePictureClick() {
+    return ChooseTarget(&Prompts::ChoosePictureToSave, ".png");
 }
 
 }  // namespace vertan

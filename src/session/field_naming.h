@@ -37,13 +37,18 @@ class FieldNamingPrompts : public Prompts {
     void ShowError(const std::string& text) override { inner_.ShowError(text); }
     SaveAnswer AskSaveProject() override { return inner_.AskSaveProject(); }
     bool AskReplaceFile(const std::string& path) override { return inner_.AskReplaceFile(path); }
-    std::optional<std::string> ChooseProjectToOpen() override {
-        return inner_.ChooseProjectToOpen();
+    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override {
+        return inner_.ChooseProjectToOpen(start);
     }
-    std::optional<std::string> ChooseProjectToSave() override {
-        return inner_.ChooseProjectToSave();
+    std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override {
+        return inner_.ChooseProjectToSave(start);
     }
-    std::optional<std::string> ChooseReportToSave() override { return inner_.ChooseReportToSave(); }
+    std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override {
+        return inner_.ChooseReportToSave(start);
+    }
+    std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override {
+        return inner_.ChoosePictureToSave(start);
+    }
 
   private:
     Prompts& inner_;

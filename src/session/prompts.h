@@ -12,6 +12,14 @@ namespace vertan {
 
 enum class SaveAnswer { Yes, No, Cancel };
 
+// Where a file dialog starts: in the folder last used (empty: wherever the dialog likes) with
+// `name` proposed in its name box (empty for Open). UTF-8.
+struct FileDialogStart {
+    std::string folder;
+    std::string name;
+    friend bool operator==(const FileDialogStart&, const FileDialogStart&) = default;
+};
+
 class Prompts : public RunMessages {
   public:
     // An error (conversion, arithmetic, file): a modal box with an OK button.
@@ -24,9 +32,15 @@ class Prompts : public RunMessages {
     // The standard question before a save replaces an existing file; true replaces it.
     virtual bool AskReplaceFile(const std::string& path) = 0;
     // File dialogs; an empty result means the user cancelled. Paths are UTF-8.
-    virtual std::optional<std::string> ChooseProjectToOpen() = 0;
-    virtual std::optional<std::string> ChooseProjectToSave() = 0;  // adds ".Vertan" when missing
-    virtual std::optional<std::string> ChooseReportToSave() = 0;   // adds ".txt" when missing
+    virtual std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) = 0;
+    // Adds ".Vertan" when missing.
+    virtual std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) = 0;
+    // Adds ".txt" when missing.
+    virtual std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) = 0;
+    // The section picture as PNG; adds ".png" when missing. Tools without a picture never ask.
+    virtual std::optional<std::string> ChoosePictureToSave(const FileDialogStart&) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace vertan

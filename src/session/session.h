@@ -142,6 +142,9 @@ class Session {
     void OpenRecentClick(const std::string& path);
     // Report window "Сохранить как...".
     void SaveReportClick();
+    // «Сохранить рисунок...»: the file the picture goes to, asked for like the report's; the
+    // windowing layer, which holds the picture, writes it.
+    std::optional<std::string> SavePictureClick();
 
     // The refresh step every input change runs.
     void InvalidateResults();
@@ -158,6 +161,10 @@ class Session {
     const RecentProjects& recentProjects() const { return recent_; }
     // The list kept from earlier runs, before start-up.
     void SetRecentProjects(const RecentProjects& recent) { recent_ = recent; }
+    // The folder of the file last chosen, opened or saved, where the file dialogs start; the
+    // windowing layer keeps it between runs.
+    const std::string& lastFolder() const { return lastFolder_; }
+    void SetLastFolder(const std::string& folder) { lastFolder_ = folder; }
     // The result boxes and the report belong to an earlier state of the inputs: set by every
     // input change, New and Open, cleared when a run completes.
     bool resultsStale() const { return resultsStale_; }
@@ -187,8 +194,9 @@ class Session {
     void ClearOverrides();
     void ApplyNew();  // New's steps 2–8 without the question
     void ApplyProjectLines();
-    using FileDialog = std::optional<std::string> (Prompts::*)();
-    std::optional<std::string> ChooseTarget(FileDialog dialog);
+    using FileDialog = std::optional<std::string> (Prompts::*)(const FileDialogStart&);
+    std::optional<std::string> ChooseTarget(FileDialog dialog, const char* extension);
+    void RememberFolderOf(const std::string& path);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
 
@@ -200,6 +208,7 @@ class Session {
     ReportText report_;
     DocumentState doc_;
     RecentProjects recent_;
+    std::string lastFolder_;
     std::vector<std::string> lineBuffer_;
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};

@@ -2,7 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
+#include <algorithm>
 
 namespace vertan::ui {
 namespace {
@@ -17,18 +20,31 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
     box.exec();
 }
 
+// Qt's own dialog opens so narrow that long names and dates are cut: it is made wider, and the
+// name column gets most of the room. A dialog of the platform has no such view and keeps its size.
+void MakeColumnsReadable(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details) return;
+    constexpr int kWidth = 800, kHeight = 500, kNameWidth = 380;
+    dialog.resize(std::max(dialog.width(), kWidth), std::max(dialog.height(), kHeight));
+    dialog.setViewMode(QFileDialog::Detail);
+    details->header()->resizeSection(0, kNameWidth);
+}
+
 // Neither dialog insists on an existing file; a name typed without an extension gets `suffix`.
 // The question before replacing a file comes afterwards (AskReplaceFile), once the extension
 // is known.
 std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode,
                                       const QString& caption, const QString& filter,
-                                      const QString& suffix) {
-    QFileDialog dialog(parent, caption);
+                                      const QString& suffix, const FileDialogStart& start) {
+    QFileDialog dialog(parent, caption, QString::fromStdString(start.folder));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
+    if (!start.name.empty()) dialog.selectFile(QString::fromStdString(start.name));
+    MakeColumnsReadable(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
@@ -68,19 +84,24 @@ bool QtPrompts::AskReplaceFile(const std::string& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<std::string> QtPrompts::ChooseProjectToOpen() {
+std::optional<std::string> QtPrompts::ChooseProjectToOpen(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptOpen, QStringLiteral("Открыть"), kProjectFilter,
-                      kProjectSuffix);
+                      kProjectSuffix, start);
 }
 
-std::optional<std::string> QtPrompts::ChooseProjectToSave() {
+std::optional<std::string> QtPrompts::ChooseProjectToSave(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить как"),
-                      kProjectFilter, kProjectSuffix);
+                      kProjectFilter, kProjectSuffix, start);
 }
 
-std::optional<std::string> QtPrompts::ChooseReportToSave() {
+std::optional<std::string> QtPrompts::ChooseReportToSave(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить как"), QString(),
-                      kReportSuffix);
+                      kReportSuffix, start);
+}
+
+std::optional<std::string> QtPrompts::ChoosePictureToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить рисунок"),
+                      QStringLiteral("*.png"), QStringLiteral("png"), start);
 }
 
 }  // namespace vertan::ui

@@ -16,9 +16,10 @@ class QtPrompts : public Prompts {
     void ShowError(const std::string& text) override;
     SaveAnswer AskSaveProject() override;
     bool AskReplaceFile(const std::string& path) override;
-    std::optional<std::string> ChooseProjectToOpen() override;
-    std::optional<std::string> ChooseProjectToSave() override;
-    std::optional<std::string> ChooseReportToSave() override;
+    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override;
 
   private:
     QWidget* parent_;

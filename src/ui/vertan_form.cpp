@@ -16,11 +16,11 @@
 #include "ui/main_window_layout.h"
 #include "ui/manual_form.h"
 #include "ui/material_param_form.h"
-#include "ui/selection_form.h"
 #include "ui/program_font.h"
 #include "ui/qt_prompts.h"
 #include "ui/recent_settings.h"
 #include "ui/report_form.h"
+#include "ui/selection_form.h"
 
 // The icons live in this static library; their resource must be registered by hand.
 static void InitResources() {
@@ -49,6 +49,8 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
     InitResources();
     session_.SetRecentProjects(LoadRecentProjects());
     storedRecent_ = session_.recentProjects().paths();
+    session_.SetLastFolder(LoadLastFolder());
+    storedFolder_ = session_.lastFolder();
     setFont(ProgramFont());
     BuildClientArea();
     FitToArea(screen()->availableGeometry());

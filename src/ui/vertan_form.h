@@ -125,6 +125,7 @@ class TVertanForm : public QMainWindow {
     QAction* reportAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     std::vector<std::string> storedRecent_;  // «Последние проекты» as the settings hold it
+    std::string storedFolder_;               // the file dialogs' folder as the settings hold it
 
     // Created after the main window's own widgets, in this order.
     std::unique_ptr<TMaterialParamForm> materialForm_;

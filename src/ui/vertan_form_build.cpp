@@ -17,6 +17,7 @@
 
 #include "ui/box_looks.h"
 #include "ui/main_window_layout.h"
+#include "ui/picture_menu.h"
 #include "ui/program_font.h"
 #include "ui/spacing_table.h"
 #include "ui/vertan_form.h"
@@ -171,6 +172,7 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
         case ControlKind::Picture:
             picture_ = new QLabel(parent);
             picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            AddPictureMenu(picture_, canvas_, link_, prompts_);
             return picture_;
     }
     return new QWidget(parent);

@@ -138,12 +138,16 @@ void TVertanForm::RefreshCommands() {
     message_->setText(QString::fromStdString(status.message));
 }
 
-// The list changes only through Open and Save As; it is stored as soon as it has changed, so
-// a window started later sees it. The entries themselves are made when the menu opens: an
-// entry must not be deleted while its own command runs.
+// The list and the dialogs' folder change only through the file commands; each is stored as
+// soon as it has changed, so a window started later sees it. The entries themselves are made when
+// the menu opens: an entry must not be deleted while its own command runs.
 void TVertanForm::RefreshRecentProjects() {
     const std::vector<std::string>& paths = session_.recentProjects().paths();
     recentMenu_->setEnabled(!paths.empty());
+    if (session_.lastFolder() != storedFolder_) {
+        storedFolder_ = session_.lastFolder();
+        StoreLastFolder(storedFolder_);
+    }
     if (paths == storedRecent_) return;
     StoreRecentProjects(session_.recentProjects());
     storedRecent_ = paths;

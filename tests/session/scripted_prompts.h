@@ -27,6 +27,7 @@ class ScriptedPrompts : public Prompts {
     void AnswerOpenDialog(MaybePath path) { openAnswers_.push_back(std::move(path)); }
     void AnswerSaveDialog(MaybePath path) { saveDialogAnswers_.push_back(std::move(path)); }
     void AnswerReportDialog(MaybePath path) { reportAnswers_.push_back(std::move(path)); }
+    void AnswerPictureDialog(MaybePath path) { pictureAnswers_.push_back(std::move(path)); }
 
     // ---- What was shown; Take… hands the record over and empties it. ----
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
@@ -45,6 +46,7 @@ class ScriptedPrompts : public Prompts {
         EXPECT_TRUE(openAnswers_.empty()) << "the open dialog was not shown";
         EXPECT_TRUE(saveDialogAnswers_.empty()) << "the save dialog was not shown";
         EXPECT_TRUE(reportAnswers_.empty()) << "the report save dialog was not shown";
+        EXPECT_TRUE(pictureAnswers_.empty()) << "the picture save dialog was not shown";
     }
 
     void ShowError(const std::string& text) override { errors_.push_back(text); }
@@ -58,15 +60,24 @@ class ScriptedPrompts : public Prompts {
         replaceQuestions_.push_back(path);
         return Next(replaceAnswers_, false, "the replace question");
     }
-    MaybePath ChooseProjectToOpen() override {
+    MaybePath ChooseProjectToOpen(const FileDialogStart& start) override {
+        dialogStarts_.push_back(start);
         return Next(openAnswers_, MaybePath(), "the open dialog");
     }
-    MaybePath ChooseProjectToSave() override {
+    MaybePath ChooseProjectToSave(const FileDialogStart& start) override {
+        dialogStarts_.push_back(start);
         return Next(saveDialogAnswers_, MaybePath(), "the save dialog");
     }
-    MaybePath ChooseReportToSave() override {
+    MaybePath ChooseReportToSave(const FileDialogStart& start) override {
+        dialogStarts_.push_back(start);
         return Next(reportAnswers_, MaybePath(), "the report save dialog");
     }
+    MaybePath ChoosePictureToSave(const FileDialogStart& start) override {
+        dialogStarts_.push_back(start);
+        return Next(pictureAnswers_, MaybePath(), "the picture save dialog");
+    }
+    // Where the file dialogs shown since the last call started.
+    std::vector<FileDialogStart> TakeDialogStarts() { return std::exchange(dialogStarts_, {}); }
 
   private:
     template <typename T>
@@ -83,7 +94,8 @@ class ScriptedPrompts : public Prompts {
     std::deque<SaveAnswer> questionAnswers_;
     std::deque<bool> replaceAnswers_;
     std::vector<std::string> replaceQuestions_;
-    std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_;
+    std::vector<FileDialogStart> dialogStarts_;
+    std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_, pictureAnswers_;
     std::vector<std::string> errors_, runMessages_;
     int saveQuestions_ = 0;
 };

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -227,6 +230,30 @@ void FlowsTest::calculateShowsKmaxAndTheReport() {
     QCOMPARE(lines.size(), static_cast<qsizetype>(report_text.size()));
     QVERIFY(lines.contains(QStringLiteral("Действующая продольная сила: Nx   = 5000,000 кН;")));
     QVERIFY(lines.last().startsWith(QStringLiteral("ВЫВОД: прочность поперечного сечения")));
+}
+
+// The picture's context menu: the picture to the clipboard, and to a PNG file of the name the
+// dialog gives.
+void FlowsTest::thePictureMenuCopiesAndSavesThePicture() {
+    auto* copy = Find<QAction>("CopyPicture");
+    auto* save = Find<QAction>("SavePicture");
+    QCOMPARE(copy->text(), QStringLiteral("Копировать рисунок"));
+    QCOMPARE(save->text(), QStringLiteral("Сохранить рисунок..."));
+    QVERIFY(copy->associatedObjects().contains(Find<QLabel>("Image1")));
+
+    copy->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(458, 417));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("сечение.png"));
+    prompts_->files.push_back(path.toStdString());
+    save->trigger();
+    const QImage saved(path);
+    QCOMPARE(saved.size(), QSize(458, 417));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+             copied.convertToFormat(QImage::Format_RGB32));
 }
 
 void FlowsTest::saveAsThenOpenRestoresTheProject() {

@@ -27,7 +27,9 @@ bool ScriptedPrompts::AskReplaceFile(const std::string& path) {
     return answer;
 }
 
-std::optional<std::string> ScriptedPrompts::NextFile(const char* dialog) {
+std::optional<std::string> ScriptedPrompts::NextFile(const char* dialog,
+                                                     const FileDialogStart& start) {
+    dialogStarts.push_back(start);
     if (files.empty()) {
         unscripted << QStringLiteral("%1 dialog").arg(QLatin1String(dialog));
         return std::nullopt;

@@ -21,20 +21,30 @@ class ScriptedPrompts : public Prompts {
     void ShowError(const std::string& text) override { errors.push_back(text); }
     SaveAnswer AskSaveProject() override;
     bool AskReplaceFile(const std::string& path) override;
-    std::optional<std::string> ChooseProjectToOpen() override { return NextFile("open"); }
-    std::optional<std::string> ChooseProjectToSave() override { return NextFile("save"); }
-    std::optional<std::string> ChooseReportToSave() override { return NextFile("report"); }
+    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override {
+        return NextFile("open", start);
+    }
+    std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override {
+        return NextFile("save", start);
+    }
+    std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override {
+        return NextFile("report", start);
+    }
+    std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override {
+        return NextFile("picture", start);
+    }
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
     std::deque<std::optional<std::string>> files;
     std::vector<std::string> runMessages;
     std::vector<std::string> errors;
+    std::vector<FileDialogStart> dialogStarts;
     int saveQuestions = 0;
     QStringList unscripted;  // dialogs the script had no answer for
 
   private:
-    std::optional<std::string> NextFile(const char* dialog);
+    std::optional<std::string> NextFile(const char* dialog, const FileDialogStart& start);
 };
 
 class ModalWatchdog : public QObject {

@@ -29,9 +29,15 @@ class NoDialogs : public vertan::Prompts {
     bool AskReplaceFile(const std::string&) override {
         return Unexpected("replace question"), false;
     }
-    std::optional<std::string> ChooseProjectToOpen() override { return Nothing("open"); }
-    std::optional<std::string> ChooseProjectToSave() override { return Nothing("save"); }
-    std::optional<std::string> ChooseReportToSave() override { return Nothing("report"); }
+    std::optional<std::string> ChooseProjectToOpen(const vertan::FileDialogStart&) override {
+        return Nothing("open");
+    }
+    std::optional<std::string> ChooseProjectToSave(const vertan::FileDialogStart&) override {
+        return Nothing("save");
+    }
+    std::optional<std::string> ChooseReportToSave(const vertan::FileDialogStart&) override {
+        return Nothing("report");
+    }
     bool failed = false;
 
   private:

@@ -1,0 +1,19 @@
+// The section picture's context menu: «Копировать рисунок» puts the picture on the clipboard,
+// «Сохранить рисунок...» writes it as a PNG file where the session's dialog says.
+#pragma once
+
+class QLabel;
+
+namespace vertan {
+class Prompts;
+class QImageCanvas;
+}  // namespace vertan
+
+namespace vertan::ui {
+
+class SessionLink;
+
+void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& link,
+                    Prompts& prompts);
+
+}  // namespace vertan::ui
