@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTreeView>
 #include <algorithm>
+#include <iterator>
 
 namespace vertan::ui {
 namespace {
@@ -20,15 +21,18 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
     box.exec();
 }
 
-// Qt's own dialog opens so narrow that long names and dates are cut: it is made wider, and the
-// name column gets most of the room. A dialog of the platform has no such view and keeps its size.
+// Qt's own dialog opens so narrow that long names, sizes and dates are cut: it is made wider
+// and every column gets room for its texts. A dialog of the platform has no such view and
+// keeps its size.
 void MakeColumnsReadable(QFileDialog& dialog) {
     auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!details) return;
-    constexpr int kWidth = 800, kHeight = 500, kNameWidth = 380;
+    constexpr int kWidth = 920, kHeight = 500;
+    constexpr int kColumnWidths[] = {360, 100, 130, 150};  // name, size, type, date
     dialog.resize(std::max(dialog.width(), kWidth), std::max(dialog.height(), kHeight));
     dialog.setViewMode(QFileDialog::Detail);
-    details->header()->resizeSection(0, kNameWidth);
+    for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
+        details->header()->resizeSection(column, kColumnWidths[column]);
 }
 
 // Neither dialog insists on an existing file; a name typed without an extension gets `suffix`.
