@@ -8,9 +8,6 @@ namespace vertan {
 
 namespace {
 
-// The stored value of π² (the square of 3.14159).
-constexpr double kPiSquared = 9.869587728099999;
-
 // Parameters of one axis: Y takes Ly, i_y,red, kby (from e0_y and B), Dy, Ncry.
 struct AxisTexts {
     const char* slenderness;
@@ -69,7 +66,7 @@ AxisDeflection AxisFactor(StageOutput& w, const MaterialSet& m, double Nx, const
         w.Value(t.slenderness, slenderness, 2, " <= 14 - выполнено");
     } else {
         w.Value(t.slenderness, slenderness, 2, " <= 14 - не выполнено");
-        const double ks = 0.7;
+        const double ks = kSteelStiffnessFactor;
         w.Value("Коэффициент для определения изгибной жёсткости: ks = ", ks, 1, "");
         const double kb = Div(0.15, 2.0 * (Div(a.e0, a.side) + 0.3));
         w.Value(t.kb, kb, 2, "");

@@ -8,6 +8,12 @@
 
 namespace vertan {
 
+// The stored value of π² (the square of 3.14159), of the critical forces.
+inline constexpr double kPiSquared = 9.869587728099999;
+
+// The stiffness factor ks of the bars and the I-beam.
+inline constexpr double kSteelStiffnessFactor = 0.7;
+
 // One axis of section 2. Above the stiffness threshold the stiffness and the critical force
 // are computed; below it they stay zero and the deflection factor is 1.
 struct AxisDeflection {

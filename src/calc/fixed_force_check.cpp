@@ -1,0 +1,95 @@
+#include "calc/fixed_force_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "util/errors.h"
+
+namespace vertan {
+
+namespace {
+
+// The checked operations of the check, answering false where the check would stop.
+bool Quotient(double a, double b, double& q) {
+    if (b == 0.0) return false;
+    q = a / b;
+    return std::isfinite(q);
+}
+
+}  // namespace
+
+std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double N,
+                                                   std::string* why) {
+    CheckInputs c = in;
+    c.loads = CheckLoads{N, 0, 0};
+    c.described = nullptr;
+    CheckResult r;
+    try {
+        r = RunColumnCheck(c);
+    } catch (const std::exception& e) {
+        if (why) *why = e.what();
+        return std::nullopt;
+    }
+    FixedForceCheck f;
+    f.N_ = N;
+    f.runValid_ = r.RunValid;
+    f.M_maxY_ = r.passY.M_max;
+    f.M_maxZ_ = r.passZ.M_max;
+    f.N_ult_ = r.N_ult();
+    f.Eb1_ = c.materials.Eb1;
+    const MaterialSet& m = c.materials;
+    const ReducedSection& red = r.deflection.red;
+    const double floor = std::max(c.L / 600, 10.0);
+    const double Ly = c.Ly, Lz = c.Lz;
+    f.y_ = {r.deflection.y.slenderness > 14,
+            c.B,
+            red.I_y_red,
+            kSteelStiffnessFactor * (m.Es * red.I_ys + m.Est * c.steel.Iy),
+            Ly * Ly,
+            std::max(floor, c.B / 30),
+            (c.B - 2 * c.a1) / 2};
+    f.z_ = {r.deflection.z.slenderness > 14,
+            c.H,
+            red.I_z_red,
+            kSteelStiffnessFactor * (m.Es * red.I_zs + m.Est * c.steel.Iz),
+            Lz * Lz,
+            std::max(floor, c.H / 30),
+            (c.H - 2 * c.a2) / 2};
+    return f;
+}
+
+bool FixedForceCheck::Factor(const Axis& a, double e0, double& eta, bool& lost) const {
+    eta = 1;
+    lost = false;
+    if (!a.slender) return true;
+    double ratio = 0, kb = 0, Ncr = 0, share = 0;
+    if (!Quotient(e0, a.side, ratio) || !Quotient(0.15, 2.0 * (ratio + 0.3), kb)) return false;
+    const double D = kb * Eb1_ * a.I_red + a.bars;
+    if (!std::isfinite(D) || !Quotient(kPiSquared * D, a.L0squared, Ncr)) return false;
+    if (!Quotient(N_, Ncr, share) || !Quotient(1, 1 - share, eta)) return false;
+    lost = N_ > Ncr;
+    return true;
+}
+
+MomentVerdict FixedForceCheck::Judge(double My, double Mz) const {
+    MomentVerdict v;
+    double ratioY = 0, ratioZ = 0;
+    if (!Quotient(Mz, N_, ratioY) || !Quotient(My, N_, ratioZ)) return v;
+    const double e0_y = std::max(y_.e0floor, ratioY);
+    const double e0_z = std::max(z_.e0floor, ratioZ);
+    double etaY = 1, etaZ = 1;
+    bool lostY = false, lostZ = false;
+    if (!Factor(y_, e0_y, etaY, lostY) || !Factor(z_, e0_z, etaZ, lostZ)) return v;
+    const double e_1_y = y_.lever + e0_y * etaZ;
+    const double e_1_z = z_.lever + e0_z * etaY;
+    if (!std::isfinite(e_1_y) || !std::isfinite(e_1_z)) return v;
+    double NyMax = 0, NzMax = 0, invY = 0, invZ = 0, invUlt = 0, Ncr = 0;
+    if (!Quotient(M_maxY_, e_1_z, NyMax) || !Quotient(M_maxZ_, e_1_y, NzMax)) return v;
+    if (!Quotient(1, NyMax, invY) || !Quotient(1, NzMax, invZ) || !Quotient(1, N_ult_, invUlt))
+        return v;
+    if (!Quotient(1, invY + invZ - invUlt, Ncr) || !Quotient(N_, Ncr, v.kmax)) return v;
+    v.ensured = runValid_ && v.kmax >= 0 && v.kmax <= 1 && !lostY && !lostZ;
+    return v;
+}
+
+}  // namespace vertan

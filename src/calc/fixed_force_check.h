@@ -1,0 +1,59 @@
+// The check at one axial force, for any pair of moments. At a fixed N the axis passes (the
+// compressed-zone scans and the limit moments) do not depend on the moments, so they run once,
+// through the whole check with both moments zero; what the moments change afterwards (the
+// eccentricities e0, the stiffness factor kb and with it the critical forces and the deflection
+// factors, the eccentricities e_1, the limit forces, Ncr and kmax) is a handful of operations
+// done here in the same order as the check does them, so the verdict is the check's, bit for bit.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "calc/column_check.h"
+
+namespace vertan {
+
+struct MomentVerdict {
+    double kmax = 0;
+    bool ensured = false;  // RunValid, 0 <= kmax <= 1 and no stability lost
+};
+
+class FixedForceCheck {
+  public:
+    // Runs the passes at N (in N; positive). Empty when the check itself stops at this force
+    // (a scan that finds no compressed zone, an arithmetic fault); `why` then says why.
+    static std::optional<FixedForceCheck> At(const CheckInputs& in, double N,
+                                             std::string* why = nullptr);
+
+    // The verdict of the check with the loads (N, My, Mz), moments in N·mm (magnitudes). A load
+    // at which the check would stop on an arithmetic fault is not ensured.
+    MomentVerdict Judge(double My, double Mz) const;
+
+    double N() const { return N_; }
+    bool runValid() const { return runValid_; }
+    double M_maxY() const { return M_maxY_; }
+    double M_maxZ() const { return M_maxZ_; }
+    double N_ult() const { return N_ult_; }
+
+  private:
+    // One axis of the deflection stage above the slenderness threshold; below it eta = 1.
+    struct Axis {
+        bool slender = false;
+        double side = 0;       // B about Y, H about Z
+        double I_red = 0;      // of the reduced section
+        double bars = 0;       // ks · (Es · I_s + Est · I_steel)
+        double L0squared = 0;  // the effective length squared
+        double e0floor = 0;    // the accidental eccentricity: max(L/600, side/30, 10)
+        double lever = 0;      // the half distance between the tensioned bars, e_1 without e0
+    };
+    // eta and whether the stability is lost, for an eccentricity e0; false on a fault.
+    bool Factor(const Axis& a, double e0, double& eta, bool& lost) const;
+
+    double N_ = 0;
+    bool runValid_ = false;
+    double M_maxY_ = 0, M_maxZ_ = 0, N_ult_ = 0;
+    double Eb1_ = 0;
+    Axis y_, z_;  // y_: about Y (e0_y from Mz, side B); z_: about Z (e0_z from My, side H)
+};
+
+}  // namespace vertan
