@@ -37,25 +37,24 @@ std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double
     f.M_maxZ_ = r.passZ.M_max;
     f.N_ult_ = r.N_ult();
     f.Eb1_ = c.materials.Eb1;
-    const MaterialSet& m = c.materials;
     const ReducedSection& red = r.deflection.red;
-    const double floor = std::max(c.L / 600, 10.0);
-    const double Ly = c.Ly, Lz = c.Lz;
-    f.y_ = {r.deflection.y.slenderness > 14,
-            c.B,
-            red.I_y_red,
-            kSteelStiffnessFactor * (m.Es * red.I_ys + m.Est * c.steel.Iy),
-            Ly * Ly,
-            std::max(floor, c.B / 30),
-            (c.B - 2 * c.a1) / 2};
-    f.z_ = {r.deflection.z.slenderness > 14,
-            c.H,
-            red.I_z_red,
-            kSteelStiffnessFactor * (m.Es * red.I_zs + m.Est * c.steel.Iz),
-            Lz * Lz,
-            std::max(floor, c.H / 30),
-            (c.H - 2 * c.a2) / 2};
+    f.y_ = MakeAxis(c, r.deflection.y, c.B, red.I_y_red, red.I_ys, c.steel.Iy, c.Ly, c.a1);
+    f.z_ = MakeAxis(c, r.deflection.z, c.H, red.I_z_red, red.I_zs, c.steel.Iz, c.Lz, c.a2);
     return f;
+}
+
+FixedForceCheck::Axis FixedForceCheck::MakeAxis(const CheckInputs& c, const AxisDeflection& d,
+                                                double side, double I_red, double I_s,
+                                                double I_steel, float L0, double cornerOffset) {
+    const MaterialSet& m = c.materials;
+    const double L0d = L0;
+    return {d.slenderness > 14,
+            side,
+            I_red,
+            kSteelStiffnessFactor * (m.Es * I_s + m.Est * I_steel),
+            L0d * L0d,
+            std::max({c.L / 600, side / 30, 10.0}),
+            (side - 2 * cornerOffset) / 2};
 }
 
 bool FixedForceCheck::Factor(const Axis& a, double e0, double& eta, bool& lost) const {

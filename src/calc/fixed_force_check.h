@@ -46,6 +46,9 @@ class FixedForceCheck {
         double e0floor = 0;    // the accidental eccentricity: max(L/600, side/30, 10)
         double lever = 0;      // the half distance between the tensioned bars, e_1 without e0
     };
+    // side: B about Y, H about Z; cornerOffset: a1 about Y, a2 about Z.
+    static Axis MakeAxis(const CheckInputs& c, const AxisDeflection& d, double side, double I_red,
+                         double I_s, double I_steel, float L0, double cornerOffset);
     // eta and whether the stability is lost, for an eccentricity e0; false on a fault.
     bool Factor(const Axis& a, double e0, double& eta, bool& lost) const;
 
