@@ -12,14 +12,17 @@ void BM_Diagrams(benchmark::State& state) {
     const auto project = OpenBenchProject(BenchProject::kDefault);
     const CheckInputs in = CheckInputsFrom(project->session.project());
     size_t vertices = 0;
+    int checks = 0;
     for (auto _ : state) {
         const InteractionDiagrams d = ComputeInteractionDiagrams(in);
         vertices = 0;
         for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
             for (const auto& piece : c->pieces) vertices += piece.size();
+        checks = d.forceChecks;
         benchmark::DoNotOptimize(vertices);
     }
     state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["checks"] = checks;
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace vertan {
 
 namespace {
 
-constexpr int kCoarseForces = 16;      // the first forces of the N–M curves, over (0, N_hi]
+constexpr int kCoarseForces = 8;       // the first forces of the N–M curves, over (0, N_hi]
 constexpr double kStartShare = 0.005;  // the N–M curves start at this share of their top
 // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a fixed
 // moment has small teeth along N; where kmax with the moment zero comes this close to 1, a tooth
 // can leave a narrow gap, so intervals there are split down to the bracket.
-constexpr double kGapMargin = 0.005;
+constexpr double kGapMargin = 0.002;
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
 constexpr double kQuarterTurn = 1.5707963267948966;
 
@@ -140,9 +140,13 @@ class ForceCurves {
         if (!piece.empty()) curve.pieces.push_back(std::move(piece));
     }
 
+    int checks() const { return checks_; }
+
   private:
     bool Add(const std::vector<double>& forces) {
         if (forces.empty()) return true;
+        checks_ += static_cast<int>(forces.size());
+        ++rounds_;
         std::vector<ForceSample> added = SampleForces(in_, forces, control_, acc_.vertex);
         if (added.empty()) return false;
         for (ForceSample& s : added) {
@@ -154,12 +158,15 @@ class ForceCurves {
                 ForceSample& a = *(at - 1);
                 const ForceSample& b = *at;
                 for (int c = 0; c < 2; ++c) {
-                    const double peak = Largest(c);
+                    const double tolerance = acc_.chord * Largest(c);
+                    const bool clear = Ensured(a, c) && Ensured(s, c) && Ensured(b, c) &&
+                                       std::max({a.k0[c], s.k0[c], b.k0[c]}) < 1 - kGapMargin;
                     const bool smooth =
-                        Ensured(a, c) && Ensured(s, c) && Ensured(b, c) &&
-                        std::max({a.k0[c], s.k0[c], b.k0[c]}) < 1 - kGapMargin &&
-                        std::fabs(s.M[c] - (a.M[c] + b.M[c]) / 2) <= acc_.chord * peak;
-                    a.settled[c] = s.settled[c] = smooth;
+                        clear && std::fabs(s.M[c] - (a.M[c] + b.M[c]) / 2) <= tolerance;
+                    // Otherwise a half whose ends differ by less than the tolerance holds no
+                    // step: the boundary between is monotone but for teeth smaller than that.
+                    a.settled[c] = smooth || (clear && std::fabs(s.M[c] - a.M[c]) <= tolerance);
+                    s.settled[c] = smooth || (clear && std::fabs(b.M[c] - s.M[c]) <= tolerance);
                 }
             }
             samples_.insert(at, s);
@@ -197,6 +204,7 @@ class ForceCurves {
     const DiagramAccuracy& acc_;
     std::vector<ForceSample> samples_;  // by N
     double top_[2] = {-1, -1}, start_[2] = {0, 0};
+    int checks_ = 0, rounds_ = 0;
 };
 
 DiagramPoint Along(double angle, double t) {
@@ -322,6 +330,7 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
         d.cancelled = true;
         return d;
     }
+    d.forceChecks = forces.checks() + 2;
     forces.Fill(d.nMy, 0);
     forces.Fill(d.nMz, 1);
     FillMomentCurve(in, control, accuracy, d);

@@ -31,6 +31,7 @@ struct InteractionDiagrams {
     DiagramCurve nMy, nMz, myMz;
     std::string error;  // why no diagram at all can be made: the run is not valid
     bool cancelled = false;
+    int forceChecks = 0;  // whole checks run, one for each axial force tried
 };
 
 struct DiagramControl {
