@@ -3,9 +3,11 @@
 #include <ostream>
 
 #include "cli/json_text.h"
+#include "project/file_access.h"
 #include "project/text_file.h"
 #include "session/session.h"
 #include "util/errors.h"
+#include "util/utf8_path.h"
 
 namespace vertan {
 
@@ -13,7 +15,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--select WHAT [--all-series]] FILE.Vertan…\n"
+    "                     [--section-image FILE.png] [--select WHAT [--all-series]]\n"
+    "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
@@ -78,7 +81,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
-                   a == "--select") {
+                   a == "--select" || a == "--diagrams" || a == "--diagrams-svg") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--decimal-separator") {
@@ -91,6 +94,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                     return "--select ожидает profile, profile+da или profile+da+counts: «" + v +
                            "»";
                 o.select = v;
+            } else if (a == "--diagrams") {
+                o.diagramsJson = v;
+            } else if (a == "--diagrams-svg") {
+                o.diagramsSvg = v;
             } else {
                 o.sectionImage = v;
             }
@@ -106,11 +113,51 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
+    if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
+        return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     return std::nullopt;
 }
 
+namespace {
+
+// The diagrams of the opened project into the files asked for; false when a curve could not be
+// made or a file not written (the reason then goes to `error`).
+bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
+                   const DiagramSvgWriter& writeDiagram, std::optional<std::string>& error) {
+    const InteractionDiagrams d = ProjectDiagrams(project);
+    bool ok = AllDiagramsMade(d);
+    if (!options.diagramsJson.empty()) {
+        try {
+            ReplaceFileContent(PathFromUtf8(options.diagramsJson), DiagramsJson(d) + "\n");
+        } catch (const std::exception& e) {
+            if (!error) error = e.what();
+            ok = false;
+        }
+    }
+    if (!options.diagramsSvg.empty()) {
+        for (const DiagramPlot& plot : DiagramPlots(d, project)) {
+            const std::string file = options.diagramsSvg + "-" + plot.fileSuffix + ".svg";
+            if (auto e = writeDiagram(plot, file)) {
+                if (!error) error = *e;
+                ok = false;
+            }
+        }
+    }
+    if (ok) return true;
+    if (!error) {
+        std::string why = d.error;
+        for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
+            if (why.empty() && c->empty()) why = c->error;
+        error = "диаграммы взаимодействия не построены: " + why;
+    }
+    return false;
+}
+
+}  // namespace
+
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
-                               const SectionImageWriter& writeImage) {
+                               const SectionImageWriter& writeImage,
+                               const DiagramSvgWriter& writeDiagram) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -147,6 +194,11 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     out.checkMessage = session.project().status.message;
     out.calculateEnabled = session.project().status.calculateEnabled;
     if (completed) out.results = session.results().boxes;
+    if (opened && (!options.diagramsJson.empty() || !options.diagramsSvg.empty())) {
+        std::optional<std::string> error;
+        out.diagramsFailed = !WriteDiagrams(session.project(), options, writeDiagram, error);
+        if (!out.error) out.error = error;
+    }
     if (opened && !options.select.empty()) {
         try {
             SelectionReport selection;
@@ -185,7 +237,8 @@ std::string OutcomeToJson(const FileOutcome& o) {
 }
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
-                  const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err) {
+                  const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
+                  const DiagramSvgWriter& writeDiagram) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -197,16 +250,22 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                "она не рисует\n";
         return 2;
     }
+    if (!options.diagramsSvg.empty() && !writeDiagram) {
+        err << "vertan-report: --diagrams-svg недоступен: эта сборка vertan-report без Qt, "
+               "она не рисует\n";
+        return 2;
+    }
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage);
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
             continue;
         }
-        const bool abandoned = o.error.has_value() || (o.calculateEnabled && o.report.empty());
+        const bool abandoned =
+            o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;
         if (options.json) {
             out << OutcomeToJson(o) << "\n";

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/diagram_output.h"
 #include "cli/selection_output.h"
 #include "model/materials.h"
 
@@ -25,6 +26,8 @@ struct ToolOptions {
     std::string sectionImage;  // PNG path, empty when not asked for
     std::string select;        // what --select varies, empty when not asked for
     bool allSeries = false;
+    std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
+    std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
     std::vector<std::string> files;
 };
 
@@ -43,6 +46,7 @@ struct FileOutcome {
     std::optional<std::string> error;
     bool unreadable = false;
     std::optional<SelectionReport> selection;
+    bool diagramsFailed = false;  // asked for, and a curve could not be made or written
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;
@@ -51,13 +55,15 @@ using SectionImageWriter =
     std::function<std::optional<std::string>(Session& session, const std::string& path)>;
 
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char separator,
-                               const SectionImageWriter& writeImage);
+                               const SectionImageWriter& writeImage,
+                               const DiagramSvgWriter& writeDiagram = {});
 
 std::string OutcomeToJson(const FileOutcome& outcome);
 
 // The whole tool: returns the exit status (0 every run completed, 1 one was abandoned,
 // 2 usage error or an unreadable file).
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
-                  const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err);
+                  const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
+                  const DiagramSvgWriter& writeDiagram = {});
 
 }  // namespace vertan

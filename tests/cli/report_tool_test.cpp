@@ -129,6 +129,66 @@ TEST(ReportTool, SelectionListsTheLightestPassingProfiles) {
         EXPECT_NE(json.out.find(part), std::string::npos) << part;
 }
 
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("vertan-" + std::to_string(::getpid()) + "-" + name);
+}
+
+// The [a, b] pairs of one curve's "points" in the diagrams' JSON.
+std::vector<std::pair<double, double>> CurvePoints(const std::string& json,
+                                                   const std::string& key) {
+    std::vector<std::pair<double, double>> points;
+    size_t at = json.find("\"points\": [", json.find("\"" + key + "\""));
+    if (at == std::string::npos) return points;
+    at += 11;
+    while (json[at] == '[' || json.compare(at, 3, ", [") == 0) {
+        at = json.find('[', at) + 1;
+        char* end = nullptr;
+        const double a = std::strtod(json.c_str() + at, &end);
+        const double b = std::strtod(end + 1, &end);
+        points.emplace_back(a, b);
+        at = static_cast<size_t>(end - json.c_str()) + 1;
+    }
+    return points;
+}
+
+TEST(ReportTool, DiagramsAreWrittenAsJsonInKilonewtons) {
+    const std::filesystem::path file = TempFile("diagrams.json");
+    const ToolRun r = Tool({"--diagrams", file.string(), kDefault});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string json = ReadFile(file.string());
+    EXPECT_EQ(json.rfind("{\"N_My\": {\"Mz\": 196.200, \"points\": [[", 0), 0u)
+        << json.substr(0, 80);
+    EXPECT_NE(json.find("\"N_Mz\": {\"My\": 490.500, \"points\": [["), std::string::npos);
+    EXPECT_NE(json.find("\"My_Mz\": {\"N\": 7700.000, \"points\": [["), std::string::npos);
+    EXPECT_NE(json.find("\"error\": null}\n"), std::string::npos);
+    for (const char* key : {"N_My", "N_Mz"}) {
+        SCOPED_TRACE(key);
+        const auto points = CurvePoints(json, key);
+        ASSERT_GT(points.size(), 20u);
+        EXPECT_LE(points.front().first, 0.01 * points.back().first);
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            EXPECT_LT(points[i].first, points[i + 1].first);
+        for (const auto& [N, M] : points) EXPECT_GE(M, 0);
+    }
+    const auto quarter = CurvePoints(json, "My_Mz");
+    ASSERT_GT(quarter.size(), 10u);
+    EXPECT_EQ(quarter.front().second, 0);
+    EXPECT_EQ(quarter.back().first, 0);
+    std::filesystem::remove(file);
+}
+
+TEST(ReportTool, DiagramsThatCannotBeMadeSayWhyAndExitWithOne) {
+    const std::filesystem::path file = TempFile("no-diagrams.json");
+    const ToolRun r = Tool({"--diagrams", file.string(), "--override", "Rb=0", "--override", "Ry=0",
+                            "--override", "Rsc=0", kDefault});
+    EXPECT_EQ(r.status, 1);
+    const std::string json = ReadFile(file.string());
+    EXPECT_EQ(json.rfind("{\"error\": \"", 0), 0u) << json;
+    EXPECT_NE(json.find("Rb·b"), std::string::npos) << json;
+    std::filesystem::remove(file);
+}
+
 TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
     const struct {
         std::vector<std::string> args;
@@ -143,6 +203,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--section-image", "section.png", kDefault}, "без Qt"},
         {{"--select", "everything", kDefault}, "--select"},
         {{"--all-series", kDefault}, "--all-series"},
+        {{"--diagrams-svg", "diagram", kDefault}, "без Qt"},
+        {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,0 +1,26 @@
+// vertan-report --diagrams and --diagrams-svg: the three interaction diagrams of the opened
+// project as JSON (kN and kN·m, first quadrant, each curve in order along it) and as pictures.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calc/interaction_diagrams.h"
+#include "session/diagram_plots.h"
+
+namespace vertan {
+
+// {"N_My": {"Mz": …, "points": [[N, My], …], "pieces": [n, …]}, "N_Mz": …, "My_Mz": …,
+// "error": null}. "pieces" counts the points of each piece where a curve has gaps; a curve that
+// cannot be made has no points and its own "error"; "error" at the top names the first reason.
+std::string DiagramsJson(const InteractionDiagrams& d);
+
+// Whether every curve was made.
+bool AllDiagramsMade(const InteractionDiagrams& d);
+
+// Writes one picture to a file; returns an error text on failure.
+using DiagramSvgWriter =
+    std::function<std::optional<std::string>(const DiagramPlot& plot, const std::string& path)>;
+
+}  // namespace vertan

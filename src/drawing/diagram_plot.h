@@ -1,0 +1,35 @@
+// What one interaction diagram shows, in the units of its axes (kN, kN·m): the outlines, the
+// marked loads and the titles. The session fills it; a chart draws it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vertan {
+
+struct PlotPoint {
+    double x = 0, y = 0;
+};
+
+struct PlotMarker {
+    std::string name;  // «Расчётная точка»
+    PlotPoint at;
+    bool ensured = false;
+    double kmax = 0;
+    bool governing = false;
+};
+
+enum class DiagramKind { NMy, NMz, MyMz };
+
+struct DiagramPlot {
+    DiagramKind kind = DiagramKind::NMy;
+    std::string title;           // «N–My при Mz = 196,2 кН·м»
+    std::string xTitle, yTitle;  // with units
+    std::string fileSuffix;      // "N-My", "N-Mz", "My-Mz"
+    // Closed or open outlines, each a polyline; empty with `error` set when there is no curve.
+    std::vector<std::vector<PlotPoint>> lines;
+    std::vector<PlotMarker> markers;
+    std::string error;
+};
+
+}  // namespace vertan
