@@ -12,6 +12,10 @@ if(VERTAN_SANITIZE)
     -fno-omit-frame-pointer)
   target_link_options(vertan_warnings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(VERTAN_SANITIZE_THREAD)
+  target_compile_options(vertan_warnings INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(vertan_warnings INTERFACE -fsanitize=thread)
+endif()
 if(VERTAN_FUZZ)
   # Coverage for libFuzzer in every library the targets link; the fuzz targets themselves add
   # the fuzzer's main. Sanitizers stop at the first report so the fuzzer keeps the input.

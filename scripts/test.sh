@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test: the normal build (core,
 # session, window tests offscreen, benchmarks built but not run), then the whole test suite
-# again under AddressSanitizer + UndefinedBehaviorSanitizer. VERTAN_FUZZ_SECONDS=N also runs
-# each fuzz target for N seconds.
+# again under AddressSanitizer + UndefinedBehaviorSanitizer, and the two-thread tests under
+# ThreadSanitizer. VERTAN_FUZZ_SECONDS=N also runs each fuzz target for N seconds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -27,6 +27,9 @@ cmake --build "$root/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" QTEST_DISABLE_STACK_DUMP=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 900
+
+echo "== Threads (ThreadSanitizer) =="
+"$root/scripts/test-threads.sh"
 
 if [ "${VERTAN_FUZZ_SECONDS:-0}" -gt 0 ]; then
   echo "== Fuzzing, ${VERTAN_FUZZ_SECONDS} s per target =="
