@@ -1,6 +1,7 @@
 #include "calc/column_check.h"
 
 #include "calc/input_section.h"
+#include "model/design_limits.h"
 
 namespace vertan {
 
@@ -41,10 +42,10 @@ void CoverChecks(const CheckInputs& c, CheckResult& r, StageOutput& out) {
     const double rad = c.materials.da / 2;
     const double c_H = (c.H - c.steel.hst) / 2;
     const double c_B = (c.B - c.steel.bst) / 2;
-    Check(c.a1 - rad < 15, RunCheck::kCoverA1, r, out);
-    Check(c.a2 - rad < 15, RunCheck::kCoverA2, r, out);
-    Check(c_H - c.a2 - rad < 15, RunCheck::kSteelFitsHeight, r, out);
-    Check(c_B < 15, RunCheck::kSteelFitsWidth, r, out);
+    Check(c.a1 - rad < limits::kMinCover, RunCheck::kCoverA1, r, out);
+    Check(c.a2 - rad < limits::kMinCover, RunCheck::kCoverA2, r, out);
+    Check(c_H - c.a2 - rad < limits::kMinCover, RunCheck::kSteelFitsHeight, r, out);
+    Check(c_B < limits::kMinCover, RunCheck::kSteelFitsWidth, r, out);
 }
 
 // Section 1 up to the bars, with the check made between its pieces.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/design_limits.h"
 #include "util/checked_math.h"
 
 namespace vertan {
@@ -62,7 +63,7 @@ AxisDeflection AxisFactor(StageOutput& w, const MaterialSet& m, double Nx, const
     r.slenderness = slenderness;
     double eta = 1;
     bool lost = false;
-    if (slenderness <= 14) {
+    if (slenderness <= limits::kStiffSlenderness) {
         w.Value(t.slenderness, slenderness, 2, " <= 14 - выполнено");
     } else {
         w.Value(t.slenderness, slenderness, 2, " <= 14 - не выполнено");

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "calc/reduced_section.h"
+#include "calc/constructive_checks.h"
 #include "model/catalogue.h"
+#include "model/design_limits.h"
 #include "model/number_text.h"
 #include "util/checked_math.h"
 #include "util/number_format.h"
@@ -21,7 +22,7 @@ CornerOffsets CornerOffsetsFrom(const ColumnInput& in, double da) {
 
 int CountListBound(double S, double r) {
     const double X = Div(S - 2 * r, 4 * r);
-    const double nmax = (X + 1 > 30) ? 30 : 1 + X;
+    const double nmax = (X + 1 > limits::kMaxBarsPerSide) ? limits::kMaxBarsPerSide : 1 + X;
     const double truncated = std::trunc(nmax);
     return truncated < 2 ? 2 : static_cast<int>(truncated);
 }
@@ -115,77 +116,6 @@ double LengthFactor(ListPosition position) {
     return NumberFromText(text);
 }
 
-int LimitChecking(ProjectState& p, double& value) {
-    const ColumnInput& in = p.input;
-    const double da = NumberFromText(in.ED_da);
-    const double r = da / 2;
-    const CornerOffsets off = CornerOffsetsFrom(in, da);
-    const double c1 = off.a1 - r;
-    const double c2 = off.a2 - r;
-    const double H = NumberFromText(in.ED_H);
-    const double B = NumberFromText(in.ED_B);
-    const SteelSection& st = p.steel;
-
-    if (da < 12.0) return value = 12 - da, 1;
-    if (da > c1 || da > c2) {
-        const double d1 = da - c1, d2 = da - c2;
-        value = d1 > d2 ? d1 : d2;
-        return 2;
-    }
-    if (c1 > B / 4) return value = c1, 8;
-    if (c2 > H / 4) return value = c2, 9;
-    if (c1 + 2 * da > (H - st.hst) / 2) return value = da, 3;
-    if (c2 + 2 * da > (B - st.bst) / 2) return value = da, 4;
-
-    UpdateSteelSection(p.input, p.steel);
-    const double mu = Div(p.layout.ns * p.materials.Fs + p.steel.Fst, B * H) * 100;
-    if (mu > 15.0) return value = mu, 5;
-
-    p.Recompute();
-    const ReducedSection red =
-        ComputeReducedSection(p.materials, p.steel, p.layout, H, B, AreaGrouping::kNetConcrete);
-    const double L = std::fabs(NumberFromText(in.ED_L));
-    const double muY = LengthFactor(in.CB_L0_Y);
-    const double muZ = LengthFactor(in.CB_L0_Z);
-    const double lambdaZ = Div(L * muZ, Sqrt(Div(red.I_z_red, red.Ared)));
-    const double lambdaY = Div(L * muY, Sqrt(Div(red.I_y_red, red.Ared)));
-    if (lambdaZ > 80.0) return value = lambdaZ, 6;
-    if (lambdaY > 80.0) return value = lambdaY, 7;
-    return 0;
-}
-
-std::string CheckMessage(int code, double v, char sep) {
-    const char* slenderTail = "превышает допустимое значение 80,0 (п. 8.3.2.3 СП 266.1325800)";
-    switch (code) {
-        case 0:
-            return " ";
-        case 1:
-            return "Диаметр арматуры менее 12 мм";
-        case 2:
-            return "Ограничение на толщину защитного слоя бетона нарушено на " +
-                   FormatGeneral(v, sep) + " мм";
-        case 3:
-            return "Расстояние по оси Z от полки двутавра до стержня менее " +
-                   FormatGeneral(v, sep) + " мм";
-        case 4:
-            return "Расстояние по оси Y от полки двутавра до стержня менее " +
-                   FormatGeneral(v, sep) + " мм";
-        case 5:
-            return "Процент армирования жесткой и гибкой арматурой равен " +
-                   FormatFixed(v, 1, sep) +
-                   "%, что превышает допустимое значение 15% (п. 8.3.5.1 СП 266.1325800)";
-        case 6:
-            return "Гибкость в направлении оси Z " + FormatFixed(v, 1, sep) + " " + slenderTail;
-        case 7:
-            return "Гибкость в направлении оси Y " + FormatFixed(v, 1, sep) + " " + slenderTail;
-        case 8:
-            return "Горизонтальная привязка задана больше четверти высоты сечения";
-        case 9:
-            return "Вертикальная привязка задана больше четверти ширины сечения";
-    }
-    return " ";
-}
-
 void UpdateSection(ProjectState& p) {
     ColumnInput& in = p.input;
     const double H = NumberFromText(in.ED_H);
@@ -209,11 +139,10 @@ void UpdateSection(ProjectState& p) {
         for (int i = 0; i + 1 < L.n_row; ++i) p.spacing.gapZ[i] = L.step2;
     PlaceBars(L, p.spacing, in.CheckBox_ext, H, B, da, off, p.steel);
 
-    double value = 0;
-    const int code = LimitChecking(p, value);
-    p.status.code = code;
-    p.status.message = CheckMessage(code, value, p.decimalSeparator);
-    p.status.calculateEnabled = (code == 0);
+    const ConstructiveFinding finding = CheckConstruction(p);
+    p.status.failed = finding.check;
+    p.status.message = ConstructiveMessage(finding, p.decimalSeparator);
+    p.status.calculateEnabled = finding.check == ConstructiveCheck::kNone;
 }
 
 }  // namespace vertan

@@ -1,4 +1,4 @@
-// The section update: count lists, spacings, bar placement around the I-beam, and the
+// The section update: count lists, spacings, bar placement around the I-beam, then the
 // constructive checks with their message.
 #pragma once
 
@@ -19,13 +19,6 @@ int CountListBound(double S, double r);
 // Places the bars of `layout` (n_row, n_col, steps and gaps already set).
 void PlaceBars(BarLayout& layout, const RowSpacing& spacing, bool edgesOnly, double H, double B,
                double da, const CornerOffsets& offsets, const SteelSection& steel);
-
-// The constructive checks: 0 when all pass, else the code (1..9) of the first that fails, with
-// its value written to `value`.
-int LimitChecking(ProjectState& p, double& value);
-
-// The text of Label_Message for a check code and its value.
-std::string CheckMessage(int code, double value, char separator);
 
 // Rebuilds the count lists, the layout, the check message and the enabled state of the
 // calculate command. The picture is the session's: it blanks it and takes the drawing scale

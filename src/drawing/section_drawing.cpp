@@ -6,6 +6,7 @@
 
 #include "drawing/dimension_chains.h"
 #include "drawing/pixel_frame.h"
+#include "model/design_limits.h"
 
 namespace vertan {
 
@@ -64,7 +65,7 @@ void DrawAxes(Canvas& c, const PixelFrame& f) {
 
 void DrawSection(Canvas& c, const DrawingInput& given) {
     static const BarLayout kNoBars{};
-    static const std::array<double, 30> kNoGaps{};
+    static const GapArray kNoGaps{};
     DrawingInput in = given;
     if (!in.layout) in.layout = &kNoBars;
     if (!in.gapZ) in.gapZ = &kNoGaps;

@@ -7,6 +7,7 @@
 
 #include "drawing/canvas.h"
 #include "model/bar_layout.h"
+#include "model/row_spacing.h"
 
 namespace vertan {
 
@@ -24,9 +25,9 @@ float DrawingScale(int W, int Hp, double H, double B, double hst, double b);
 struct DrawingInput {
     float k = 0;  // from DrawingScale
     double H = 0, B = 0, da = 0, a2 = 0;
-    double b = 0, t = 0, hw = 0, s = 0;            // bst, tst, hwst, sst
-    const BarLayout* layout = nullptr;             // null: no bars, no rows
-    const std::array<double, 30>* gapZ = nullptr;  // null: all gaps zero
+    double b = 0, t = 0, hw = 0, s = 0;  // bst, tst, hwst, sst
+    const BarLayout* layout = nullptr;   // null: no bars, no rows
+    const GapArray* gapZ = nullptr;      // null: all gaps zero
 };
 
 // Everything after the blanking: concrete and bars, steel, axes, the four chains; ends with a

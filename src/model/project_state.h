@@ -6,6 +6,7 @@
 
 #include "model/bar_layout.h"
 #include "model/column_input.h"
+#include "model/constructive_check.h"
 #include "model/materials.h"
 #include "model/row_spacing.h"
 #include "model/steel_section.h"
@@ -14,8 +15,8 @@ namespace vertan {
 
 // What the section update shows besides the drawing.
 struct SectionStatus {
-    int code = 0;               // LimitChecking's code, 0 when every check passes
-    std::string message = " ";  // Label_Message
+    ConstructiveCheck failed = ConstructiveCheck::kNone;  // the first that fails
+    std::string message = " ";                            // Label_Message
     bool calculateEnabled = true;
 };
 

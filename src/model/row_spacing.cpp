@@ -19,8 +19,8 @@ std::string GridState::Cell(int column, int row) const {
 
 namespace {
 
-void FillOne(SpacingGrid& grid, const char* caption, int n, const std::array<double, 30>& gap,
-             double step, bool custom, char sep) {
+void FillOne(SpacingGrid& grid, const char* caption, int n, const GapArray& gap, double step,
+             bool custom, char sep) {
     grid.SetCell(0, 1, caption);
     int m = 0;
     if (n >= 4) {
@@ -34,13 +34,13 @@ void FillOne(SpacingGrid& grid, const char* caption, int n, const std::array<dou
         grid.SetEditable(false);
         m = n / 2;
     }
-    for (int i = 0; i < m && i < 30; ++i) {
+    for (int i = 0; i < m && i < limits::kMaxBarsPerSide; ++i) {
         grid.SetCell(i + 1, 0, "Ряд " + std::to_string(i + 1) + "-" + std::to_string(i + 2));
         grid.SetCell(i + 1, 1, FormatFixed(custom ? gap[i] : step, 1, sep));
     }
 }
 
-void ReadOne(std::array<double, 30>& gap, int n, double span, const SpacingGrid& grid) {
+void ReadOne(GapArray& gap, int n, double span, const SpacingGrid& grid) {
     if (n <= 3 || n > 31) return;
     const int m = n / 2 - 1;
     double sum = 0;

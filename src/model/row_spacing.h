@@ -6,13 +6,17 @@
 #include <string>
 
 #include "model/column_input.h"
+#include "model/design_limits.h"
 
 namespace vertan {
 
+// The distances of one direction; only the first count − 1 are in use.
+using GapArray = std::array<double, limits::kMaxBarsPerSide>;
+
 struct RowSpacing {
-    std::array<double, 30> gapY{};  // gapY[k]: positions k+1 and k+2 of every row
-    std::array<double, 30> gapZ{};  // gapZ[k]: rows k+1 and k+2
-    bool customY = false;           // true: gapY holds the user's distances
+    GapArray gapY{};       // gapY[k]: positions k+1 and k+2 of every row
+    GapArray gapZ{};       // gapZ[k]: rows k+1 and k+2
+    bool customY = false;  // true: gapY holds the user's distances
     bool customZ = false;
 };
 

@@ -205,7 +205,7 @@ TEST_F(ProjectFileOnDisk, ExamplesOpenAndSaveUnchanged) {
                              "b-series-short-term.Vertan", "large-section-12-rows.Vertan"}) {
         SCOPED_TRACE(name);
         const ProjectState p = Opened(ReadTextFileLines(examples / name));
-        EXPECT_EQ(p.status.code, 0) << p.status.message;
+        EXPECT_EQ(p.status.failed, ConstructiveCheck::kNone) << p.status.message;
         WriteTextFileLines(dir_ / name, WriteProjectLines(p));
         EXPECT_EQ(Bytes(dir_ / name), Bytes(examples / name));
     }
@@ -418,7 +418,7 @@ TEST(ReadProjectLines, SpacingsAreReadWithEitherDecimalMark) {
     const std::filesystem::path twelveRows =
         std::filesystem::path(VERTAN_SOURCE_DIR) / "examples" / "large-section-12-rows.Vertan";
     const ProjectState p = Opened(ReadTextFileLines(twelveRows), '.');
-    EXPECT_EQ(p.status.code, 0) << p.status.message;
+    EXPECT_EQ(p.status.failed, ConstructiveCheck::kNone) << p.status.message;
     EXPECT_EQ(p.layout.n_row, 12);
 }
 

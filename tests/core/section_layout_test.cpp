@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/constructive_checks.h"
 #include "project_fixture.h"
 #include "session/section_picture.h"
 
@@ -96,10 +97,14 @@ TEST(LimitChecking, FirstFailingCheckGivesItsCodeAndMessage) {
         p.input.RG_armatura = c.binding;
         p.Recompute();
         UpdateSectionAndPicture(p, nullptr);
-        EXPECT_EQ(p.status.code, c.code);
+        EXPECT_EQ(static_cast<int>(p.status.failed), c.code);
         EXPECT_EQ(p.status.message, c.message);
         EXPECT_EQ(p.status.calculateEnabled, c.code == 0);
     }
+}
+
+std::string CheckMessage(int code, double value, char separator) {
+    return ConstructiveMessage({static_cast<ConstructiveCheck>(code), value}, separator);
 }
 
 TEST(CheckMessage, FormatsValuesInTheirPatterns) {
@@ -122,7 +127,7 @@ TEST(LimitChecking, SlenderColumnFailsTheZCheckFirst) {
     ProjectState p = testing::DefaultProject();
     p.input.ED_L = "20000";
     UpdateSectionAndPicture(p, nullptr);
-    EXPECT_EQ(p.status.code, 6);  // both exceed 80; only the Z message is shown
+    EXPECT_EQ(static_cast<int>(p.status.failed), 6);  // both exceed 80; only the Z message is shown
     EXPECT_FALSE(p.status.calculateEnabled);
     p.input.ED_L = "3000";
     UpdateSectionAndPicture(p, nullptr);

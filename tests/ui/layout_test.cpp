@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "calc/section_layout.h"
+#include "calc/constructive_checks.h"
 #include "ui/about_program_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/material_param_form.h"
@@ -169,8 +169,9 @@ void LayoutTest::everyCheckMessageFitsLabelMessage() {
     auto* message = window.findChild<QLabel*>(QStringLiteral("Label_Message"));
     QVERIFY(message->font().bold());
     const QFontMetrics fm(message->font());
-    for (int code = 1; code <= 9; ++code) {
-        const QString text = QString::fromStdString(CheckMessage(code, 12345.6789, ','));
+    for (const ConstructiveRule& rule : ConstructiveRules()) {
+        const QString text =
+            QString::fromStdString(ConstructiveMessage({rule.check, 12345.6789}, ','));
         const QRect box =
             fm.boundingRect(QRect(0, 0, message->width(), 10000), Qt::TextWordWrap, text);
         QVERIFY2(box.height() <= message->height(), qPrintable(text));
