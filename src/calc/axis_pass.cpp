@@ -3,6 +3,7 @@
 #include "calc/axis_scan.h"
 #include "util/checked_math.h"
 #include "util/number_format.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -137,10 +138,10 @@ AxisPassResult RunAxisPass(StageOutput& w, const CheckInputs& c, const AxisLoad&
     w.Blank();
     w.Line("Расчёт предельной продольной силы по СП 266.1325800.2016, формула 7.1.");
     w.Value(Y ? "Предельный момент:          My_max = " : "Предельный момент:          Mz_max = ",
-            r.M_max / 1000000, 2, " кН*м;");
+            units::KilonewtonMetres(r.M_max), 2, " кН*м;");
     r.N_max = Div(r.M_max, load.e);
     w.Value(Y ? "Предельная продольная сила: Ny_max = " : "Предельная продольная сила: Nz_max = ",
-            r.N_max / 1000, 2, " кН;");
+            units::Kilonewtons(r.N_max), 2, " кН;");
     w.Blank();
     return r;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "util/checked_math.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -33,11 +34,12 @@ BiaxialCheck ComputeBiaxialCheck(StageOutput& w, const CheckInputs& c, double Ny
     w.Value("Коэффициент фи:             fi    = ", fi, 3, ";");
     // The ultimate force is divided by fi, not multiplied.
     const double N_ult = Div(m.Rb * Ab + m.Rsc * As_tot + m.Ry * Fst, fi);
-    w.Value("Предельная продольная сила: N_ult = ", N_ult / 1000, 3, " кН;");
+    w.Value("Предельная продольная сила: N_ult = ", units::Kilonewtons(N_ult), 3, " кН;");
     w.Blank();
-    w.Value("Площадь бетонного сечения:   Ab  = ", Ab / 100, 3, " см2;");
-    w.Value("Площадь жёсткой арматуры: Ast = ", Fst / 100, 3, " см2;");
-    w.Value("Общая площадь гибкой арматуры:       As,tot  = ", As_tot / 100, 3, " см2;");
+    w.Value("Площадь бетонного сечения:   Ab  = ", units::SquareCentimetres(Ab), 3, " см2;");
+    w.Value("Площадь жёсткой арматуры: Ast = ", units::SquareCentimetres(Fst), 3, " см2;");
+    w.Value("Общая площадь гибкой арматуры:       As,tot  = ", units::SquareCentimetres(As_tot), 3,
+            " см2;");
     w.Blank();
 
     const double Nx = c.loads.Nx;
@@ -46,8 +48,8 @@ BiaxialCheck ComputeBiaxialCheck(StageOutput& w, const CheckInputs& c, double Ny
     w.Line("8 РАСЧЁТ ПО ПРОЧНОСТИ НА ДЕЙСТВИЕ КОСОГО ИЗГИБА.");
     w.Blank();
     w.Line("Проверка поперечного сечения колонны по СП 266.1325800.2016, формула 7.3.");
-    w.Value("Критическая продольная сила: Ncr  = ", Ncr / 1000, 3, " кН;");
-    w.Value("Действующая продольная сила: Nx   = ", Nx / 1000, 3, " кН;");
+    w.Value("Критическая продольная сила: Ncr  = ", units::Kilonewtons(Ncr), 3, " кН;");
+    w.Value("Действующая продольная сила: Nx   = ", units::Kilonewtons(Nx), 3, " кН;");
     w.Value("Коэффициент использования:   kmax = ", kmax, 3, ";");
     w.Blank();
     // A negative kmax (negative Ncr) and a column that lost its stability are not ensured.

@@ -5,6 +5,7 @@
 #include "calc/section_layout.h"
 #include "model/number_text.h"
 #include "util/checked_math.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -16,18 +17,18 @@ LoadDuration LoadDurationOf(ListPosition position) {
 
 CheckLoads LoadsFromKilonewtons(double Nx, double My, double Mz) {
     CheckLoads l;
-    l.Nx = Finite(std::fabs(Nx) * 1000);
-    l.Mz = Finite(std::fabs(Mz) * 1000000);
-    l.My = Finite(std::fabs(My) * 1000000);
+    l.Nx = Finite(units::Newtons(std::fabs(Nx)));
+    l.Mz = Finite(units::NewtonMillimetres(std::fabs(Mz)));
+    l.My = Finite(units::NewtonMillimetres(std::fabs(My)));
     return l;
 }
 
 // The boxes are read in the order Nx, Mz, My, so a fault names the first bad one of these.
 CheckLoads LoadsFrom(const ColumnInput& in) {
     CheckLoads l;
-    l.Nx = Finite(std::fabs(NumberFromText(in.ED_Nx)) * 1000);
-    l.Mz = Finite(std::fabs(NumberFromText(in.ED_Mz)) * 1000000);
-    l.My = Finite(std::fabs(NumberFromText(in.ED_My)) * 1000000);
+    l.Nx = Finite(units::Newtons(std::fabs(NumberFromText(in.ED_Nx))));
+    l.Mz = Finite(units::NewtonMillimetres(std::fabs(NumberFromText(in.ED_Mz))));
+    l.My = Finite(units::NewtonMillimetres(std::fabs(NumberFromText(in.ED_My))));
     return l;
 }
 

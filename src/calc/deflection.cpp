@@ -4,6 +4,7 @@
 
 #include "model/design_limits.h"
 #include "util/checked_math.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -73,11 +74,11 @@ AxisDeflection AxisFactor(StageOutput& w, const MaterialSet& m, double Nx, const
         w.Value(t.kb, kb, 2, "");
         r.kb = kb;
         const double D = Finite(kb * m.Eb1 * a.I_red + ks * (m.Es * a.I_s + m.Est * a.I_steel));
-        w.Value(t.stiffness, D / 100, 2, " H*cм2;");
+        w.Value(t.stiffness, units::SquareCentimetres(D), 2, " H*cм2;");
         r.D = D;
         const double L0 = a.L0;
         const double Ncr = Div(kPiSquared * D, L0 * L0);
-        w.Value(t.critical, Ncr / 1000, 2, " кН");
+        w.Value(t.critical, units::Kilonewtons(Ncr), 2, " кН");
         r.Ncr = Ncr;
         eta = Div(1, NonZero(1 - Div(Nx, NonZero(Ncr, t.zeroCritical)), t.atCritical));
         lost = Nx > Ncr;
@@ -115,18 +116,19 @@ Deflection ComputeDeflection(StageOutput& w, const CheckInputs& c) {
     w.Value("- для гибкой арматуры:  alfa_s  = ", r.alfa_s, 2, ";");
     w.Blank();
     w.Line("Момент инерции всей стержневой арматуры:");
-    w.Value("- относительно оси Y: I_ys = ", r.I_ys / 10000, 2, " см4;");
-    w.Value("- относительно оси Z: I_zs = ", r.I_zs / 10000, 2, " см4;");
+    w.Value("- относительно оси Y: I_ys = ", units::QuarticCentimetres(r.I_ys), 2, " см4;");
+    w.Value("- относительно оси Z: I_zs = ", units::QuarticCentimetres(r.I_zs), 2, " см4;");
     w.Blank();
     w.Line("Момент инерции бетонной части:");
-    w.Value("- относительно оси Y: I_yb = ", r.I_yb / 10000, 2, " см4;");
-    w.Value("- относительно оси Z: I_zb = ", r.I_zb / 10000, 2, " см4;");
+    w.Value("- относительно оси Y: I_yb = ", units::QuarticCentimetres(r.I_yb), 2, " см4;");
+    w.Value("- относительно оси Z: I_zb = ", units::QuarticCentimetres(r.I_zb), 2, " см4;");
     w.Blank();
     w.Line("Момент инерции приведённого сечения относительно его центра тяжести:");
-    w.Value("- относительно оси Y: I_y,red = ", r.I_y_red / 10000, 2, " см4;");
-    w.Value("- относительно оси Z: I_z,red = ", r.I_z_red / 10000, 2, " см4;");
+    w.Value("- относительно оси Y: I_y,red = ", units::QuarticCentimetres(r.I_y_red), 2, " см4;");
+    w.Value("- относительно оси Z: I_z,red = ", units::QuarticCentimetres(r.I_z_red), 2, " см4;");
     w.Blank();
-    w.Value("Площадь приведённого сечения элемента: Ared = ", r.Ared / 100, 2, " см2;");
+    w.Value("Площадь приведённого сечения элемента: Ared = ", units::SquareCentimetres(r.Ared), 2,
+            " см2;");
     w.Blank();
     w.Line("Радиус инерции приведённого сечения:");
     w.Value("- относительно оси Y: i_y,red = ", s.i_y_red, 2, " мм;");

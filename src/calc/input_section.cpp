@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "util/checked_math.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -33,9 +34,11 @@ void WriteSteelAndConcrete(StageOutput& w, const CheckInputs& c, const ProjectSt
     w.Value("Ширина полки:    bst  = ", st.bst, 1, " мм;");
     w.Value("Толщина полки:   tst  = ", st.tst, 1, " мм;");
     w.Blank();
-    w.Value("Площадь сечения: Fst  = ", st.Fst / 100, 2, " см2;");
-    w.Value("Момент инерции относительно оси Y:  Iy   = ", st.Iy / 10000, 2, " см4;");
-    w.Value("Момент инерции относительно оси Z:  Iz   = ", st.Iz / 10000, 2, " см4;");
+    w.Value("Площадь сечения: Fst  = ", units::SquareCentimetres(st.Fst), 2, " см2;");
+    w.Value("Момент инерции относительно оси Y:  Iy   = ", units::QuarticCentimetres(st.Iy), 2,
+            " см4;");
+    w.Value("Момент инерции относительно оси Z:  Iz   = ", units::QuarticCentimetres(st.Iz), 2,
+            " см4;");
     w.Blank();
     if (!p.overrides.IsSet(Override::Ry)) {
         if (in.CB_steel_norm == 0 || in.CB_steel_norm == 1)
@@ -98,7 +101,8 @@ void WriteBars(StageOutput& w, const CheckInputs& c, const ProjectState& p) {
             MpaSuffix(p.overrides, Override::Es));
     w.Value("Диаметр арматурного стержня:        da  = ", m.da, 1, " мм;");
     w.Value("Площадь сечения стержня:            Fs  = ", m.Fs, 2, " мм2;");
-    w.Value("Момент инерции стержня:             Is  = ", m.Is / 10000, 2, " см4;");
+    w.Value("Момент инерции стержня:             Is  = ", units::QuarticCentimetres(m.Is), 2,
+            " см4;");
     w.Blank();
 }
 
@@ -109,9 +113,11 @@ void WriteLoads(StageOutput& w, const CheckLoads& loads, LoadDuration duration) 
         w.Line("Воздействие нагрузок:               продолжительное;");
     else if (duration == LoadDuration::kShortTerm)
         w.Line("Воздействие нагрузок:               не продолжительное;");
-    w.Value("Нормальная сила:                    Nx = ", loads.Nx / 1000, 1, " кН;");
-    w.Value("Изгибающий момент относительно оси Y:  My = ", loads.My / 1000000, 1, " кН*м;");
-    w.Value("Изгибающий момент относительно оси Z:  Mz = ", loads.Mz / 1000000, 1, " кН*м;");
+    w.Value("Нормальная сила:                    Nx = ", units::Kilonewtons(loads.Nx), 1, " кН;");
+    w.Value("Изгибающий момент относительно оси Y:  My = ", units::KilonewtonMetres(loads.My), 1,
+            " кН*м;");
+    w.Value("Изгибающий момент относительно оси Z:  Mz = ", units::KilonewtonMetres(loads.Mz), 1,
+            " кН*м;");
     w.Blank();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/tool_environment.h"
+#include "util/decimal_separator.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,18 +17,17 @@ namespace {
 char LocaleSeparator() {
 #ifdef _WIN32
     wchar_t point[8] = {};
-    if (::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 8) == 2 &&
-        point[0] > 0 && point[0] < 128)
-        return static_cast<char>(point[0]);
-    return ',';
+    // 2: one character and the terminating null.
+    const bool onePoint =
+        ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 8) == 2;
+    return DecimalSeparatorFor(onePoint && point[0] == L'.' ? "." : "");
 #else
     // Read once and put back: nothing else in the program depends on the C locale.
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    char separator = ',';
+    char separator = DecimalSeparatorFor("");
     if (std::setlocale(LC_NUMERIC, "")) {
         const char* point = std::localeconv()->decimal_point;
-        if (point && point[0] && !point[1] && static_cast<unsigned char>(point[0]) < 128)
-            separator = point[0];
+        separator = DecimalSeparatorFor(point ? point : "");
     }
     std::setlocale(LC_NUMERIC, previous.c_str());
     return separator;

@@ -8,15 +8,14 @@
 #include "qtcanvas/qimage_canvas.h"
 #include "session/section_picture.h"
 #include "session/session.h"
+#include "util/decimal_separator.h"
 
 namespace vertan {
 
 namespace {
 
 char LocaleSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 128) return static_cast<char>(point[0].unicode());
-    return ',';
+    return DecimalSeparatorFor(QLocale::system().decimalPoint().toStdString());
 }
 
 // The drawing needs fonts, hence an application (no display). It is made on first use and

@@ -1,5 +1,21 @@
 // Everything the user states about one column, held as the window shows it: texts, list
 // positions and check states. Consumers convert texts to numbers at the moment of use.
+//
+// The fields carry the window's control names; the prefix tells the control (ED_ a text box,
+// CB_ and ComboBox_ a drop-down list, RG_ a radio group, CheckBox_ a check box) and some names
+// are Russian words in Latin letters:
+//   betona        "of concrete" (CB_class_betona: the concrete class)
+//   vlazhnost     "humidity" of the air (CB_vlazhnost)
+//   dvutavr       "I-beam" (RG_type_dvutavr: the standard; ComboBox_type_dvutavr: the series)
+//   armatura      "reinforcement": the bars (CB_class_armatura; RG_armatura: the corner offsets
+//                 measured to the bar centre or to the concrete face)
+//   time_nagruzki "load duration" (RG_time_nagruzki: long-term or short-term)
+//   GOST, SP      the two families of Russian steel standards (CB_steel_GOST, CB_steel_SP)
+//   ext           bars on the section edges only (CheckBox_ext); step: constant bar spacing
+//                 (CheckBox_step), else the spacing grids hold each distance
+//   n_row, n_col  rows of bars across H and bars in a row across B; da the bar diameter;
+//                 a1, a2 the corner offsets; bst, tst, hwst, sst the flange width, flange
+//                 thickness, web height and web thickness of the I-beam
 #pragma once
 
 #include <array>

@@ -8,16 +8,17 @@
 #include "session/section_picture.h"
 #include "session/session.h"
 #include "util/errors.h"
+#include "util/program_version.h"
 #include "util/utf8_path.h"
 
 namespace vertan {
 
 namespace {
 
-const char* const kNewProjectTitle = "Вертан v2.1 - [Новый проект]";
+const std::string kNewProjectTitle = "Вертан v" + kProgramVersion + " - [Новый проект]";
 
 std::string TitleFor(const std::string& fileName) {
-    return "Вертан v2.1 - [" + fileName + "]";
+    return "Вертан v" + kProgramVersion + " - [" + fileName + "]";
 }
 
 // The count a bar-count list stands for once the section update has rebuilt it.

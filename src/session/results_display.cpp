@@ -1,6 +1,7 @@
 #include "session/results_display.h"
 
 #include "util/number_format.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -17,12 +18,12 @@ constexpr ResultBox kResultBoxes[10] = {
     {[](const CheckResult& r) { return r.passY.x; }, 0},
     {[](const CheckResult& r) { return r.eccentricities.e_1_y; }, 0},
     {[](const CheckResult& r) { return r.eccentricities.e_1_z; }, 0},
-    {[](const CheckResult& r) { return r.biaxial.Ab / 100; }, 1},
-    {[](const CheckResult& r) { return r.biaxial.Fst / 100; }, 1},
-    {[](const CheckResult& r) { return r.biaxial.As_tot / 100; }, 1},
-    {[](const CheckResult& r) { return r.deflection.red.Ared / 100; }, 1},
-    {[](const CheckResult& r) { return r.deflection.red.I_y_red / 10000; }, 0},
-    {[](const CheckResult& r) { return r.deflection.red.I_z_red / 10000; }, 0},
+    {[](const CheckResult& r) { return units::SquareCentimetres(r.biaxial.Ab); }, 1},
+    {[](const CheckResult& r) { return units::SquareCentimetres(r.biaxial.Fst); }, 1},
+    {[](const CheckResult& r) { return units::SquareCentimetres(r.biaxial.As_tot); }, 1},
+    {[](const CheckResult& r) { return units::SquareCentimetres(r.deflection.red.Ared); }, 1},
+    {[](const CheckResult& r) { return units::QuarticCentimetres(r.deflection.red.I_y_red); }, 0},
+    {[](const CheckResult& r) { return units::QuarticCentimetres(r.deflection.red.I_z_red); }, 0},
     {[](const CheckResult& r) { return r.biaxial.percentage; }, 1},
 };
 

@@ -19,6 +19,7 @@
 #include "session/recent_projects.h"
 #include "session/results_display.h"
 #include "session/verdict.h"
+#include "util/program_version.h"
 
 namespace vertan {
 
@@ -75,7 +76,7 @@ struct DocumentState {
     std::string fileName;  // full path of the file last opened or saved with Save As
     bool saveEnabled = false;
     bool modified = false;
-    std::string title = "Вертан v2.1 - [Новый проект]";
+    std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
 };
 
 class Session {

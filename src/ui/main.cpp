@@ -14,14 +14,13 @@
 #include "session/program_arguments.h"
 #include "ui/program_font.h"
 #include "ui/vertan_form.h"
+#include "util/decimal_separator.h"
+#include "util/program_version.h"
 
 namespace {
 
-// The user's decimal separator; anything but a point or a comma falls back to the comma.
 char DecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point == QLatin1String(".")) return '.';
-    return ',';
+    return vertan::DecimalSeparatorFor(QLocale::system().decimalPoint().toStdString());
 }
 
 // --help and --version print without a display, so they are answered before Qt starts.
@@ -32,7 +31,7 @@ bool AnsweredWithoutWindow(int argc, char* argv[]) {
     if (parsed.action == Action::PrintHelp)
         std::fputs(vertan::ProgramHelpText().c_str(), stdout);
     else if (parsed.action == Action::PrintVersion)
-        std::fputs(vertan::ProgramVersionText(VERTAN_VERSION).c_str(), stdout);
+        std::fputs(vertan::ProgramVersionText(vertan::kProgramVersion).c_str(), stdout);
     return parsed.action == Action::PrintHelp || parsed.action == Action::PrintVersion;
 }
 

@@ -14,7 +14,7 @@
 namespace vertan::ui {
 
 QString FindManual() {
-    const QString name = QString::fromUtf8(kManualFileName);
+    const QString name = QString::fromStdString(kManualFileName);
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString folders[] = {programFolder.path(),
                                programFolder.filePath(QStringLiteral(VERTAN_DATA_DIR_FROM_BIN)),
@@ -58,7 +58,7 @@ void TManualForm::ShowManual() {
         if (path.isEmpty()) {
             ShowMissing(QStringLiteral("Руководство пользователя не найдено: файла «%1» нет ни в "
                                        "папке программы (%2), ни в папке данных (%3).")
-                            .arg(QString::fromUtf8(kManualFileName),
+                            .arg(QString::fromStdString(kManualFileName),
                                  QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
                                  QString::fromUtf8(VERTAN_DATA_DIR)));
         } else if (document_->load(path) != QPdfDocument::Error::None) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+
+#include "util/program_version.h"
 
 class QLabel;
 class QPdfDocument;
@@ -11,7 +14,8 @@ class QStackedWidget;
 
 namespace vertan::ui {
 
-inline constexpr const char* kManualFileName = "Руководство Пользователя Вертан v.2.1.pdf";
+inline const std::string kManualFileName =
+    "Руководство Пользователя Вертан v." + kProgramVersion + ".pdf";
 
 // The manual's path: next to the program first, then in the installed data folder. Empty when
 // it is in neither.

@@ -139,7 +139,7 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
         QVERIFY(!manual->manualLoaded());
         auto* message = manual->findChild<QLabel*>(QStringLiteral("ManualMissing"));
         QCOMPARE(pages->currentWidget(), message);
-        QVERIFY(message->text().contains(QString::fromUtf8(kManualFileName)));
+        QVERIFY(message->text().contains(QString::fromStdString(kManualFileName)));
     } else {
         QVERIFY(manual->manualLoaded());
         auto* view = manual->findChild<QPdfView*>(QStringLiteral("ManualView"));
