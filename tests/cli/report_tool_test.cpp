@@ -203,7 +203,7 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--section-image", "section.png", kDefault}, "без Qt"},
         {{"--select", "everything", kDefault}, "--select"},
         {{"--all-series", kDefault}, "--all-series"},
-        {{"--diagrams-svg", "diagram", kDefault}, "без Qt"},
+        {{"--diagrams-svg", "diagram", kDefault}, "не рисует диаграммы"},
         {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
     };
     for (const auto& c : cases) {
