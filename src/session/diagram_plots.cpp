@@ -5,6 +5,7 @@
 #include "calc/column_check.h"
 #include "model/number_text.h"
 #include "util/number_format.h"
+#include "util/units.h"
 
 namespace vertan {
 
@@ -87,42 +88,36 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
     } catch (const std::exception&) {
     }
 
-    std::array<DiagramPlot, 3> plots;
-    DiagramPlot& nMy = plots[0];
-    nMy.kind = DiagramKind::NMy;
-    nMy.title = "N–My при Mz = " + FormatGeneral(d.nMy.held / 1e6, sep) + " кН·м";
-    nMy.xTitle = "My, кН·м";
-    nMy.yTitle = "N, кН";
-    nMy.fileSuffix = "N-My";
-    nMy.lines = ForceOutline(d.nMy);
-    nMy.error = d.error.empty() ? d.nMy.error : d.error;
-    nMy.markers = {design};
-    nMy.markers[0].at = {t.My, t.N};
-
-    DiagramPlot& nMz = plots[1];
-    nMz.kind = DiagramKind::NMz;
-    nMz.title = "N–Mz при My = " + FormatGeneral(d.nMz.held / 1e6, sep) + " кН·м";
-    nMz.xTitle = "Mz, кН·м";
-    nMz.yTitle = "N, кН";
-    nMz.fileSuffix = "N-Mz";
-    nMz.lines = ForceOutline(d.nMz);
-    nMz.error = d.error.empty() ? d.nMz.error : d.error;
-    nMz.markers = {design};
-    nMz.markers[0].at = {t.Mz, t.N};
-
-    DiagramPlot& myMz = plots[2];
-    myMz.kind = DiagramKind::MyMz;
-    myMz.title = "My–Mz при N = " + FormatGeneral(d.myMz.held / 1000, sep) + " кН";
-    myMz.xTitle = "My, кН·м";
-    myMz.yTitle = "Mz, кН·м";
-    myMz.fileSuffix = "My-Mz";
-    myMz.lines = MomentOutline(d.myMz);
-    myMz.error = d.error.empty() ? d.myMz.error : d.error;
-    myMz.markers = {design};
-    myMz.markers[0].at = {t.My, t.Mz};
-    for (DiagramPlot& plot : plots)
-        if (!plot.error.empty()) plot.markers.clear();
-    return plots;
+    // One picture: the design point goes where its two loads put it; a picture without a curve
+    // shows no point.
+    auto plot = [&](DiagramKind kind, std::string title, const char* xTitle, const char* yTitle,
+                    const char* fileSuffix, std::vector<std::vector<PlotPoint>> lines,
+                    const std::string& curveError, PlotPoint at) {
+        DiagramPlot out;
+        out.kind = kind;
+        out.title = std::move(title);
+        out.xTitle = xTitle;
+        out.yTitle = yTitle;
+        out.fileSuffix = fileSuffix;
+        out.lines = std::move(lines);
+        out.error = d.error.empty() ? curveError : d.error;
+        if (out.error.empty()) {
+            out.markers = {design};
+            out.markers[0].at = at;
+        }
+        return out;
+    };
+    return {
+        plot(DiagramKind::NMy,
+             "N–My при Mz = " + FormatGeneral(units::KilonewtonMetres(d.nMy.held), sep) + " кН·м",
+             "My, кН·м", "N, кН", "N-My", ForceOutline(d.nMy), d.nMy.error, {t.My, t.N}),
+        plot(DiagramKind::NMz,
+             "N–Mz при My = " + FormatGeneral(units::KilonewtonMetres(d.nMz.held), sep) + " кН·м",
+             "Mz, кН·м", "N, кН", "N-Mz", ForceOutline(d.nMz), d.nMz.error, {t.Mz, t.N}),
+        plot(DiagramKind::MyMz,
+             "My–Mz при N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН",
+             "My, кН·м", "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error, {t.My, t.Mz}),
+    };
 }
 
 }  // namespace vertan
