@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-wine fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth poppler-utils
   dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
 )
 [ "$#" -gt 0 ] && packages=("$@")

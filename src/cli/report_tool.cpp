@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--select WHAT [--all-series]]\n"
+    "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
+    "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
@@ -81,7 +82,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
-                   a == "--select" || a == "--diagrams" || a == "--diagrams-svg") {
+                   a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--decimal-separator") {
@@ -98,6 +99,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.diagramsJson = v;
             } else if (a == "--diagrams-svg") {
                 o.diagramsSvg = v;
+            } else if (a == "--pdf") {
+                o.pdf = v;
             } else {
                 o.sectionImage = v;
             }
@@ -115,6 +118,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         return "--section-image работает с одним файлом проекта";
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
+    if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
     return std::nullopt;
 }
 
@@ -157,7 +161,8 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
                                const SectionImageWriter& writeImage,
-                               const DiagramSvgWriter& writeDiagram) {
+                               const DiagramSvgWriter& writeDiagram,
+                               const ReportDocumentWriter& writePdf) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -210,6 +215,16 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
         }
     }
+    if (!options.pdf.empty() && writePdf) {
+        if (out.report.empty())
+            out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
+        else
+            try {
+                writePdf(session.reportSnapshot(), options.pdf);
+            } catch (const std::exception& e) {
+                out.pdfError = e.what();
+            }
+    }
     return out;
 }
 
@@ -238,7 +253,7 @@ std::string OutcomeToJson(const FileOutcome& o) {
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram) {
+                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -256,10 +271,16 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                "диаграммы, их точки записывает --diagrams FILE.json\n";
         return 2;
     }
+    if (!options.pdf.empty() && !writePdf) {
+        err << "vertan-report: --pdf недоступен: эта сборка vertan-report без Qt, "
+               "она не пишет документ PDF\n";
+        return 2;
+    }
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram);
+        const FileOutcome o =
+            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
@@ -268,6 +289,10 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         const bool abandoned =
             o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;
+        if (o.pdfError) {
+            err << "vertan-report: " << *o.pdfError << "\n";
+            status = 2;
+        }
         if (options.json) {
             out << OutcomeToJson(o) << "\n";
             continue;

@@ -14,6 +14,7 @@
 #include "cli/diagram_output.h"
 #include "cli/selection_output.h"
 #include "model/materials.h"
+#include "session/report_snapshot.h"
 
 namespace vertan {
 
@@ -28,6 +29,7 @@ struct ToolOptions {
     bool allSeries = false;
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
     std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
+    std::string pdf;           // path of the report document, empty when not asked for
     std::vector<std::string> files;
 };
 
@@ -46,7 +48,8 @@ struct FileOutcome {
     std::optional<std::string> error;
     bool unreadable = false;
     std::optional<SelectionReport> selection;
-    bool diagramsFailed = false;  // asked for, and a curve could not be made or written
+    bool diagramsFailed = false;          // asked for, and a curve could not be made or written
+    std::optional<std::string> pdfError;  // the report document could not be written
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;
@@ -56,14 +59,16 @@ using SectionImageWriter =
 
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char separator,
                                const SectionImageWriter& writeImage,
-                               const DiagramSvgWriter& writeDiagram = {});
+                               const DiagramSvgWriter& writeDiagram = {},
+                               const ReportDocumentWriter& writePdf = nullptr);
 
 std::string OutcomeToJson(const FileOutcome& outcome);
 
 // The whole tool: returns the exit status (0 every run completed, 1 one was abandoned,
-// 2 usage error or an unreadable file).
+// 2 usage error, an unreadable file or a report document that could not be written).
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram = {});
+                  const DiagramSvgWriter& writeDiagram = {},
+                  const ReportDocumentWriter& writePdf = nullptr);
 
 }  // namespace vertan

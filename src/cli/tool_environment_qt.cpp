@@ -1,9 +1,11 @@
-// vertan-report's surroundings with Qt: the system locale and the section drawing.
+// vertan-report's surroundings with Qt: the system locale, the section drawing and the report
+// document.
 #include <QGuiApplication>
 #include <QLocale>
 #include <memory>
 
 #include "cli/tool_environment.h"
+#include "printing/pdf_output.h"
 #include "qtcanvas/program_fonts.h"
 #include "qtcanvas/qimage_canvas.h"
 #include "session/section_picture.h"
@@ -18,8 +20,8 @@ char LocaleSeparator() {
     return DecimalSeparatorFor(QLocale::system().decimalPoint().toStdString());
 }
 
-// The drawing needs fonts, hence an application (no display). It is made on first use and
-// ended with the environment, before main returns: ended later, among the program's static
+// The drawing and the document need fonts, hence an application (no display). It is made on first
+// use and ended with the environment, before main returns: ended later, among the program's static
 // objects, it would outlive parts of Qt it still uses.
 struct Toolkit {
     int& argc;
@@ -57,6 +59,10 @@ ToolEnvironment MakeToolEnvironment(int& argc, char** argv) {
     auto toolkit = std::make_shared<Toolkit>(Toolkit{argc, argv, nullptr});
     environment.writeImage = [toolkit](Session& s, const std::string& path) {
         return WriteSectionImage(*toolkit, s, path);
+    };
+    environment.writePdf = [toolkit](const ReportSnapshot& snapshot, const std::string& path) {
+        toolkit->Start();
+        printing::WriteReportPdf(snapshot, path);
     };
     return environment;
 }

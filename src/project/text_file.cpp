@@ -53,10 +53,14 @@ std::vector<std::string> ReadTextFileLines(const std::string& utf8Path) {
 }
 
 void WriteTextFileLines(const fs::path& path, const std::vector<std::string>& utf8Lines) {
+    WriteFileBytes(path, EncodeLines(utf8Lines));
+}
+
+void WriteFileBytes(const fs::path& path, std::string_view bytes) {
     const fs::path target = ResolveLink(path);
     std::error_code ec;
     if (fs::is_directory(target, ec)) FailOnFile("сохранить", path, FileProblem::IsFolder);
-    ReplaceFileContent(target, EncodeLines(utf8Lines));
+    ReplaceFileContent(target, bytes);
 }
 
 void WriteTextFileLines(const std::string& utf8Path, const std::vector<std::string>& utf8Lines) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vertan {
@@ -26,5 +27,8 @@ std::vector<std::string> ReadTextFileLines(const std::string& utf8Path);
 void WriteTextFileLines(const std::filesystem::path& path,
                         const std::vector<std::string>& utf8Lines);
 void WriteTextFileLines(const std::string& utf8Path, const std::vector<std::string>& utf8Lines);
+
+// Writes the bytes as they are, with the same safe replacement as WriteTextFileLines.
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace vertan

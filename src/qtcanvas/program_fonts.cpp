@@ -3,8 +3,27 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace vertan {
+
+QFont ReportFontFace() {
+    // fontconfig maps Courier New to its metric twin Liberation Mono where it is installed.
+    QFont font(QStringLiteral("Courier New"));
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    return font;
+}
+
+QFont ProgramFontFace() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
 
 void LoadProgramFonts() {
     static bool loaded = false;

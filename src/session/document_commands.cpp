@@ -229,7 +229,10 @@ bool Session::FillLineBuffer() {
 }
 
 bool Session::WriteProjectTo(const std::string& path) {
-    return Guarded(prompts_, [&] { WriteTextFileLines(path, lineBuffer_); });
+    const bool written = Guarded(prompts_, [&] { WriteTextFileLines(path, lineBuffer_); });
+    // A project saved while its results still hold is the project the report belongs to.
+    if (written && results_.reportCommandsEnabled) reportFileName_ = path;
+    return written;
 }
 
 void Session::SaveReportClick() {
@@ -239,6 +242,11 @@ void Session::SaveReportClick() {
 
 std::optional<std::string> Session::SavePictureClick() {
     return ChooseTarget(&Prompts::ChoosePictureToSave, ".png");
+}
+
+void Session::SaveReportPdfClick(const ReportDocumentWriter& write) {
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportPdfToSave, ".pdf");
+    if (path) Guarded(prompts_, [&] { write(reportSnapshot(), *path); });
 }
 
 }  // namespace vertan

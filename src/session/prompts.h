@@ -41,6 +41,10 @@ class Prompts : public RunMessages {
     virtual std::optional<std::string> ChoosePictureToSave(const FileDialogStart&) {
         return std::nullopt;
     }
+    // The report document as PDF; adds ".pdf" when missing. Tools without it never ask.
+    virtual std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart&) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace vertan

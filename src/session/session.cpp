@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include <chrono>
+
 #include "session/calculate_command.h"
 #include "session/guarded.h"
 #include "session/input_tables.h"
@@ -61,9 +63,30 @@ void Session::FillGrids() {
 
 void Session::Calculate() {
     lastRunCompleted_ = false;
-    PressCalculate(p_, report_, results_, prompts_, canvas_);
+    const std::int64_t startedAt = std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+    try {
+        PressCalculate(p_, report_, results_, prompts_, canvas_);
+    } catch (...) {
+        KeepRunForTheDocument(startedAt);
+        throw;
+    }
+    KeepRunForTheDocument(startedAt);
     lastRunCompleted_ = true;
     resultsStale_ = false;
+}
+
+// An abandoned run keeps its report lines, so it keeps its project as well.
+void Session::KeepRunForTheDocument(std::int64_t startedAt) {
+    reportProject_ = p_;
+    reportFileName_ = doc_.fileName;
+    reportTime_ = startedAt;
+}
+
+ReportSnapshot Session::reportSnapshot() const {
+    const std::string& file = reportFileName_;
+    return {report_, reportProject_, file.empty() ? kNewProjectName : file, reportTime_};
 }
 
 void Session::Button_CalculateClick() {

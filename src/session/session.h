@@ -17,6 +17,7 @@
 #include "session/field_naming.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
+#include "session/report_snapshot.h"
 #include "session/results_display.h"
 #include "session/verdict.h"
 #include "util/program_version.h"
@@ -146,6 +147,8 @@ class Session {
     // «Сохранить рисунок...»: the file the picture goes to, asked for like the report's; the
     // windowing layer, which holds the picture, writes it.
     std::optional<std::string> SavePictureClick();
+    // Report window "PDF...": asks for a file and writes the report document with `write`.
+    void SaveReportPdfClick(const ReportDocumentWriter& write);
 
     // The refresh step every input change runs.
     void InvalidateResults();
@@ -158,6 +161,9 @@ class Session {
     const ResultsDisplay& results() const { return results_; }
     Verdict verdict() const { return VerdictOf(results_); }
     const ReportText& report() const { return report_; }
+    // The latest run's report with its project, for the printed document, named by the
+    // project's file at the run or by the file it was saved to while its results held.
+    ReportSnapshot reportSnapshot() const;
     const DocumentState& document() const { return doc_; }
     const RecentProjects& recentProjects() const { return recent_; }
     // The list kept from earlier runs, before start-up.
@@ -192,6 +198,7 @@ class Session {
     void FillGrids();
     void UpdateSectionAndGrids();
     void Calculate();
+    void KeepRunForTheDocument(std::int64_t startedAt);
     void ClearOverrides();
     void ApplyNew();  // New's steps 2–8 without the question
     void ApplyProjectLines();
@@ -207,6 +214,9 @@ class Session {
     GridState gridY_, gridZ_;
     ResultsDisplay results_;
     ReportText report_;
+    ProjectState reportProject_;  // the project of the latest run, as the run left it
+    std::string reportFileName_;
+    std::int64_t reportTime_ = 0;
     DocumentState doc_;
     RecentProjects recent_;
     std::string lastFolder_;

@@ -1,14 +1,12 @@
 #include "ui/program_font.h"
 
-#include <QStringList>
+#include "qtcanvas/program_fonts.h"
 
 namespace vertan::ui {
 
 QFont ProgramFont() {
-    QFont font(QStringLiteral("Tahoma"), 8);
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = ProgramFontFace();
+    font.setPointSize(8);
     return font;
 }
 
@@ -19,12 +17,8 @@ QFont MessageFont() {
 }
 
 QFont ReportFont() {
-    // fontconfig maps Courier New to its metric twin Liberation Mono where it is installed.
-    QFont font(QStringLiteral("Courier New"), 8);
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
+    QFont font = ReportFontFace();
+    font.setPointSize(8);
     return font;
 }
 

@@ -15,6 +15,8 @@ const QString kMessageTitle = QStringLiteral("Вертан");
 const QString kProjectFilter = QStringLiteral("*.Vertan");
 const QString kProjectSuffix = QStringLiteral("Vertan");
 const QString kReportSuffix = QStringLiteral("txt");
+const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
+const QString kPdfSuffix = QStringLiteral("pdf");
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text) {
     QMessageBox box(icon, kMessageTitle, QString::fromStdString(text), QMessageBox::Ok, parent);
@@ -35,7 +37,7 @@ void MakeColumnsReadable(QFileDialog& dialog) {
         details->header()->resizeSection(column, kColumnWidths[column]);
 }
 
-// Neither dialog insists on an existing file; a name typed without an extension gets `suffix`.
+// No dialog insists on an existing file; a name typed without an extension gets `suffix`.
 // The question before replacing a file comes afterwards (AskReplaceFile), once the extension
 // is known.
 std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode mode,
@@ -106,6 +108,11 @@ std::optional<std::string> QtPrompts::ChooseReportToSave(const FileDialogStart& 
 std::optional<std::string> QtPrompts::ChoosePictureToSave(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить рисунок"),
                       QStringLiteral("*.png"), QStringLiteral("png"), start);
+}
+
+std::optional<std::string> QtPrompts::ChooseReportPdfToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить в PDF"),
+                      kPdfFilter, kPdfSuffix, start);
 }
 
 }  // namespace vertan::ui

@@ -4,7 +4,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "printing/pdf_output.h"
+#include "printing/report_document.h"
 #include "ui/program_font.h"
+#include "ui/report_printing.h"
 
 namespace vertan::ui {
 namespace {
@@ -53,6 +56,16 @@ TReportForm::TReportForm(SessionLink& link, QWidget* parent)
     save_->setObjectName(QStringLiteral("Button1"));
     connect(save_, &QPushButton::clicked, this,
             [this] { link_.Call([](Session& s) { s.SaveReportClick(); }); });
+    pdf_ = new QPushButton(QStringLiteral("PDF..."), this);
+    pdf_->setObjectName(QStringLiteral("ButtonPdf"));
+    connect(pdf_, &QPushButton::clicked, this, [this] {
+        link_.Call([](Session& s) { s.SaveReportPdfClick(printing::WriteReportPdf); });
+    });
+
+    print_ = new QPushButton(QStringLiteral("Печать..."), this);
+    print_->setObjectName(QStringLiteral("ButtonPrint"));
+    connect(print_, &QPushButton::clicked, this, &TReportForm::PrintClicked);
+
     connect(&link_, &SessionLink::changed, this, &TReportForm::Refresh);
     PlaceChildren();
     Refresh();
@@ -63,12 +76,14 @@ void TReportForm::resizeEvent(QResizeEvent* event) {
     PlaceChildren();
 }
 
-// At the design size: the text at 8, 8, 758 x 601 and the button at 656, 617; the text takes
-// up whatever the window grows by, the button keeps to the bottom right corner.
+// At the design size: the text at 8, 8, 758 x 601 and the buttons at 422, 539 and 656, 617;
+// the text takes up whatever the window grows by, the buttons keep to the bottom right corner.
 void TReportForm::PlaceChildren() {
     const int w = width(), h = height();
     memo_->setGeometry(8, 8, w - 17, h - 49);
     save_->setGeometry(w - 119, h - 33, 111, 25);
+    pdf_->setGeometry(w - 236, h - 33, 111, 25);
+    print_->setGeometry(w - 353, h - 33, 111, 25);
     const int frame = memo_->frameWidth();
     staleLine_->setGeometry(frame, frame, memo_->width() - 2 * frame, kStaleLineHeight);
 }
@@ -81,12 +96,20 @@ void TReportForm::Refresh() {
         memo_->setViewportMargins(0, stale ? kStaleLineHeight : 0, 0, 0);
     }
     const ReportText& report = link_.session().report();
+    pdf_->setEnabled(!report.empty());
+    print_->setEnabled(!report.empty());
     if (report == shown_) return;
     shown_ = report;
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(report.size()));
     for (const std::string& line : report) lines << QString::fromStdString(line);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// The document is laid out once, here, and the preview renders it as often as it needs.
+void TReportForm::PrintClicked() {
+    if (link_.busy()) return;
+    PreviewAndPrint(this, printing::ReportDocument(link_.session().reportSnapshot()).LayOut());
 }
 
 }  // namespace vertan::ui

@@ -1,6 +1,6 @@
-// TReportForm, "Отчёт": the report of the latest calculation, read-only, and the command that
-// saves it as a text file; a line above the text while the inputs have changed since the
-// calculation. Modeless; closing only hides it.
+// TReportForm, "Отчёт": the report of the latest calculation, read-only, and the commands that
+// save it as a text file, save it as a PDF document and print it; a line above the text while
+// the inputs have changed since the calculation. Modeless; closing only hides it.
 #pragma once
 
 #include <QWidget>
@@ -28,11 +28,14 @@ class TReportForm : public QWidget {
 
   private:
     void PlaceChildren();
+    void PrintClicked();
 
     SessionLink& link_;
     ReportMemo* memo_ = nullptr;
     QPushButton* save_ = nullptr;
     QLabel* staleLine_ = nullptr;
+    QPushButton* pdf_ = nullptr;
+    QPushButton* print_ = nullptr;
     ReportText shown_;
 };
 

@@ -199,12 +199,15 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--decimal-separator"}, "--decimal-separator"},
         {{"--bogus", kDefault}, "--bogus"},
         {{"/nonexistent/проект.Vertan"}, "/nonexistent/проект.Vertan"},
-        // The tool without the toolkit has no drawing to write.
+        // The tool without the toolkit has no drawing and no document to write.
         {{"--section-image", "section.png", kDefault}, "без Qt"},
+        {{"--pdf", "a.pdf", kDefault}, "--pdf недоступен: эта сборка vertan-report без Qt"},
         {{"--select", "everything", kDefault}, "--select"},
         {{"--all-series", kDefault}, "--all-series"},
         {{"--diagrams-svg", "diagram", kDefault}, "не рисует диаграммы"},
         {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
+        {{"--pdf", "a.pdf", kDefault, kDefault}, "--pdf работает с одним файлом проекта"},
+        {{"--pdf"}, "после --pdf нужно значение"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -212,6 +215,31 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+// The document writer gets the opened project's run, named by its file; a writer that fails
+// ends the tool with status 2 and its message.
+TEST(ReportTool, PdfOptionWritesTheDocumentOfTheOpenedProject) {
+    std::vector<std::pair<ReportSnapshot, std::string>> written;
+    const ReportDocumentWriter record = [&](const ReportSnapshot& s, const std::string& path) {
+        written.emplace_back(s, path);
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReportTool({"--pdf", "отчёт.pdf", kDefault}, ',', nullptr, out, err, {}, record),
+              0);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].second, "отчёт.pdf");
+    EXPECT_EQ(written[0].first.projectName, kDefault);
+    EXPECT_EQ(written[0].first.report.size(), 224u);
+    EXPECT_EQ(out.str(), ReadFile(VERTAN_SOURCE_DIR "/tests/fixtures/default-report.txt"));
+
+    const ReportDocumentWriter fail = [](const ReportSnapshot&, const std::string& path) {
+        throw std::runtime_error("Не удалось сохранить файл «" + path + "»: нет доступа");
+    };
+    std::ostringstream out2, err2;
+    EXPECT_EQ(
+        RunReportTool({"--pdf", "/x/отчёт.pdf", kDefault}, ',', nullptr, out2, err2, {}, fail), 2);
+    EXPECT_NE(err2.str().find("«/x/отчёт.pdf»: нет доступа"), std::string::npos) << err2.str();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ class ScriptedPrompts : public Prompts {
     void AnswerSaveDialog(MaybePath path) { saveDialogAnswers_.push_back(std::move(path)); }
     void AnswerReportDialog(MaybePath path) { reportAnswers_.push_back(std::move(path)); }
     void AnswerPictureDialog(MaybePath path) { pictureAnswers_.push_back(std::move(path)); }
+    void AnswerPdfDialog(MaybePath path) { pdfAnswers_.push_back(std::move(path)); }
 
     // ---- What was shown; Take… hands the record over and empties it. ----
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
@@ -47,6 +48,7 @@ class ScriptedPrompts : public Prompts {
         EXPECT_TRUE(saveDialogAnswers_.empty()) << "the save dialog was not shown";
         EXPECT_TRUE(reportAnswers_.empty()) << "the report save dialog was not shown";
         EXPECT_TRUE(pictureAnswers_.empty()) << "the picture save dialog was not shown";
+        EXPECT_TRUE(pdfAnswers_.empty()) << "the PDF save dialog was not shown";
     }
 
     void ShowError(const std::string& text) override { errors_.push_back(text); }
@@ -76,6 +78,10 @@ class ScriptedPrompts : public Prompts {
         dialogStarts_.push_back(start);
         return Next(pictureAnswers_, MaybePath(), "the picture save dialog");
     }
+    MaybePath ChooseReportPdfToSave(const FileDialogStart& start) override {
+        dialogStarts_.push_back(start);
+        return Next(pdfAnswers_, MaybePath(), "the PDF save dialog");
+    }
     // Where the file dialogs shown since the last call started.
     std::vector<FileDialogStart> TakeDialogStarts() { return std::exchange(dialogStarts_, {}); }
 
@@ -95,7 +101,8 @@ class ScriptedPrompts : public Prompts {
     std::deque<bool> replaceAnswers_;
     std::vector<std::string> replaceQuestions_;
     std::vector<FileDialogStart> dialogStarts_;
-    std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_, pictureAnswers_;
+    std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_, pictureAnswers_,
+        pdfAnswers_;
     std::vector<std::string> errors_, runMessages_;
     int saveQuestions_ = 0;
 };

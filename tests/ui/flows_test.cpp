@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -254,6 +255,23 @@ void FlowsTest::thePictureMenuCopiesAndSavesThePicture() {
     QCOMPARE(saved.size(), QSize(458, 417));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              copied.convertToFormat(QImage::Format_RGB32));
+}
+
+void FlowsTest::pdfButtonWritesTheReportDocument() {
+    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+    auto* form = window_->reportForm();
+    auto* pdf = form->findChild<QPushButton*>(QStringLiteral("ButtonPdf"));
+    QVERIFY(pdf && pdf->isEnabled());
+    QVERIFY(form->findChild<QPushButton*>(QStringLiteral("ButtonPrint"))->isEnabled());
+
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("отчёт.pdf"));
+    prompts_->files.push_back(path.toStdString());
+    QTest::mouseClick(pdf, Qt::LeftButton);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    QVERIFY(prompts_->errors.empty());
 }
 
 void FlowsTest::saveAsThenOpenRestoresTheProject() {

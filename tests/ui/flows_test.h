@@ -25,6 +25,7 @@ class FlowsTest : public StartedWindowTest {
     void leavingTheGridCommitsTheEditedGapAlongZ();
     void overridingEbMakesEb1FollowAtOnce();
     void calculateShowsKmaxAndTheReport();
+    void pdfButtonWritesTheReportDocument();
     void saveAsThenOpenRestoresTheProject();
     void thePictureMenuCopiesAndSavesThePicture();
     void exitAsksAboutAModifiedProject();

@@ -221,6 +221,11 @@ void LayoutTest::aboutBoxAndReportWindowFit() {
     TVertanForm window(&prompts, ',');
     QCOMPARE(window.aboutForm()->size(), QSize(351, 129));
     QCOMPARE(window.reportForm()->size(), QSize(775, 650));
+    // «Печать...» and «PDF...» stand left of «Сохранить как...», on its line.
+    for (const auto& [name, x] :
+         {std::pair{"ButtonPrint", 422}, std::pair{"ButtonPdf", 539}, std::pair{"Button1", 656}})
+        QCOMPARE(window.reportForm()->findChild<QWidget*>(QString::fromLatin1(name))->geometry(),
+                 QRect(x, 617, 111, 25));
     QStringList problems;
     CheckArea(window.aboutForm(), problems);
     CheckArea(window.reportForm(), problems);

@@ -33,6 +33,9 @@ class ScriptedPrompts : public Prompts {
     std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override {
         return NextFile("picture", start);
     }
+    std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override {
+        return NextFile("pdf", start);
+    }
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;

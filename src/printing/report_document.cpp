@@ -1,0 +1,88 @@
+#include "printing/report_document.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <exception>
+
+#include "drawing/stored_drawing.h"
+#include "qtcanvas/scaled_painter_canvas.h"
+#include "session/section_picture.h"
+
+namespace vertan::printing {
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString RunTime(std::int64_t secondsSinceEpoch) {
+    if (secondsSinceEpoch == 0) return QStringLiteral("—");
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch)
+        .toLocalTime()
+        .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+// The drawing is made once, here, so that a section that cannot be drawn is known before any
+// page is painted.
+std::shared_ptr<const StoredDrawing> DrawOnce(const ProjectState& project, QString& error) {
+    auto drawing = std::make_shared<StoredDrawing>(kPrintedDrawingWidth, kPrintedDrawingHeight);
+    ProjectState copy = project;
+    try {
+        UpdateSectionAndPicture(copy, drawing.get());
+    } catch (const std::exception& e) {
+        error = QStringLiteral("Рисунок сечения не построен: ") + QString::fromUtf8(e.what());
+        return nullptr;
+    }
+    return drawing;
+}
+
+}  // namespace
+
+ReportDocument::ReportDocument(const ReportSnapshot& snapshot)
+    : heading_(QStringLiteral("Отчёт о расчёте сталежелезобетонной колонны")) {
+    const QString project = FromUtf8(snapshot.projectName);
+    titleRows_ = {{QStringLiteral("Программа"), FromUtf8(kProgramNameAndVersion)},
+                  {QStringLiteral("Проект"), project},
+                  {QStringLiteral("Расчёт выполнен"), RunTime(snapshot.calculatedAt)}};
+    drawing_ = DrawOnce(snapshot.project, drawingError_);
+    for (const std::string& line : snapshot.report) report_ << FromUtf8(line);
+    pdfTitle_ = heading_ + QStringLiteral(" — ") + QFileInfo(project).fileName();
+}
+
+ReportDocument::~ReportDocument() = default;
+
+void ReportDocument::AddLoadCases(TableContent table) {
+    loadCases_ = std::move(table);
+}
+
+void ReportDocument::AddDiagrams(std::vector<FigureContent> diagrams) {
+    diagrams_ = std::move(diagrams);
+}
+
+PagedDocument ReportDocument::LayOut() const {
+    PageFlow flow;
+    flow.AddHeading(heading_);
+    flow.AddSpace(Mm(2));
+    flow.AddFramedRows(titleRows_);
+    if (drawing_) {
+        std::shared_ptr<const StoredDrawing> drawing = drawing_;
+        flow.AddFigure({QStringLiteral("Сечение колонны"),
+                        double(kPrintedDrawingWidth) / kPrintedDrawingHeight, Mm(kPrintedDrawingMm),
+                        [drawing](QPainter& painter, const QRectF& box) {
+                            ScaledPainterCanvas canvas(painter, box, drawing->Width(),
+                                                       drawing->Height());
+                            drawing->PlayOnto(canvas);
+                        }});
+    } else {
+        flow.AddSpace(Mm(4));
+        flow.AddMonospacedLines({drawingError_});
+    }
+    flow.AddSpace(Mm(6));
+    flow.AddMonospacedLines(report_);
+    if (loadCases_) flow.AddTable(*loadCases_);
+    for (const FigureContent& diagram : diagrams_) flow.AddFigure(diagram);
+    return flow.Finish(pdfTitle_, FromUtf8(kProgramNameAndVersion));
+}
+
+}  // namespace vertan::printing

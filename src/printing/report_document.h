@@ -1,0 +1,48 @@
+// The report of a run as a document: a title block (program, project, time of the run), the
+// section drawing as vector graphics, and every report line as the window shows it. Parts
+// that exist only for some projects are added by one call each and always take their fixed
+// place after the report, whatever order they are added in.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "printing/page_flow.h"
+#include "session/report_snapshot.h"
+
+namespace vertan {
+class StoredDrawing;
+}
+
+namespace vertan::printing {
+
+// The drawing's pixel grid: the window's picture enlarged by half, so that the dimension
+// texts of a dense row of bars keep more room between them on paper.
+inline constexpr int kPrintedDrawingWidth = 687, kPrintedDrawingHeight = 626;
+inline constexpr double kPrintedDrawingMm = 150.0;
+
+class ReportDocument {
+  public:
+    explicit ReportDocument(const ReportSnapshot& snapshot);
+    ~ReportDocument();
+
+    // The table of load cases with their kmax and verdict and the governing case.
+    void AddLoadCases(TableContent table);
+    // The interaction diagrams with the design points, after the load cases.
+    void AddDiagrams(std::vector<FigureContent> diagrams);
+
+    PagedDocument LayOut() const;
+
+  private:
+    QString heading_;
+    std::vector<std::pair<QString, QString>> titleRows_;
+    std::shared_ptr<const StoredDrawing> drawing_;
+    QString drawingError_;
+    QStringList report_;
+    std::optional<TableContent> loadCases_;
+    std::vector<FigureContent> diagrams_;
+    QString pdfTitle_;
+};
+
+}  // namespace vertan::printing

@@ -1,0 +1,194 @@
+// The report document as a PDF, read back with poppler's tools as a reviewer's viewer would:
+// it opens, carries its title, has the pages the layout made, holds every report line as real
+// text in order, embeds every font; a failed save leaves the previous file as it was.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "printing/pdf_output.h"
+#include "printing/report_document.h"
+#include "session/session.h"
+#include "util/errors.h"
+
+namespace vertan::printing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The session opens `file` (or starts with the default project) and runs the calculation;
+// nothing asks a question.
+class OpenOnly : public Prompts {
+  public:
+    explicit OpenOnly(std::string file) : file_(std::move(file)) {}
+    void ShowRunMessage(const std::string&) override {}
+    void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
+    SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
+    bool AskReplaceFile(const std::string&) override { return false; }
+    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart&) override {
+        return file_;
+    }
+    std::optional<std::string> ChooseProjectToSave(const FileDialogStart&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseReportToSave(const FileDialogStart&) override {
+        return std::nullopt;
+    }
+
+  private:
+    std::string file_;
+};
+
+ReportSnapshot RunProject(const std::string& file) {
+    OpenOnly prompts(file);
+    Session session(prompts, nullptr, ',');
+    session.Startup();
+    if (!file.empty()) {
+        session.NOpenClick();
+        session.Button_CalculateClick();
+    }
+    return session.reportSnapshot();
+}
+
+std::string Output(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs of spaces count as one: the PDF's text is read back by position, not by character.
+std::string Squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+class ReportPdfTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("vertan-pdf-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        ASSERT_NE(Output("pdfinfo -v").find("pdfinfo version"), std::string::npos)
+            << "poppler-utils is missing: run scripts/install-deps.sh";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Writes the document and checks it the way the reader's tools see it.
+    void ExpectReadableDocument(const ReportSnapshot& snapshot, const std::string& name) {
+        const fs::path pdf = dir_ / name;
+        const PagedDocument doc = ReportDocument(snapshot).LayOut();
+        WritePdf(doc, pdf.string());
+
+        const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+        EXPECT_NE(info.find("Pages:           " + std::to_string(doc.pages.size()) + "\n"),
+                  std::string::npos)
+            << info;
+        EXPECT_NE(info.find("Title:           Отчёт о расчёте сталежелезобетонной колонны"),
+                  std::string::npos)
+            << info;
+        EXPECT_NE(info.find("Creator:         Вертан v2.1"), std::string::npos) << info;
+        EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << info;
+
+        const std::string fonts = Output("pdffonts '" + pdf.string() + "'");
+        std::istringstream rows(fonts);
+        std::string row;
+        int listed = 0;
+        while (std::getline(rows, row)) {
+            if (row.rfind("name", 0) == 0 || row.rfind("----", 0) == 0) continue;
+            ++listed;
+            EXPECT_NE(row.find(" yes "), std::string::npos) << "not embedded: " << row;
+        }
+        EXPECT_GE(listed, 2) << fonts;
+
+        const std::string text = Output("pdftotext -layout '" + pdf.string() + "' -");
+        std::vector<std::string> pageLines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) pageLines.push_back(Squeezed(line));
+        size_t at = 0;
+        for (const std::string& wanted : snapshot.report) {
+            const std::string w = Squeezed(wanted);
+            if (w.empty()) continue;
+            while (at < pageLines.size() && pageLines[at].find(w) == std::string::npos) ++at;
+            ASSERT_LT(at, pageLines.size()) << "not found in order: «" << wanted << "»";
+        }
+        for (size_t page = 1; page <= doc.pages.size(); ++page)
+            EXPECT_NE(text.find("Стр. " + std::to_string(page) + " из " +
+                                std::to_string(doc.pages.size())),
+                      std::string::npos);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ReportPdfTest, DefaultProject) {
+    const ReportSnapshot snapshot = RunProject("");
+    ASSERT_FALSE(snapshot.report.empty());
+    EXPECT_EQ(snapshot.projectName, "Новый проект");
+    ExpectReadableDocument(snapshot, "Отчёт по умолчанию.pdf");
+}
+
+// Twelve rows of bars, and the report three times over with a line too long for the page, as
+// a long report with load cases would be.
+TEST_F(ReportPdfTest, ManyBarsAndALongReport) {
+    ReportSnapshot snapshot =
+        RunProject(VERTAN_SOURCE_DIR "/examples/large-section-12-rows.Vertan");
+    ASSERT_FALSE(snapshot.report.empty());
+    const ReportText once = snapshot.report;
+    for (int i = 0; i < 2; ++i)
+        snapshot.report.insert(snapshot.report.end(), once.begin(), once.end());
+    const PagedDocument doc = ReportDocument(snapshot).LayOut();
+    EXPECT_GE(doc.pages.size(), 9u);
+    ExpectReadableDocument(snapshot, "long.pdf");
+}
+
+TEST_F(ReportPdfTest, AFailedSaveLeavesThePreviousFileByteForByte) {
+    const fs::path target = dir_ / "report.pdf";
+    const std::string old = "%PDF-1.4 an older report\n";
+    std::ofstream(target, std::ios::binary) << old;
+    const ReportSnapshot snapshot = RunProject("");
+
+    // A disk that fills up: the write stops after a few kilobytes, whoever the user is.
+    struct rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    try {
+        WriteReportPdf(snapshot, target.string());
+    } catch (const FileError& e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_EQ(Bytes(target), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace vertan::printing
