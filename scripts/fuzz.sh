@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS seconds each, one after another:
-#   scripts/fuzz.sh SECONDS [TARGET…]        (targets: number_text read_matrix project_file)
+#   scripts/fuzz.sh SECONDS [TARGET…]   (targets: number_text read_matrix project_file case_file)
 # Builds build-fuzz with clang and libFuzzer. Each target starts from a copy of its
 # seed corpus in fuzz/corpus/, made in a scratch folder, so the repository is never modified.
 # An input slower than VERTAN_FUZZ_TIMEOUT seconds (default 1) counts as a hang. Crashes,
@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:?usage: scripts/fuzz.sh SECONDS [TARGET…]}"
 shift
 targets=("$@")
-[ "${#targets[@]}" -gt 0 ] || targets=(number_text read_matrix project_file)
+[ "${#targets[@]}" -gt 0 ] || targets=(number_text read_matrix project_file case_file)
 build="$root/build-fuzz"
 timeout_s="${VERTAN_FUZZ_TIMEOUT:-1}"
 

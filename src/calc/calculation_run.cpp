@@ -16,7 +16,7 @@ CheckResult RunCalculation(const ProjectState& p, ReportText& report, RunMessage
         loads = LoadsFrom(p.input);
         in = CheckInputsFrom(p, *loads);
     } catch (...) {
-        WriteInputsBeforeFault(w, messages, p, loads ? &*loads : nullptr);
+        WriteInputsBeforeFault({&w, &messages}, p, loads ? &*loads : nullptr);
         throw;
     }
     return RunColumnCheck(in, scan, {&w, &messages});

@@ -85,9 +85,9 @@ CheckResult RunColumnCheck(const CheckInputs& c, ScanMethod scan, const CheckSin
     return r;
 }
 
-void WriteInputsBeforeFault(ReportWriter& report, RunMessages& messages, const ProjectState& p,
+void WriteInputsBeforeFault(const CheckSinks& sinks, const ProjectState& p,
                             const CheckLoads* loads) {
-    StageOutput out(&report, &messages);
+    StageOutput out(sinks.report, sinks.messages);
     CheckInputs c;
     c.materials = p.materials;
     c.steel = p.steel;

@@ -55,9 +55,10 @@ struct CheckSinks {
 CheckResult RunColumnCheck(const CheckInputs& in, ScanMethod scan = ScanMethod::kFast,
                            const CheckSinks& sinks = {});
 
-// Section 1 up to the loads, as the check writes it, with its run check: what a report keeps
-// when the loads of a project cannot be read. `loads` null: the loads were not read either.
-void WriteInputsBeforeFault(ReportWriter& report, RunMessages& messages, const ProjectState& p,
+// Section 1 up to the loads, as the check writes it, with its run check: what a report and the
+// run messages keep when the loads of a project cannot be read. `loads` null: the loads were
+// not read either.
+void WriteInputsBeforeFault(const CheckSinks& sinks, const ProjectState& p,
                             const CheckLoads* loads);
 
 }  // namespace vertan

@@ -3,10 +3,13 @@
 #include <ostream>
 
 #include "cli/json_text.h"
+#include "model/number_text.h"
+#include "project/case_text.h"
 #include "project/file_access.h"
 #include "project/text_file.h"
 #include "session/session.h"
 #include "util/errors.h"
+#include "util/number_format.h"
 #include "util/utf8_path.h"
 
 namespace vertan {
@@ -17,7 +20,8 @@ constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
     "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
     "[--all-series]]\n"
-    "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] FILE.Vertan…\n"
+    "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
+    "                     [--case-signs 0|1|2] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
@@ -82,10 +86,17 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
-                   a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf") {
+                   a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
+                   a == "--cases" || a == "--case-signs") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
-            if (a == "--decimal-separator") {
+            if (a == "--cases") {
+                o.casesFile = v;
+            } else if (a == "--case-signs") {
+                if (v != "0" && v != "1" && v != "2")
+                    return "--case-signs ожидает 0, 1 или 2: «" + v + "»";
+                o.caseSigns = static_cast<CaseSigns>(v[0] - '0');
+            } else if (a == "--decimal-separator") {
                 if (v.size() != 1) return "--decimal-separator ожидает один символ: «" + v + "»";
                 o.separator = v[0];
             } else if (a == "--override") {
@@ -171,6 +182,16 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         out.error = e.what();
         return out;
     }
+    std::string caseBytes;
+    if (!options.casesFile.empty()) {
+        try {
+            caseBytes = ReadFileBytes(options.casesFile, kMaxCaseFileSize);
+        } catch (const FileError& e) {
+            out.unreadable = true;
+            out.error = e.what();
+            return out;
+        }
+    }
     ToolPrompts prompts(path);
     Session session(prompts, nullptr, sep);
     session.Startup();
@@ -185,6 +206,19 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     if (!options.sectionImage.empty() && writeImage) {
         if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
     }
+    if (!options.casesFile.empty() || options.caseSigns) {
+        LoadCaseTable table = session.cases();
+        if (!options.casesFile.empty()) {
+            const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
+                                                  session.input().RG_time_nagruzki == 1 ? 1 : 0);
+            table.rows = read.rows;
+            for (const std::string& p : read.problems)
+                out.caseProblems.push_back(options.casesFile + ": " + p);
+        }
+        if (options.caseSigns) table.signs = *options.caseSigns;
+        session.ReplaceCaseTable(std::move(table));
+    }
+    session.WaitForCaseChecks();
     const bool opened = prompts.errors.empty();
     bool completed = false;
     if (opened && session.project().status.calculateEnabled) {
@@ -225,8 +259,55 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
                 out.pdfError = e.what();
             }
     }
+    out.cases = session.cases();
+    out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
+    const CaseCheckState& checks = session.caseChecks();
+    for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
+        if (i < checks.results.size() && checks.results[i]) {
+            out.caseResults.push_back(*checks.results[i]);
+        } else {
+            CaseResult blocked;
+            blocked.outcome = CaseOutcome::NotCheckable;
+            if (!checks.blocked.empty()) blocked.messages.push_back(checks.blocked);
+            out.caseResults.push_back(blocked);
+        }
+    }
+    out.governing = checks.governing;
     return out;
 }
+
+namespace {
+
+std::string JsonNumber(const std::string& text) {
+    try {
+        return FormatGeneral(NumberFromText(text), '.');
+    } catch (const ConversionError&) {
+        return "null";
+    }
+}
+
+std::string CasesToJson(const FileOutcome& o) {
+    std::string j = ", \"cases\": [";
+    for (std::size_t i = 0; i < o.cases.rows.size(); ++i) {
+        const LoadCase& c = o.cases.rows[i];
+        const CaseResult& r = o.caseResults[i];
+        j += i ? ", " : "";
+        j += "{\"name\": " + JsonString(c.name) + ", \"Nx\": " + JsonNumber(c.Nx) +
+             ", \"My\": " + JsonNumber(c.My) + ", \"Mz\": " + JsonNumber(c.Mz) +
+             ", \"duration\": " + std::to_string(c.duration) +
+             ", \"kmax\": " + JsonString(r.kmaxText) + ", \"run_valid\": " +
+             (r.outcome == CaseOutcome::Completed && r.runValid ? "true" : "false") +
+             ", \"ensured\": " + (r.ensured() ? "true" : "false") + ", \"messages\": [";
+        for (std::size_t m = 0; m < r.messages.size(); ++m)
+            j += (m ? ", " : "") + JsonString(r.messages[m]);
+        j += "]}";
+    }
+    j += "], \"governing\": ";
+    j += o.governing ? std::to_string(*o.governing) : "null";
+    return j;
+}
+
+}  // namespace
 
 std::string OutcomeToJson(const FileOutcome& o) {
     std::string j = "{\"report\": [";
@@ -247,6 +328,7 @@ std::string OutcomeToJson(const FileOutcome& o) {
     j += "}, \"error\": ";
     j += o.error ? JsonString(*o.error) : "null";
     if (o.selection) j += ", " + SelectionJsonMembers(*o.selection);
+    if (o.showCases) j += CasesToJson(o);
     j += "}";
     return j;
 }
@@ -286,6 +368,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
             status = 2;
             continue;
         }
+        for (const std::string& p : o.caseProblems) err << p << "\n";
         const bool abandoned =
             o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;

@@ -13,7 +13,9 @@
 
 #include "cli/diagram_output.h"
 #include "cli/selection_output.h"
+#include "model/load_cases.h"
 #include "model/materials.h"
+#include "session/case_check.h"
 #include "session/report_snapshot.h"
 
 namespace vertan {
@@ -30,6 +32,8 @@ struct ToolOptions {
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
     std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
     std::string pdf;           // path of the report document, empty when not asked for
+    std::string casesFile;     // a case file replacing the project's table, empty when none
+    std::optional<CaseSigns> caseSigns;
     std::vector<std::string> files;
 };
 
@@ -50,6 +54,12 @@ struct FileOutcome {
     std::optional<SelectionReport> selection;
     bool diagramsFailed = false;          // asked for, and a curve could not be made or written
     std::optional<std::string> pdfError;  // the report document could not be written
+    // The load cases, when the project has some or they were asked for.
+    bool showCases = false;
+    LoadCaseTable cases;
+    std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
+    std::optional<std::size_t> governing;
+    std::vector<std::string> caseProblems;  // rows of the case file that could not be read
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;

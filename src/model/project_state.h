@@ -7,6 +7,7 @@
 #include "model/bar_layout.h"
 #include "model/column_input.h"
 #include "model/constructive_check.h"
+#include "model/load_cases.h"
 #include "model/materials.h"
 #include "model/row_spacing.h"
 #include "model/steel_section.h"
@@ -29,6 +30,8 @@ struct ProjectState {
     BarLayout layout;
     SectionStatus status;
     char decimalSeparator = ',';
+    LoadCaseTable cases;  // the load-case table, kept with the project
+
 
     void Recompute() { RecomputeMaterials(input, steel, materials, overrides, decimalSeparator); }
 };

@@ -1,5 +1,6 @@
 #include "project/project_blocks.h"
 
+#include "project/case_block.h"
 #include "project/material_block.h"
 #include "util/errors.h"
 
@@ -20,6 +21,7 @@ std::string_view BlockNameOf(const std::string& line) {
 const std::vector<ProjectBlockKind>& ProjectBlockKinds() {
     static const std::vector<ProjectBlockKind> kinds = {
         kMaterialBlock,
+        kCaseBlock,
     };
     return kinds;
 }

@@ -90,6 +90,8 @@ void Session::NNewClick() {
 
 void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
+    p_.cases = {};
+    caseHistory_.Clear();
     ClearOverrides();
     Guarded(prompts_, [&] {
         // The count lists keep the remembered positions: the refresh re-selects them.
@@ -103,6 +105,7 @@ void Session::ApplyNew() {
         Refresh();
         doc_.modified = false;
     });
+    ScheduleCaseChecks(true);
 }
 
 // Each override is cleared as the user would clear its box. A failing refresh (a bad text of
@@ -147,6 +150,7 @@ void Session::OpenProjectFile(const std::string& path) {
     doc_.fileName = path;
     doc_.title = TitleFor(path);
     Guarded(prompts_, [&] { ApplyProjectLines(); });
+    ScheduleCaseChecks(true);
 }
 
 // A file that has gone is found before the question: the project in the window stays, so
@@ -225,7 +229,9 @@ void Session::RememberFolderOf(const std::string& path) {
 }
 
 bool Session::FillLineBuffer() {
-    return Guarded(prompts_, [&] { lineBuffer_ = WriteProjectLines(p_); });
+    return Guarded(prompts_, [&] {
+        lineBuffer_ = WriteProjectLines(p_);
+    });
 }
 
 bool Session::WriteProjectTo(const std::string& path) {

@@ -8,7 +8,10 @@ namespace vertan {
 
 // A recomputation that fails has shown its error; the refresh would only repeat it.
 void Session::RecomputeThenInvalidate() {
-    if (Guarded(prompts_, [&] { p_.Recompute(); })) InvalidateResults();
+    if (Guarded(prompts_, [&] { p_.Recompute(); }))
+        InvalidateResults();
+    else
+        ScheduleCaseChecks();
 }
 
 void Session::OverrideClicked(Override which, bool checked) {
@@ -23,10 +26,16 @@ void Session::OverrideClicked(Override which, bool checked) {
 void Session::OverrideTextEdited(Override which, const std::string& text) {
     p_.overrides[which].text = text;
     overrideTypedSinceSaid_[static_cast<int>(which)] = true;
-    if (FirstUnreadableOverride()) return;
+    if (FirstUnreadableOverride()) {
+        ScheduleCaseChecks();  // the rows say what cannot be read, as «Рассчитать» would
+        return;
+    }
     const bool feedsEb1 = which == Override::Eb && !p_.overrides.IsSet(Override::Eb1);
     const bool feedsRsc = which == Override::Rs && !p_.overrides.IsSet(Override::Rsc);
-    if (feedsEb1 || feedsRsc) RecomputeThenInvalidate();
+    if (feedsEb1 || feedsRsc)
+        RecomputeThenInvalidate();
+    else
+        ScheduleCaseChecks();  // a case check recomputes, as «Рассчитать» does
 }
 
 // "Принять" is an input change: the last result no longer belongs to the values, even when
@@ -34,7 +43,10 @@ void Session::OverrideTextEdited(Override which, const std::string& text) {
 bool Session::MaterialApplyClick() {
     for (bool& typed : overrideTypedSinceSaid_) typed = false;  // a failure here says it
     MarkResultsStale();
-    if (!Guarded(prompts_, [&] { p_.Recompute(); })) return false;
+    if (!Guarded(prompts_, [&] { p_.Recompute(); })) {
+        ScheduleCaseChecks();
+        return false;
+    }
     InvalidateResults();
     return true;
 }

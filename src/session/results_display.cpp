@@ -29,11 +29,15 @@ constexpr ResultBox kResultBoxes[10] = {
 
 }  // namespace
 
+std::string KmaxText(const CheckResult& r, char sep) {
+    return r.RunValid ? FormatFixed(r.kmax(), 3, sep) : "***";
+}
+
 void ShowResults(const CheckResult& r, char sep, ResultsDisplay& display) {
     display.lastRunValid = r.RunValid;
     display.ensured = r.ensured();
     display.reportCommandsEnabled = r.RunValid;
-    display.kmaxText = r.RunValid ? FormatFixed(r.kmax(), 3, sep) : "***";
+    display.kmaxText = KmaxText(r, sep);
     for (int i = 0; i < 10; ++i)
         display.boxes[i] = FormatFixed(kResultBoxes[i].value(r), kResultBoxes[i].decimals, sep);
 }

@@ -23,7 +23,10 @@ inline constexpr const char* kResultBoxNames[10] = {
     "Edit_Hcompress", "Edit_exc_Y", "Edit_exc_Z", "Edit_Ab",    "Edit_Ast",
     "Edit_As_tot",    "Edit_Ared",  "Edit_Iyred", "Edit_Izred", "Edit_Procent"};
 
-// Fills the display from a completed check; kmax shows "***" when a run check failed.
+// What ED_kmax shows for a completed check: kmax, or "***" when a run check failed.
+std::string KmaxText(const CheckResult& r, char separator);
+
+// Fills the display from a completed check.
 void ShowResults(const CheckResult& r, char separator, ResultsDisplay& display);
 
 }  // namespace vertan

@@ -26,6 +26,7 @@ void Session::Startup() {
 
 void Session::InvalidateResults() {
     Guarded(prompts_, [&] { Refresh(); });
+    ScheduleCaseChecks();
 }
 
 // The result boxes keep their last values; only kmax and the report commands say that they
@@ -39,6 +40,7 @@ void Session::Refresh() {
 void Session::MarkResultsStale() {
     doc_.modified = true;
     resultsStale_ = true;
+    reportBase_.reset();
     ClearPicture();
     results_.reportCommandsEnabled = false;
     results_.kmaxText = "***";
@@ -63,6 +65,7 @@ void Session::FillGrids() {
 
 void Session::Calculate() {
     lastRunCompleted_ = false;
+    reportBase_.reset();
     const std::int64_t startedAt = std::chrono::duration_cast<std::chrono::seconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
                                        .count();
@@ -75,6 +78,8 @@ void Session::Calculate() {
     KeepRunForTheDocument(startedAt);
     lastRunCompleted_ = true;
     resultsStale_ = false;
+    reportBase_ = report_.size();
+    UpdateCaseSection();
 }
 
 // An abandoned run keeps its report lines, so it keeps its project as well.

@@ -6,14 +6,19 @@
 // before the error stays changed.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "session/case_batch.h"
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "report/report_text.h"
+#include "session/case_history.h"
 #include "session/field_naming.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
@@ -78,6 +83,23 @@ struct DocumentState {
     bool saveEnabled = false;
     bool modified = false;
     std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
+};
+
+// The live check of the load-case table.
+struct CaseCheckState {
+    // One entry per row; an empty entry is still being computed (or was cancelled).
+    std::vector<std::optional<CaseResult>> results;
+    bool complete = false;  // every row has its result for the table and inputs as they stand
+    std::optional<std::size_t> governing;  // when complete
+    std::size_t notEnsured = 0;            // when complete: rows not shown to be ensured
+    bool cancelled = false;                // the user stopped the computation
+    // While the constructive checks disable «Рассчитать»: their message; nothing is checked.
+    std::string blocked;
+};
+
+struct CaseProgress {
+    bool computing = false;
+    std::size_t done = 0, total = 0;
 };
 
 class Session {
@@ -153,6 +175,41 @@ class Session {
     // The refresh step every input change runs.
     void InvalidateResults();
 
+    // ---- Load-case table events (rows are 0-based) ----
+    // A cell typed into; a name with a tab or a line break, or an unknown duration, is refused
+    // with a message and the cell keeps its text.
+    void CaseCellEdited(std::size_t row, CaseColumn column, const std::string& text);
+    // New rows take the main window's loads and duration.
+    void CaseRowsInserted(std::size_t at, std::size_t count);
+    void CaseRowsDeleted(std::size_t first, std::size_t count);
+    void CaseRowsDuplicated(std::size_t first, std::size_t count);
+    // Moves the rows one place up or down; returns whether they moved.
+    bool CaseRowsMoved(std::size_t first, std::size_t count, bool up);
+    // Tab-separated cells pasted with their top left at (row, column); rows are added as needed
+    // and a header row is skipped. Cells that cannot be taken are listed in one message.
+    void CasePasted(std::size_t row, CaseColumn column, const std::string& text);
+    void CaseSignsPicked(CaseSigns signs);
+    // Rows read by the import, appended or replacing the table, as one undo step.
+    void CasesImported(std::vector<LoadCase> rows, bool replace);
+    void CaseUndo();
+    void CaseRedo();
+    // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.
+    void CaseToMainWindow(std::size_t row);
+
+    // The live check runs on worker threads. `notify` (may be empty) is called on a worker
+    // thread when a computation finishes; the window then calls PollCaseChecks on its own.
+    void SetCaseNotifier(std::function<void()> notify) { caseNotify_ = std::move(notify); }
+    // Takes a finished computation; returns whether the results changed.
+    bool PollCaseChecks();
+    // Waits for the computation under way and takes it.
+    void WaitForCaseChecks();
+    // Stops the computation under way; rows without a result stay empty.
+    void CancelCaseChecks();
+    // Checks the table again (after a cancel, or when the caller replaced the table).
+    void RecheckCases() { ScheduleCaseChecks(true); }
+    // Replaces the table and its sign setting as a whole (the command-line tool's --cases).
+    void ReplaceCaseTable(LoadCaseTable table);
+
     // ---- State shown by the window ----
     const ProjectState& project() const { return p_; }
     const ColumnInput& input() const { return p_.input; }
@@ -180,6 +237,11 @@ class Session {
     std::vector<std::string> listItems(ListBox list) const;
     int listPosition(ListBox list) const;
     char separator() const { return p_.decimalSeparator; }
+    const LoadCaseTable& cases() const { return p_.cases; }
+    const CaseCheckState& caseChecks() const { return caseState_; }
+    CaseProgress caseProgress() const;
+    bool canUndoCases() const { return caseHistory_.canUndo(); }
+    bool canRedoCases() const { return caseHistory_.canRedo(); }
 
     // For tests and the command-line tool: run the calculation and report whether it completed.
     bool lastRunCompleted() const { return lastRunCompleted_; }
@@ -207,6 +269,14 @@ class Session {
     void RememberFolderOf(const std::string& path);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
+    void ApplyCaseEdit(CaseTableEdit edit);
+    LoadCase MainWindowCase() const;
+    // Starts (or keeps) the computation the table and the inputs now need; `force` starts it
+    // even after a cancel.
+    void ScheduleCaseChecks(bool force = false);
+    void AssembleCaseResults();
+    // Section 9 follows the report of the last completed run while the inputs are unchanged.
+    void UpdateCaseSection();
 
     FieldNamingPrompts prompts_;  // the window's prompts, naming the field of a bad text
     Canvas* canvas_;
@@ -226,6 +296,16 @@ class Session {
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
+
+    CaseHistory caseHistory_;
+    CaseCheckState caseState_;
+    CaseBatch caseBatch_;
+    std::function<void()> caseNotify_;
+    std::map<std::string, CaseResult> caseCache_;  // by loads and duration, for one fingerprint
+    std::string cacheFingerprint_;
+    std::vector<LoadCase> pendingRows_;  // the rows the running computation checks
+    std::string pendingFingerprint_;     // and the inputs it checks them under
+    std::optional<std::size_t> reportBase_;  // lines of sections 1–8 of the current report
 };
 
 }  // namespace vertan

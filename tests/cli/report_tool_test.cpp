@@ -244,3 +244,51 @@ TEST(ReportTool, PdfOptionWritesTheDocumentOfTheOpenedProject) {
 
 }  // namespace
 }  // namespace vertan
+
+namespace vertan {
+namespace {
+
+const std::string kCaseFile = VERTAN_SOURCE_DIR "/tests/fixtures/cases/semicolon-header.csv";
+
+TEST(ReportToolCases, CasesReplaceTheTableAndAddSectionNine) {
+    const ToolRun plain = Tool({kDefault});
+    const ToolRun r = Tool({"--cases", kCaseFile, kDefault});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_GT(r.out.size(), plain.out.size());
+    EXPECT_EQ(r.out.substr(0, plain.out.size()), plain.out);
+    EXPECT_NE(r.out.find("9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Определяющее сочетание: № 1 «Сочетание 1», kmax = 1,065."),
+              std::string::npos);
+    EXPECT_NE(r.err.find("semicolon-header.csv: строка 5: N «12x» — не число"), std::string::npos);
+}
+
+TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
+    // Compression with plus: the wind row (N = -1200,5) is in tension and is not checked.
+    const ToolRun r = Tool({"--json", "--cases", kCaseFile, "--case-signs", "2", kDefault});
+    EXPECT_EQ(r.status, 0);
+    for (const char* part :
+         {"\"cases\": [{\"name\": \"Сочетание 1\", \"Nx\": 7700, \"My\": 490.5, \"Mz\": 196.2, "
+          "\"duration\": 0, \"kmax\": \"1,065\", \"run_valid\": true, \"ensured\": false, "
+          "\"messages\": []}",
+          "{\"name\": \"Ветер; слева \\\"А\\\"\", \"Nx\": -1200.5, \"My\": 15, \"Mz\": -3.25, "
+          "\"duration\": 1, \"kmax\": \"\", \"run_valid\": false, \"ensured\": false, "
+          "\"messages\": [\"растяжение — не проверяется\"]}",
+          "\"duration\": 0, \"kmax\": \"0,",  // the crane row takes the window's duration
+          "\"governing\": 0}"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST(ReportToolCases, WithoutCasesTheJsonIsAsBefore) {
+    EXPECT_EQ(Tool({"--json", kDefault}).out.find("\"cases\""), std::string::npos);
+}
+
+TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
+    EXPECT_EQ(Tool({"--case-signs", "3", kDefault}).status, 2);
+    EXPECT_EQ(Tool({"--cases", kDefault}).status, 2);
+    const ToolRun missing = Tool({"--cases", "/nonexistent/cases.csv", kDefault});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("/nonexistent/cases.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan

@@ -1,0 +1,28 @@
+// Report section 9: every load case of the table with its kmax and verdict, the governing
+// case and the count of cases whose strength is not ensured. It follows section 8 only when
+// the table has rows.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/report_text.h"
+
+namespace vertan {
+
+// One case as the section prints it: the texts as the table shows them.
+struct CaseReportRow {
+    std::string name, Nx, My, Mz, duration, kmax, verdict;
+};
+
+struct CaseReportSummary {
+    std::optional<std::size_t> governing;  // 0-based row
+    std::size_t notEnsured = 0;            // rows whose strength is not shown to be ensured
+};
+
+void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
+                      const CaseReportSummary& summary);
+
+}  // namespace vertan

@@ -1,0 +1,156 @@
+#include "session/case_check.h"
+
+#include <exception>
+#include <limits>
+
+#include "calc/column_check.h"
+#include "calc/section_layout.h"
+#include "model/number_text.h"
+#include "session/results_display.h"
+#include "util/errors.h"
+
+namespace vertan {
+
+namespace {
+
+class CollectedMessages : public RunMessages {
+  public:
+    explicit CollectedMessages(std::vector<std::string>& into) : into_(into) {}
+    void ShowRunMessage(const std::string& text) override { into_.push_back(text); }
+
+  private:
+    std::vector<std::string>& into_;
+};
+
+// Only a force that reads as a number can be in tension; any other text goes on to the run,
+// which stops at it exactly as the main window's would.
+bool InTension(const std::string& nx, CaseSigns signs) {
+    if (signs == CaseSigns::Magnitudes) return false;
+    try {
+        const double n = NumberFromText(nx);
+        return signs == CaseSigns::CompressionNegative ? n > 0 : n < 0;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// How far a row is from passing, for the choice of the governing case.
+double Severity(const CaseResult& r) {
+    if (r.failed() && (r.kmax < 0 || r.kmax <= 1)) return std::numeric_limits<double>::infinity();
+    return r.kmax;
+}
+
+}  // namespace
+
+bool operator==(const CaseResult& a, const CaseResult& b) {
+    return a.outcome == b.outcome && a.runValid == b.runValid && a.kmaxText == b.kmaxText &&
+           a.verdictEnsured == b.verdictEnsured && a.messages == b.messages &&
+           (a.outcome != CaseOutcome::Completed || a.kmax == b.kmax);
+}
+
+CaseChecker::CaseChecker(const ProjectState& base) {
+    for (int d = 0; d < 2; ++d) {
+        Prepared& prepared = prepared_[d];
+        prepared.project = base;
+        ProjectState& p = prepared.project;
+        p.cases = {};
+        // What picking another duration does: the refresh step, whose constructive checks
+        // read the duration through Eb1. The loads enter no constructive check, so under the
+        // window's own duration the base's refresh stands.
+        if (p.input.RG_time_nagruzki != d) {
+            p.input.RG_time_nagruzki = d;
+            try {
+                p.Recompute();
+                UpdateSection(p);
+            } catch (const std::exception& e) {
+                p.status.calculateEnabled = false;
+                p.status.message = e.what();
+            }
+        }
+        try {
+            prepared.inputs = CheckInputsFrom(p, CheckLoads{});
+            prepared.inputs->described = nullptr;  // no report is written
+        } catch (const std::exception& e) {
+            prepared.inputsError = e.what();
+        }
+    }
+}
+
+CaseResult CaseChecker::Check(const LoadCase& row, CaseSigns signs) const {
+    CaseResult r;
+    if (InTension(row.Nx, signs)) {
+        r.outcome = CaseOutcome::Tension;
+        r.messages.push_back(kTensionNotChecked);
+        return r;
+    }
+    const Prepared& prepared = prepared_[row.duration == 1 ? 1 : 0];
+    const ProjectState& p = prepared.project;
+    if (!p.status.calculateEnabled) {
+        r.outcome = CaseOutcome::NotCheckable;
+        r.messages.push_back(p.status.message);
+        return r;
+    }
+    CollectedMessages messages(r.messages);
+    const CheckSinks sinks{nullptr, &messages};
+    // As «Рассчитать» reads them: the loads first, then the rest of the inputs.
+    ColumnInput typed;
+    typed.ED_Nx = row.Nx;
+    typed.ED_My = row.My;
+    typed.ED_Mz = row.Mz;
+    std::optional<CheckLoads> loads;
+    try {
+        loads = LoadsFrom(typed);
+        if (!prepared.inputs) {
+            WriteInputsBeforeFault(sinks, p, &*loads);
+            r.kmaxText = "***";
+            r.messages.push_back(prepared.inputsError);
+            return r;
+        }
+        CheckInputs in = *prepared.inputs;
+        in.loads = *loads;
+        const CheckResult checked = RunColumnCheck(in, ScanMethod::kFast, sinks);
+        r.outcome = CaseOutcome::Completed;
+        r.runValid = checked.RunValid;
+        r.kmaxText = KmaxText(checked, p.decimalSeparator);
+        r.kmax = checked.kmax();
+        r.verdictEnsured = checked.ensured();
+    } catch (const std::exception& e) {
+        if (!loads) WriteInputsBeforeFault(sinks, p, nullptr);
+        r.outcome = CaseOutcome::Abandoned;
+        r.runValid = false;
+        r.kmaxText = "***";
+        r.messages.push_back(e.what());
+    }
+    return r;
+}
+
+CaseResult CheckLoadCase(const ProjectState& base, const LoadCase& row, CaseSigns signs) {
+    return CaseChecker(base).Check(row, signs);
+}
+
+std::optional<std::size_t> GoverningCase(const std::vector<CaseResult>& results) {
+    std::optional<std::size_t> failing, ensured;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const CaseResult& r = results[i];
+        if (r.failed() && (!failing || Severity(r) > Severity(results[*failing]))) failing = i;
+        if (r.ensured() && (!ensured || r.kmax > results[*ensured].kmax)) ensured = i;
+    }
+    return failing ? failing : ensured;
+}
+
+std::string CaseVerdictText(const CaseResult& r) {
+    switch (r.outcome) {
+        case CaseOutcome::Completed:
+            if (r.failed()) return "НЕ обеспечена";
+            if (r.ensured()) return "обеспечена";
+            return "результат недостоверен";
+        case CaseOutcome::Tension:
+            return kTensionNotChecked;
+        case CaseOutcome::NotCheckable:
+        case CaseOutcome::Abandoned:
+            return r.messages.empty() ? "" : r.messages.back();
+    }
+    return {};
+}
+
+}  // namespace vertan

@@ -1,0 +1,383 @@
+// The load-case table: every row checked as the main window checks its own loads, the
+// governing case, the table's edits with undo and redo, the project file and section 9.
+#include <algorithm>
+
+#include "project/text_file.h"
+#include "session_fixture.h"
+
+namespace vertan::testing {
+namespace {
+
+// What the main window shows after the loads are typed and «Рассчитать» is pressed.
+struct MainWindowOutcome {
+    std::string kmax;
+    bool runValid = false;
+    std::vector<std::string> messages;
+    bool checked = false;
+};
+
+class LoadCasesTest : public SessionTest {
+  protected:
+    MainWindowOutcome TypedIntoMainWindow(const LoadCase& c) {
+        Type(TextBox::ED_Nx, c.Nx);
+        Type(TextBox::ED_My, c.My);
+        Type(TextBox::ED_Mz, c.Mz);
+        session.RadioClicked(RadioGroup::RG_time_nagruzki, c.duration);
+        MainWindowOutcome o;
+        o.messages = prompts.TakeErrors();
+        if (!session.project().status.calculateEnabled) {
+            o.messages.push_back(session.project().status.message);
+            return o;
+        }
+        session.Button_CalculateClick();
+        o.checked = true;
+        o.messages = prompts.TakeRunMessages();
+        for (const std::string& e : prompts.TakeErrors()) o.messages.push_back(e);
+        o.kmax = session.results().kmaxText;
+        o.runValid = session.lastRunCompleted() && session.results().lastRunValid;
+        return o;
+    }
+
+    void SetTable(std::vector<LoadCase> rows, CaseSigns signs = CaseSigns::Magnitudes) {
+        session.ReplaceCaseTable({signs, std::move(rows)});
+        session.WaitForCaseChecks();
+    }
+
+    const CaseResult& Result(std::size_t row) const {
+        return *session.caseChecks().results.at(row);
+    }
+
+    // A column length at which the slenderness check passes under short-term loads and fails
+    // under long-term ones (the duration changes Eb1 and so the reduced section).
+    void LengthWhereOnlyShortTermPasses() {
+        for (int L = 10000; L <= 60000; L += 250) {
+            TypeAndEnter(TextBox::ED_L, std::to_string(L));
+            session.RadioClicked(RadioGroup::RG_time_nagruzki, 0);
+            const bool longPasses = session.project().status.calculateEnabled;
+            session.RadioClicked(RadioGroup::RG_time_nagruzki, 1);
+            if (!longPasses && session.project().status.calculateEnabled) return;
+        }
+        FAIL() << "no length separates the durations";
+    }
+};
+
+// Each row's kmax, run validity and messages are those of the main window with the row's
+// loads typed in.
+TEST_F(LoadCasesTest, EveryRowIsCheckedAsTheMainWindowChecksItsLoads) {
+    struct Row {
+        const char* what;
+        LoadCase c;
+        CaseSigns signs;
+        bool tension;
+    };
+    const Row rows[] = {
+        {"the default loads", {"a", "7700,0", "490,5", "196,2", 0}, CaseSigns::Magnitudes, false},
+        {"short-term", {"b", "7700.0", "490,5", "196,2", 1}, CaseSigns::Magnitudes, false},
+        {"an ensured row", {"c", "2000", "100", "-50", 0}, CaseSigns::Magnitudes, false},
+        {"negative force, magnitudes",
+         {"d", "-7700", "490,5", "196,2", 0},
+         CaseSigns::Magnitudes,
+         false},
+        {"compression with minus",
+         {"e", "-7700", "490,5", "196,2", 0},
+         CaseSigns::CompressionNegative,
+         false},
+        {"tension with minus",
+         {"f", "7700", "490,5", "196,2", 0},
+         CaseSigns::CompressionNegative,
+         true},
+        {"compression with plus",
+         {"g", "7700", "490,5", "196,2", 0},
+         CaseSigns::CompressionPositive,
+         false},
+        {"tension with plus",
+         {"h", "-7700", "490,5", "196,2", 0},
+         CaseSigns::CompressionPositive,
+         true},
+        {"zero force under a sign rule",
+         {"i", "0", "10", "10", 0},
+         CaseSigns::CompressionPositive,
+         false},
+        {"zero force", {"j", "0", "10", "10", 0}, CaseSigns::Magnitudes, false},
+        {"a compressed zone that cannot be found",
+         {"k", "400000", "10", "10", 1},
+         CaseSigns::Magnitudes,
+         false},
+        {"not a number", {"l", "7 700", "10", "10", 0}, CaseSigns::CompressionNegative, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetTable({row.c}, row.signs);
+        const CaseResult r = Result(0);
+        if (row.tension) {
+            EXPECT_EQ(r.outcome, CaseOutcome::Tension);
+            EXPECT_EQ(r.messages, std::vector<std::string>{"растяжение — не проверяется"});
+            EXPECT_EQ(r.kmaxText, "");
+            EXPECT_FALSE(r.ensured());
+            continue;
+        }
+        const MainWindowOutcome main = TypedIntoMainWindow(row.c);
+        EXPECT_EQ(r.kmaxText, main.kmax);
+        EXPECT_EQ(r.runValid, main.runValid);
+        EXPECT_EQ(r.messages, main.messages);
+        EXPECT_EQ(r.ensured(), main.runValid && session.report().back() ==
+                                                    "ВЫВОД: прочность поперечного сечения колонны "
+                                                    "обеспечена.");
+    }
+}
+
+TEST_F(LoadCasesTest, AStabilityLineIsShownAndTheRowFails) {
+    TypeAndEnter(TextBox::ED_L, "18000,0");
+    const LoadCase unstable{"a", "20000", "10", "10", 0};
+    SetTable({unstable});
+    const MainWindowOutcome main = TypedIntoMainWindow(unstable);
+    ASSERT_FALSE(main.messages.empty());
+    EXPECT_EQ(Result(0).messages, main.messages);
+    EXPECT_EQ(Result(0).kmaxText, main.kmax);
+    EXPECT_TRUE(Result(0).failed());
+}
+
+TEST_F(LoadCasesTest, AnInvalidRunShowsStarsAndTheReason) {
+    TypeAndEnter(TextBox::ED_gamma_bi, "0");
+    SetTable({{"a", "2000", "100", "50", 0}});
+    const MainWindowOutcome main = TypedIntoMainWindow({"a", "2000", "100", "50", 0});
+    EXPECT_EQ(Result(0).kmaxText, "***");
+    EXPECT_FALSE(Result(0).runValid);
+    EXPECT_FALSE(Result(0).ensured());
+    EXPECT_EQ(Result(0).messages, main.messages);
+    ASSERT_FALSE(main.messages.empty());
+}
+
+TEST_F(LoadCasesTest, ARowWhoseDurationFailsTheConstructiveChecksIsNotChecked) {
+    LengthWhereOnlyShortTermPasses();
+    SetTable({{"short", "2000", "10", "10", 1}, {"long", "2000", "10", "10", 0}});
+    EXPECT_EQ(Result(0).outcome, CaseOutcome::Completed);
+    EXPECT_EQ(Result(1).outcome, CaseOutcome::NotCheckable);
+    const MainWindowOutcome main = TypedIntoMainWindow({"long", "2000", "10", "10", 0});
+    EXPECT_FALSE(main.checked);
+    EXPECT_EQ(Result(1).messages, main.messages);
+    EXPECT_EQ(CaseVerdictText(Result(1)), session.project().status.message);
+}
+
+TEST_F(LoadCasesTest, WhileTheMainWindowCannotCalculateNothingIsChecked) {
+    SetTable({{"a", "2000", "10", "10", 0}});
+    TypeAndEnter(TextBox::ED_da, "10");  // bars thinner than 12 mm
+    ASSERT_FALSE(session.project().status.calculateEnabled);
+    session.WaitForCaseChecks();
+    EXPECT_EQ(session.caseChecks().blocked, session.project().status.message);
+    EXPECT_FALSE(session.caseChecks().results.at(0).has_value());
+    EXPECT_FALSE(session.caseChecks().governing);
+}
+
+TEST_F(LoadCasesTest, ResultsFollowEditsOfTheMainWindow) {
+    SetTable({{"a", "2000", "100", "50", 0}});
+    const std::string before = Result(0).kmaxText;
+    TypeAndEnter(TextBox::ED_B, "800,0");
+    session.WaitForCaseChecks();
+    EXPECT_NE(Result(0).kmaxText, before);
+    EXPECT_EQ(Result(0).kmaxText, TypedIntoMainWindow({"a", "2000", "100", "50", 0}).kmax);
+}
+
+TEST_F(LoadCasesTest, TheGoverningCaseIsTheWorstFailingRowOrElseTheLargestEnsuredOne) {
+    SetTable({{"low", "1000", "10", "10", 0},
+              {"high", "5000", "10", "10", 0},
+              {"tension", "-9000", "10", "10", 0}},
+             CaseSigns::CompressionPositive);
+    EXPECT_EQ(session.caseChecks().governing, std::optional<std::size_t>(1));
+    SetTable({{"ok", "1000", "10", "10", 0},
+              {"fails", "7700", "490,5", "196,2", 0},
+              {"fails more", "9000", "490,5", "196,2", 0}});
+    EXPECT_EQ(session.caseChecks().governing, std::optional<std::size_t>(2));
+    EXPECT_EQ(session.caseChecks().notEnsured, 2u);
+}
+
+TEST(GoverningCase, FollowsTheRule) {
+    auto completed = [](double kmax, bool ensured) {
+        CaseResult r;
+        r.outcome = CaseOutcome::Completed;
+        r.runValid = true;
+        r.kmax = kmax;
+        r.verdictEnsured = ensured;
+        return r;
+    };
+    CaseResult tension;
+    tension.outcome = CaseOutcome::Tension;
+    struct {
+        std::vector<CaseResult> rows;
+        std::optional<std::size_t> governing;
+    } const table[] = {
+        {{}, std::nullopt},
+        {{tension}, std::nullopt},
+        {{completed(0.5, true), completed(0.9, true), completed(0.7, true)}, 1},
+        {{completed(0.9, true), completed(1.2, false), completed(1.5, false)}, 2},
+        {{completed(1.5, false), completed(-0.3, false), completed(2.0, false)}, 1},  // negative
+        {{completed(1.5, false), completed(0.8, false)}, 1},  // lost stability below 1
+        {{completed(0.9, true), completed(0.9, true)}, 0},
+    };
+    for (const auto& t : table) EXPECT_EQ(GoverningCase(t.rows), t.governing);
+}
+
+// ---- Edits, undo and redo ----
+
+TEST_F(LoadCasesTest, EveryEditCanBeUndoneAndRedone) {
+    const LoadCaseTable start{CaseSigns::Magnitudes,
+                              {{"a", "1", "2", "3", 0}, {"b", "4", "5", "6", 1}}};
+    using Edit = void (*)(Session&);
+    const Edit edits[] = {
+        [](Session& s) { s.CaseCellEdited(0, CaseColumn::Nx, "10,5"); },
+        [](Session& s) { s.CaseCellEdited(1, CaseColumn::Duration, "Продолжительная"); },
+        [](Session& s) { s.CaseRowsInserted(1, 2); },
+        [](Session& s) { s.CaseRowsDeleted(0, 1); },
+        [](Session& s) { s.CaseRowsDuplicated(0, 2); },
+        [](Session& s) { s.CaseRowsMoved(1, 1, true); },
+        [](Session& s) { s.CasePasted(1, CaseColumn::Name, "x\t7\t8\t9\ny\t1\t1\t1\n"); },
+        [](Session& s) { s.CaseSignsPicked(CaseSigns::CompressionNegative); },
+        [](Session& s) {
+            s.CasesImported({{"i", "1", "1", "1", 0}}, true);
+        },
+    };
+    for (Edit edit : edits) {
+        session.ReplaceCaseTable(start);
+        edit(session);
+        const LoadCaseTable after = session.cases();
+        EXPECT_NE(after, start);
+        session.CaseUndo();
+        EXPECT_EQ(session.cases(), start);
+        session.CaseRedo();
+        EXPECT_EQ(session.cases(), after);
+    }
+}
+
+TEST_F(LoadCasesTest, ANameWithATabOrALineBreakIsRefused) {
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, {{"a", "1", "2", "3", 0}}});
+    for (const char* name : {"x\ty", "x\ny"}) {
+        session.CaseCellEdited(0, CaseColumn::Name, name);
+        EXPECT_EQ(prompts.TakeErrors().size(), 1u);
+        EXPECT_EQ(session.cases().rows[0].name, "a");
+    }
+}
+
+TEST_F(LoadCasesTest, PasteSkipsAHeaderKeepsTextsAndAddsRows) {
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, {{"a", "1", "2", "3", 0}}});
+    session.CasePasted(
+        0, CaseColumn::Name,
+        "Имя\tN\tMy\tMz\tДлительность\r\nС1\t1500,5\t20.5\t-3\t1\r\nС2\t7\t8\t9\t\r\n");
+    const std::vector<LoadCase> expected = {{"С1", "1500,5", "20.5", "-3", 1},
+                                            {"С2", "7", "8", "9", 0}};
+    EXPECT_EQ(session.cases().rows[0], expected[0]);
+    EXPECT_EQ(session.cases().rows[1].name, "С2");
+    EXPECT_EQ(session.cases().rows[1].Mz, "9");
+    EXPECT_EQ(session.cases().rows.size(), 2u);
+}
+
+TEST_F(LoadCasesTest, CopyingARowToTheMainWindowTypesItsLoads) {
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, {{"a", "1500", "20", "30", 1}}});
+    session.CaseToMainWindow(0);
+    EXPECT_EQ(session.text(TextBox::ED_Nx), "1500");
+    EXPECT_EQ(session.text(TextBox::ED_My), "20");
+    EXPECT_EQ(session.text(TextBox::ED_Mz), "30");
+    EXPECT_EQ(session.input().RG_time_nagruzki, 1);
+    EXPECT_EQ(session.results().kmaxText, "***");
+}
+
+// ---- The project file and the report ----
+
+TEST_F(LoadCasesTest, TheTableTravelsWithTheProjectAndAnEmptyOneLeavesTheFileAsBefore) {
+    const std::string plain = folder.File("plain.Vertan");
+    SaveAs(plain);
+    const std::string bytesBefore = Bytes(plain);
+
+    const LoadCaseTable table{CaseSigns::CompressionNegative,
+                              {{"С 1", "-7700,0", "490,5", "196,2", 0}, {"", "abc", "0", "0", 1}}};
+    session.ReplaceCaseTable(table);
+    const std::string withCases = folder.File("cases.Vertan");
+    SaveAs(withCases);
+    const std::vector<std::string> lines = ReadTextFileLines(withCases);
+    const std::vector<std::string> tail(lines.end() - 4, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"[Сочетания нагрузок]", "1",
+                                              "С 1\t-7700,0\t490,5\t196,2\t0", "\tabc\t0\t0\t1"}));
+    Open(plain);
+    EXPECT_TRUE(session.cases().rows.empty());
+    Open(withCases);
+    EXPECT_EQ(session.cases(), table);
+
+    session.ReplaceCaseTable({});
+    const std::string emptied = folder.File("emptied.Vertan");
+    SaveAs(emptied);
+    EXPECT_EQ(Bytes(emptied), bytesBefore);
+}
+
+TEST_F(LoadCasesTest, ADamagedBlockLeavesTheProjectUntouchedAndNamesTheLine) {
+    const std::string good = folder.File("good.Vertan");
+    SaveAs(good);
+    const std::vector<std::string> lines = ReadTextFileLines(good);
+    const struct {
+        std::vector<std::string> block;
+        std::string line;
+    } damaged[] = {
+        {{"[Сочетания нагрузок]", "3"}, "строка " + std::to_string(lines.size() + 2)},
+        {{"[Сочетания нагрузок]", "0", "a\t1\t2\t3"}, "строка " + std::to_string(lines.size() + 3)},
+        {{"[Сочетания нагрузок]", "0", "a\t1\t2\t3\t2"},
+         "строка " + std::to_string(lines.size() + 3)},
+    };
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, {{"kept", "1", "2", "3", 0}}});
+    TypeAndEnter(TextBox::ED_L, "2500,0");
+    for (const auto& d : damaged) {
+        std::vector<std::string> file = lines;
+        file.insert(file.end(), d.block.begin(), d.block.end());
+        const std::string path = folder.File("damaged.Vertan");
+        WriteTextFileLines(path, file);
+        Open(path);
+        const std::vector<std::string> errors = prompts.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(d.line), std::string::npos) << errors[0];
+        EXPECT_EQ(session.cases().rows.at(0).name, "kept");
+        EXPECT_EQ(session.text(TextBox::ED_L), "2500,0");
+    }
+}
+
+TEST_F(LoadCasesTest, SectionNineFollowsTheReportOnlyWhenTheTableHasRows) {
+    session.Button_CalculateClick();
+    prompts.TakeRunMessages();
+    const ReportText plain = session.report();
+    SetTable({{"С1", "2000", "100", "50", 0}, {"С2", "-5", "1", "1", 1}},
+             CaseSigns::CompressionPositive);
+    session.Button_CalculateClick();
+    prompts.TakeRunMessages();
+    const ReportText& withCases = session.report();
+    ASSERT_GT(withCases.size(), plain.size());
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), withCases.begin()));
+    const std::vector<std::string> section(withCases.begin() + static_cast<long>(plain.size()),
+                                           withCases.end());
+    EXPECT_EQ(section[1], "9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.");
+    EXPECT_NE(section[4].find("С1"), std::string::npos);
+    EXPECT_NE(section[5].find("растяжение — не проверяется"), std::string::npos);
+    EXPECT_EQ(section[7], "Определяющее сочетание: № 1 «С1», kmax = " + Result(0).kmaxText + ".");
+    EXPECT_EQ(section.back(),
+              "Сочетаний, по которым прочность не обеспечена или не проверена: 1 из 2.");
+
+    // A table edit rewrites section 9 of the report in place; emptying the table removes it.
+    session.CaseRowsDeleted(1, 1);
+    session.WaitForCaseChecks();
+    EXPECT_EQ(session.report().back(),
+              "Сочетаний, по которым прочность не обеспечена или не проверена: 0 из 1.");
+    session.CaseRowsDeleted(0, 1);
+    EXPECT_EQ(session.report(), plain);
+}
+
+TEST_F(LoadCasesTest, ANewerEditSupersedesTheComputationUnderWay) {
+    std::vector<LoadCase> many(100, LoadCase{"x", "2000", "490,5", "196,2", 0});
+    for (std::size_t i = 0; i < many.size(); ++i) many[i].Nx = std::to_string(1000 + i);
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, many});
+    session.CaseCellEdited(0, CaseColumn::Nx, "7700,0");
+    session.CancelCaseChecks();
+    EXPECT_TRUE(session.caseChecks().cancelled);
+    EXPECT_FALSE(session.caseChecks().complete);
+    session.RecheckCases();
+    session.WaitForCaseChecks();
+    ASSERT_TRUE(session.caseChecks().complete);
+    EXPECT_EQ(Result(0).kmaxText, "1,065");
+}
+
+}  // namespace
+}  // namespace vertan::testing
