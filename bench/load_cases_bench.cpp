@@ -1,6 +1,6 @@
 // The load-case table checked as a whole on the worker threads: N varied cases against the
-// default project, results only. Compare with one calculation run of the same project
-// (BM_CalculationRun/default_fast) taken in the same run of the suite.
+// default project, results only. Compare with one check of the same project
+// (BM_CheckOnly/default) taken in the same run of the suite.
 #include <benchmark/benchmark.h>
 
 #include "bench_projects.h"
@@ -29,7 +29,7 @@ void BM_LoadCases(benchmark::State& state) {
     const std::vector<LoadCase> rows = VariedCases(static_cast<int>(state.range(0)));
     CaseBatch batch;
     for (auto _ : state) {
-        batch.Start(b->session.project(), rows, CaseSigns::Magnitudes);
+        batch.Start(CaseChecker(b->session.project()), rows, CaseSigns::Magnitudes);
         batch.Wait();
         auto results = batch.TakeResults();
         if (!results || results->size() != rows.size()) state.SkipWithError("no results");

@@ -185,7 +185,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     std::string caseBytes;
     if (!options.casesFile.empty()) {
         try {
-            caseBytes = ReadFileBytes(options.casesFile, kMaxCaseFileSize);
+            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
         } catch (const FileError& e) {
             out.unreadable = true;
             out.error = e.what();

@@ -291,7 +291,7 @@ bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstC
     return false;
 }
 
-std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResult>& results) {
+std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResultCells>& results) {
     std::string csv(kBom);
     csv += "№;Название;N, кН;My, кН·м;Mz, кН·м;Длительность;kmax;Вывод\r\n";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -301,7 +301,7 @@ std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResult>
                                CaseColumn::Duration})
             csv += ";" + CsvCell(CaseCellText(c, col));
         if (i < results.size())
-            csv += ";" + CsvCell(results[i].kmaxText) + ";" + CsvCell(CaseVerdictText(results[i]));
+            csv += ";" + CsvCell(results[i].kmax) + ";" + CsvCell(results[i].verdict);
         else
             csv += ";;";
         csv += "\r\n";

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "session/case_check.h"
 #include "model/load_cases.h"
 
 namespace vertan {
@@ -71,6 +70,9 @@ bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstC
 
 // The table with its results as CSV: ';', UTF-8 with a byte-order mark, CR LF line ends.
 // `results` may be shorter than the rows (rows without results get empty cells).
-std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResult>& results);
+struct CaseResultCells {
+    std::string kmax, verdict;
+};
+std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResultCells>& results);
 
 }  // namespace vertan

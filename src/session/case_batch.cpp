@@ -34,12 +34,12 @@ CaseBatch::~CaseBatch() {
     Cancel();
 }
 
-void CaseBatch::Start(const ProjectState& base, std::vector<LoadCase> rows, CaseSigns signs,
+void CaseBatch::Start(CaseChecker checker, std::vector<LoadCase> rows, CaseSigns signs,
                       unsigned threads, std::function<void()> finished) {
     Cancel();
     job_ = std::make_unique<Job>();
     Job& job = *job_;
-    job.checker.emplace(base);
+    job.checker.emplace(std::move(checker));
     job.rows = std::move(rows);
     job.signs = signs;
     job.results.resize(job.rows.size());

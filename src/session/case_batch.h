@@ -22,9 +22,9 @@ class CaseBatch {
     CaseBatch& operator=(const CaseBatch&) = delete;
     ~CaseBatch();
 
-    // Checks every row of `rows` against `base`. `threads` 0 means one per core (at least 2).
+    // Checks every row of `rows` with `checker`. `threads` 0 means one per core (at least 2).
     // `finished`, when given, is called on a worker thread once the last row is done.
-    void Start(const ProjectState& base, std::vector<LoadCase> rows, CaseSigns signs,
+    void Start(CaseChecker checker, std::vector<LoadCase> rows, CaseSigns signs,
                unsigned threads = 0, std::function<void()> finished = {});
     // Stops the running batch: the rows being checked finish, no other starts.
     void Cancel();

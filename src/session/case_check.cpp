@@ -6,6 +6,7 @@
 #include "calc/column_check.h"
 #include "calc/section_layout.h"
 #include "model/number_text.h"
+#include "session/field_naming.h"
 #include "session/results_display.h"
 #include "util/errors.h"
 
@@ -48,7 +49,8 @@ bool operator==(const CaseResult& a, const CaseResult& b) {
            (a.outcome != CaseOutcome::Completed || a.kmax == b.kmax);
 }
 
-CaseChecker::CaseChecker(const ProjectState& base) {
+CaseChecker::CaseChecker(const ProjectState& base, const GridState& gridY, const GridState& gridZ)
+    : gridY_(gridY), gridZ_(gridZ) {
     for (int d = 0; d < 2; ++d) {
         Prepared& prepared = prepared_[d];
         prepared.project = base;
@@ -70,10 +72,21 @@ CaseChecker::CaseChecker(const ProjectState& base) {
         try {
             prepared.inputs = CheckInputsFrom(p, CheckLoads{});
             prepared.inputs->described = nullptr;  // no report is written
+        } catch (const ConversionError& e) {
+            prepared.inputsError = NotANumber(e, prepared, LoadCase{});
         } catch (const std::exception& e) {
             prepared.inputsError = e.what();
         }
     }
+}
+
+std::string CaseChecker::NotANumber(const ConversionError& e, const Prepared& prepared,
+                                    const LoadCase& row) const {
+    ProjectState typed = prepared.project;
+    typed.input.ED_Nx = row.Nx;
+    typed.input.ED_My = row.My;
+    typed.input.ED_Mz = row.Mz;
+    return NotANumberMessage(CaptionOfFieldHolding(typed, gridY_, gridZ_, e.text()), e);
 }
 
 CaseResult CaseChecker::Check(const LoadCase& row, CaseSigns signs) const {
@@ -119,7 +132,8 @@ CaseResult CaseChecker::Check(const LoadCase& row, CaseSigns signs) const {
         r.outcome = CaseOutcome::Abandoned;
         r.runValid = false;
         r.kmaxText = "***";
-        r.messages.push_back(e.what());
+        const auto* notANumber = dynamic_cast<const ConversionError*>(&e);
+        r.messages.push_back(notANumber ? NotANumber(*notANumber, prepared, row) : e.what());
     }
     return r;
 }

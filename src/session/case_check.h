@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/project_state.h"
 #include "calc/check_inputs.h"
 #include "model/load_cases.h"
+#include "model/project_state.h"
+#include "model/row_spacing.h"
+#include "util/errors.h"
 
 namespace vertan {
 
@@ -48,8 +50,9 @@ bool operator==(const CaseResult& a, const CaseResult& b);
 class CaseChecker {
   public:
     // `base`: the main window's project as it stands after its refresh (copied, without its
-    // case table).
-    explicit CaseChecker(const ProjectState& base);
+    // case table); the grids name a spacing that is not a number as the window names it.
+    explicit CaseChecker(const ProjectState& base, const GridState& gridY = {},
+                         const GridState& gridZ = {});
 
     // Never throws: every error of the run ends up in the result's messages.
     CaseResult Check(const LoadCase& row, CaseSigns signs) const;
@@ -57,11 +60,16 @@ class CaseChecker {
   private:
     // What «Рассчитать» starts from under one duration.
     struct Prepared {
-        ProjectState project;  // refreshed under that duration
+        ProjectState project;               // refreshed under that duration
         std::optional<CheckInputs> inputs;  // without loads; nothing when they cannot be read
         std::string inputsError;            // why they cannot be read
     };
+    // A text that is not a number, named by the field the main window would name.
+    std::string NotANumber(const ConversionError& e, const Prepared& prepared,
+                           const LoadCase& row) const;
+
     Prepared prepared_[2];  // by the row's duration: 0 long-term, 1 short-term
+    GridState gridY_, gridZ_;
 };
 
 // One case alone (tests, the command line): a checker made for it.

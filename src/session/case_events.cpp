@@ -240,7 +240,8 @@ void Session::ScheduleCaseChecks(bool force) {
         pendingRows_ = missing;
         pendingFingerprint_ = fingerprint;
         if (!missing.empty())
-            caseBatch_.Start(p_, std::move(missing), p_.cases.signs, 0, caseNotify_);
+            caseBatch_.Start(CaseChecker(p_, gridY_, gridZ_), std::move(missing), p_.cases.signs, 0,
+                             caseNotify_);
     }
     AssembleCaseResults();
 }

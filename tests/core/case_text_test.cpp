@@ -83,10 +83,7 @@ TEST(CaseFileExport, ReadsBackAsTheSameTable) {
     const LoadCaseTable table{
         CaseSigns::Magnitudes,
         {{"  с пробелами ", "1,5", "2", "3", 0}, {"Ветер; \"А\"", "-7", "0", "1e2", 1}}};
-    CaseResult r;
-    r.outcome = CaseOutcome::Completed;
-    r.runValid = r.verdictEnsured = true;
-    r.kmaxText = "0,500";
+    const CaseResultCells r{"0,500", "обеспечена"};
     const std::string csv = CasesToCsv(table, {r, r});
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(csv.find("\r\n1;\"  с пробелами \";1,5;2;3;Продолжительная;0,500;обеспечена\r\n"),

@@ -366,13 +366,13 @@ TEST_F(LoadCasesTest, SectionNineFollowsTheReportOnlyWhenTheTableHasRows) {
 }
 
 TEST_F(LoadCasesTest, ANewerEditSupersedesTheComputationUnderWay) {
-    std::vector<LoadCase> many(100, LoadCase{"x", "2000", "490,5", "196,2", 0});
+    std::vector<LoadCase> many(1000, LoadCase{"x", "2000", "490,5", "196,2", 0});
     for (std::size_t i = 0; i < many.size(); ++i) many[i].Nx = std::to_string(1000 + i);
     session.ReplaceCaseTable({CaseSigns::Magnitudes, many});
-    session.CaseCellEdited(0, CaseColumn::Nx, "7700,0");
     session.CancelCaseChecks();
     EXPECT_TRUE(session.caseChecks().cancelled);
     EXPECT_FALSE(session.caseChecks().complete);
+    session.CaseCellEdited(0, CaseColumn::Nx, "7700,0");
     session.RecheckCases();
     session.WaitForCaseChecks();
     ASSERT_TRUE(session.caseChecks().complete);
