@@ -32,7 +32,6 @@ struct ProjectState {
     char decimalSeparator = ',';
     LoadCaseTable cases;  // the load-case table, kept with the project
 
-
     void Recompute() { RecomputeMaterials(input, steel, materials, overrides, decimalSeparator); }
 };
 

@@ -1,6 +1,7 @@
 // The load-case table: every row checked as the main window checks its own loads, the
 // governing case, the table's edits with undo and redo, the project file and section 9.
 #include <algorithm>
+#include <stdexcept>
 
 #include "project/text_file.h"
 #include "session_fixture.h"
@@ -43,8 +44,12 @@ class LoadCasesTest : public SessionTest {
         session.WaitForCaseChecks();
     }
 
-    const CaseResult& Result(std::size_t row) const {
-        return *session.caseChecks().results.at(row);
+    // The row's result once the checks under way are done.
+    const CaseResult& Result(std::size_t row) {
+        session.WaitForCaseChecks();
+        const std::optional<CaseResult>& r = session.caseChecks().results.at(row);
+        if (!r) throw std::logic_error("row " + std::to_string(row) + " was not checked");
+        return *r;
     }
 
     // A column length at which the slenderness check passes under short-term loads and fails
@@ -152,11 +157,13 @@ TEST_F(LoadCasesTest, ARowWhoseDurationFailsTheConstructiveChecksIsNotChecked) {
     LengthWhereOnlyShortTermPasses();
     SetTable({{"short", "2000", "10", "10", 1}, {"long", "2000", "10", "10", 0}});
     EXPECT_EQ(Result(0).outcome, CaseOutcome::Completed);
-    EXPECT_EQ(Result(1).outcome, CaseOutcome::NotCheckable);
+    const CaseResult longTerm = Result(1);
+    EXPECT_EQ(longTerm.outcome, CaseOutcome::NotCheckable);
+    // Typed into the main window, the long-term loads disable «Рассчитать» (and so the table).
     const MainWindowOutcome main = TypedIntoMainWindow({"long", "2000", "10", "10", 0});
     EXPECT_FALSE(main.checked);
-    EXPECT_EQ(Result(1).messages, main.messages);
-    EXPECT_EQ(CaseVerdictText(Result(1)), session.project().status.message);
+    EXPECT_EQ(longTerm.messages, main.messages);
+    EXPECT_EQ(CaseVerdictText(longTerm), session.project().status.message);
 }
 
 TEST_F(LoadCasesTest, WhileTheMainWindowCannotCalculateNothingIsChecked) {
