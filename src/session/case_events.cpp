@@ -5,11 +5,13 @@
 
 #include "project/case_text.h"
 #include "project/project_file.h"
+#include "project/text_file.h"
 #include "report/case_section.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/number_format.h"
+#include "util/utf8_path.h"
 
 namespace vertan {
 
@@ -321,6 +323,16 @@ void Session::UpdateCaseSection() {
     }
     ReportWriter w(report_, p_.decimalSeparator);
     WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured});
+}
+
+void Session::CasesExported(const std::string& utf8Path) {
+    Guarded(prompts_, [&] {
+        std::vector<CaseResultCells> cells;
+        for (const std::optional<CaseResult>& r : caseState_.results)
+            cells.push_back(r ? CaseResultCells{r->kmaxText, CaseVerdictText(*r)}
+                              : CaseResultCells{});
+        WriteFileBytes(PathFromUtf8(utf8Path), CasesToCsv(p_.cases, cells));
+    });
 }
 
 }  // namespace vertan

@@ -229,9 +229,7 @@ void Session::RememberFolderOf(const std::string& path) {
 }
 
 bool Session::FillLineBuffer() {
-    return Guarded(prompts_, [&] {
-        lineBuffer_ = WriteProjectLines(p_);
-    });
+    return Guarded(prompts_, [&] { lineBuffer_ = WriteProjectLines(p_); });
 }
 
 bool Session::WriteProjectTo(const std::string& path) {

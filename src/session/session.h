@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "session/case_batch.h"
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "report/report_text.h"
+#include "session/case_batch.h"
 #include "session/case_history.h"
 #include "session/field_naming.h"
 #include "session/prompts.h"
@@ -195,6 +195,9 @@ class Session {
     void CaseRedo();
     // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.
     void CaseToMainWindow(std::size_t row);
+    // Writes the table with its results as CSV; a file that cannot be written is named in a
+    // message and nothing else changes.
+    void CasesExported(const std::string& utf8Path);
 
     // The live check runs on worker threads. `notify` (may be empty) is called on a worker
     // thread when a computation finishes; the window then calls PollCaseChecks on its own.
@@ -303,8 +306,8 @@ class Session {
     std::function<void()> caseNotify_;
     std::map<std::string, CaseResult> caseCache_;  // by loads and duration, for one fingerprint
     std::string cacheFingerprint_;
-    std::vector<LoadCase> pendingRows_;  // the rows the running computation checks
-    std::string pendingFingerprint_;     // and the inputs it checks them under
+    std::vector<LoadCase> pendingRows_;      // the rows the running computation checks
+    std::string pendingFingerprint_;         // and the inputs it checks them under
     std::optional<std::size_t> reportBase_;  // lines of sections 1–8 of the current report
 };
 

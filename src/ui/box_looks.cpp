@@ -72,4 +72,13 @@ void TipResult(QLineEdit* box, const QString& note) {
     box->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
+void ShowCaseSummary(const CaseSummary& summary, QLabel* label) {
+    QPalette palette = label->parentWidget()->palette();
+    if (summary.kind != VerdictKind::None)
+        palette.setColor(QPalette::WindowText, TintOf(summary.kind).text);
+    label->setPalette(palette);
+    label->setText(QString::fromStdString(summary.shortLine));
+    label->setToolTip(QString::fromStdString(summary.tip));
+}
+
 }  // namespace vertan::ui

@@ -55,6 +55,9 @@ constexpr ControlPlace kPlaces[] = {
     {"Button_Calculate", "", K::Button, 969, 729, 75, 25, "Рассчитать", "", -1},
     {"Button3", "", K::Button, 1050, 730, 75, 25, "Отчёт", "", -1},
     {"Button_Selection", "", K::Button, 8, 729, 150, 25, "Подбор сечения...", "", -1},
+    {"Label_governing", "", K::Governing, 711, 705, 180, 17, "", "", -1},
+    {"Button_Cases", "", K::Button, 165, 729, 150, 25, "Сочетания нагрузок...",
+     "Таблица сочетаний нагрузок: проверка каждого и определяющее сочетание", -1},
 
     // Concrete.
     {"Label_class_betona", "GB_beton", K::Label, 8, 20, 275, 21, "Класс бетона по прочности на сжатие", kTipClass, -1},

@@ -24,6 +24,7 @@ enum class ControlKind {
     Result,      // a read-only result box (binding: index into ResultsDisplay::boxes)
     Kmax,        // ED_kmax
     Verdict,     // the verdict of the last valid run, beside ED_kmax
+    Governing,   // the governing load case, near ED_kmax
     List,        // a drop-down list (binding: ListBox)
     RadioGroup,  // a captioned group of radio buttons (binding: RadioGroup)
     Radio,       // one item of the radio group named as its group (binding: item position)

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/about_program_form.h"
+#include "ui/cases_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/manual_form.h"
 #include "ui/material_param_form.h"
@@ -61,6 +62,13 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
     manualForm_ = std::make_unique<TManualForm>(this);
     aboutForm_ = std::make_unique<TAboutProgramForm>(this);
     selectionForm_ = std::make_unique<TSelectionForm>(link_, this);
+    casesForm_ = std::make_unique<TCasesForm>(link_, this);
+    casePoll_ = new QTimer(this);
+    casePoll_->setInterval(100);
+    connect(casePoll_, &QTimer::timeout, this, &TVertanForm::PollCases);
+    // Called on a worker thread: the take itself runs on this one.
+    session_.SetCaseNotifier(
+        [this] { QMetaObject::invokeMethod(this, &TVertanForm::PollCases, Qt::QueuedConnection); });
     Refresh();
 }
 
@@ -147,6 +155,16 @@ void TVertanForm::ShowMaterials() {
 
 void TVertanForm::ShowManual() {
     manualForm_->ShowManual();
+}
+
+void TVertanForm::ShowCases() {
+    casesForm_->show();
+    casesForm_->raise();
+    casesForm_->activateWindow();
+}
+
+void TVertanForm::PollCases() {
+    Call([](Session& s) { s.PollCaseChecks(); });
 }
 
 void TVertanForm::ShowSelection() {

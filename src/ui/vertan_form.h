@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace vertan::ui {
 
@@ -34,6 +35,7 @@ class TReportForm;
 class TManualForm;
 class TAboutProgramForm;
 class TSelectionForm;
+class TCasesForm;
 struct ControlPlace;
 
 class TVertanForm : public QMainWindow {
@@ -60,6 +62,7 @@ class TVertanForm : public QMainWindow {
     TManualForm* manualForm() const { return manualForm_.get(); }
     TAboutProgramForm* aboutForm() const { return aboutForm_.get(); }
     TSelectionForm* selectionForm() const { return selectionForm_.get(); }
+    TCasesForm* casesForm() const { return casesForm_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -87,6 +90,10 @@ class TVertanForm : public QMainWindow {
     void ShowManual();
     void ShowAbout();
     void ShowSelection();
+    void ShowCases();
+    // Takes the load-case checks the worker threads finished (also retried while they run, in
+    // case a take was dropped because another command was running).
+    void PollCases();
 
     // Refresh (vertan_form_refresh.cpp).
     void Refresh();
@@ -95,6 +102,7 @@ class TVertanForm : public QMainWindow {
     void RefreshChoices();
     void RefreshResults();
     void RefreshCommands();
+    void RefreshCases();
     void RefreshRecentProjects();
     void FillRecentProjectsMenu();
 
@@ -117,6 +125,8 @@ class TVertanForm : public QMainWindow {
     QLineEdit* kmax_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QLabel* governing_ = nullptr;
+    QTimer* casePoll_ = nullptr;
     QLabel* picture_ = nullptr;
     QGroupBox* matrixGroup_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
@@ -133,6 +143,7 @@ class TVertanForm : public QMainWindow {
     std::unique_ptr<TManualForm> manualForm_;
     std::unique_ptr<TAboutProgramForm> aboutForm_;
     std::unique_ptr<TSelectionForm> selectionForm_;
+    std::unique_ptr<TCasesForm> casesForm_;
 };
 
 }  // namespace vertan::ui

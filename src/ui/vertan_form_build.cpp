@@ -134,6 +134,10 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
             verdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             verdict_->setFont(MessageFont());
             return verdict_;
+        case ControlKind::Governing:
+            governing_ = MakeLabel(place, parent, false);
+            governing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            return governing_;
         case ControlKind::List: {
             auto* list = new QComboBox(parent);
             BuildList(place, list);
@@ -237,6 +241,8 @@ void TVertanForm::BuildButton(const ControlPlace& place, QPushButton* button) {
                 [this] { Call([](Session& s) { s.Button_CalculateClick(); }); });
     } else if (name == QLatin1String("Button_Selection")) {
         connect(button, &QPushButton::clicked, this, &TVertanForm::ShowSelection);
+    } else if (name == QLatin1String("Button_Cases")) {
+        connect(button, &QPushButton::clicked, this, &TVertanForm::ShowCases);
     } else if (name == QLatin1String("Button3")) {
         reportButton_ = button;
         connect(button, &QPushButton::clicked, this, &TVertanForm::ShowReport);
@@ -269,7 +275,9 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"RecentProjects", "Файл", "Последние проекты", "", "", {}},
         {"", "Файл", "", "", "", {}},
         {"N3", "Файл", "Выход", "", "", [this] { close(); }},
-        {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "", [this] { ShowSelection(); }},
+        {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "",
+         [this] { ShowSelection(); }},
+        {"Cases", "Расчёт", "Сочетания нагрузок...", "Ctrl+Shift+L", "", [this] { ShowCases(); }},
         {"Help", "Справка", "Руководство пользователя", "Ctrl+T", "", [this] { ShowManual(); }},
         {"Information", "Справка", "О программе", "", "", [this] { ShowAbout(); }},
     };

@@ -13,7 +13,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "session/case_summary.h"
 #include "ui/box_looks.h"
 #include "ui/recent_settings.h"
 #include "ui/spacing_table.h"
@@ -61,6 +63,7 @@ void TVertanForm::Refresh() {
     RefreshChoices();
     RefreshResults();
     RefreshCommands();
+    RefreshCases();
     RefreshRecentProjects();
     picture_->setPixmap(QPixmap::fromImage(canvas_.image()));
 }
@@ -126,6 +129,14 @@ void TVertanForm::RefreshResults() {
     }
     ShowText(kmax_, results.kmaxText);
     ShowVerdict(session_.verdict(), kmax_, verdict_);
+}
+
+void TVertanForm::RefreshCases() {
+    const CaseProgress progress = session_.caseProgress();
+    const CaseSummary summary = SummarizeCases(session_.cases(), session_.caseChecks(), progress);
+    ShowCaseSummary(summary, governing_);
+    if (progress.computing && !casePoll_->isActive()) casePoll_->start();
+    if (!progress.computing) casePoll_->stop();
 }
 
 void TVertanForm::RefreshCommands() {

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include "cases_window_test.h"
 #include "desktop_test.h"
 #include "flows_test.h"
 #include "keyboard_and_screen_test.h"
@@ -40,6 +41,10 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     int failed = 0;
+    {
+        vertan::ui::test::CasesWindowTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
     {
         vertan::ui::test::LayoutTest test;
         failed += QTest::qExec(&test, argc, argv);

@@ -1,0 +1,62 @@
+// «Сочетания нагрузок»: the load-case table with its live results. Every edit goes to the
+// session (one undo step each); the checks run there on worker threads, and this window shows
+// their progress once they take longer than 0.3 s. Modeless; closing only hides it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include "ui/session_link.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace vertan::ui {
+
+class CaseTableModel;
+
+class TCasesForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    TCasesForm(SessionLink& link, QWidget* parent);
+
+    QTableView* table() const { return table_; }
+    CaseTableModel* model() const { return model_; }
+
+    // The commands of the buttons and shortcuts, for the window tests too.
+    void AddRows();
+    void InsertRows();
+    void DeleteRows();
+    void DuplicateRows();
+    void MoveRows(bool up);
+    void Copy();
+    void Paste();
+    void ImportFile(const std::string& utf8Path);  // with the preview dialog
+    void Import();
+    void Export();
+    void ToMainWindow(int row);
+
+  private:
+    void Refresh();
+    // The selected rows as one block: first and count (count 0 when nothing is selected).
+    std::pair<std::size_t, std::size_t> SelectedRows() const;
+    void SelectRows(std::size_t first, std::size_t count);
+
+    SessionLink& link_;
+    CaseTableModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
+    QComboBox* signs_ = nullptr;
+    QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* recheck_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    QElapsedTimer computingFor_;
+};
+
+}  // namespace vertan::ui

@@ -1,0 +1,88 @@
+#include "cases_window_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "ui/case_import_dialog.h"
+#include "ui/case_table_model.h"
+#include "ui/cases_form.h"
+#include "ui/vertan_form.h"
+#include "ui_test_support.h"
+
+namespace vertan::ui::test {
+namespace {
+
+QString Cell(TCasesForm* form, int row, int column) {
+    return form->model()->index(row, column).data().toString();
+}
+
+}  // namespace
+
+void CasesWindowTest::pasteEditGoverningCaseAndCopyToTheMainWindow() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    auto* governing = window.findChild<QLabel*>(QStringLiteral("Label_governing"));
+    QVERIFY(governing);
+    QVERIFY(governing->text().isEmpty());
+
+    window.findChild<QPushButton*>(QStringLiteral("Button_Cases"))->click();
+    TCasesForm* form = window.casesForm();
+    QVERIFY(form->isVisible());
+
+    // Cells from a spreadsheet with a header row, pasted at the first cell of an empty table.
+    QApplication::clipboard()->setText(
+        QStringLiteral("Название\tN\tMy\tMz\nС1\t2000\t100\t50\nС2\t7700\t490,5\t196,2\n"));
+    form->Paste();
+    QCOMPARE(form->model()->rowCount(), 2);
+    QCOMPARE(Cell(form, 1, 1), QStringLiteral("С2"));
+    QTRY_VERIFY(window.session().caseChecks().complete);
+    QCOMPARE(Cell(form, 1, kCaseNumberColumn), QStringLiteral("► 2"));
+    QCOMPARE(Cell(form, 1, kCaseVerdictColumn), QStringLiteral("НЕ обеспечена"));
+    QVERIFY(governing->text().contains(QStringLiteral("№ 2 «С2»")));
+
+    // An edit through the table makes the first row the governing one.
+    form->model()->setData(form->model()->index(1, 2), QStringLiteral("100"), Qt::EditRole);
+    QTRY_VERIFY(window.session().caseChecks().complete);
+    QCOMPARE(window.session().caseChecks().governing, std::optional<std::size_t>(0));
+    QVERIFY(governing->text().contains(QStringLiteral("№ 1 «С1»")));
+    form->findChild<QPushButton*>(QStringLiteral("CaseUndo"))->click();
+    QCOMPARE(Cell(form, 1, 2), QStringLiteral("7700"));
+
+    // A double click on the row's number puts its loads into the main window. QTest sends a
+    // widget only the double-click event; the press and release that come before it on a real
+    // display are sent first.
+    const QModelIndex number = form->model()->index(1, kCaseNumberColumn);
+    const QPoint centre = form->table()->visualRect(number).center();
+    QTest::mouseClick(form->table()->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(form->table()->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(form->table()->viewport(), Qt::LeftButton, {}, centre);
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("ED_Nx"))->text(), QStringLiteral("7700"));
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("ED_My"))->text(),
+             QStringLiteral("490,5"));
+    QVERIFY(prompts.errors.empty());
+}
+
+void CasesWindowTest::importPreviewReadsTheChosenColumns() {
+    // N, then the name, then a column the table does not use, then My and Mz; one bad row.
+    CaseImportDialog dialog("N;Имя;x;My;Mz\r\n2000;\"А; Б\";0;100;50\r\nплохо;В;0;1;1\r\n", 0,
+                            nullptr);
+    dialog.ChooseColumn(CaseColumn::Nx, 0);
+    dialog.ChooseColumn(CaseColumn::Name, 1);
+    dialog.ChooseColumn(CaseColumn::My, 3);
+    dialog.ChooseColumn(CaseColumn::Mz, 4);
+    dialog.ChooseColumn(CaseColumn::Duration, -1);
+    QCOMPARE(dialog.import().rows.size(), std::size_t(1));
+    QCOMPARE(dialog.import().rows[0].name, std::string("А; Б"));
+    QCOMPARE(dialog.import().rows[0].My, std::string("100"));
+    QCOMPARE(dialog.import().problems.size(), std::size_t(1));
+    QVERIFY(dialog.import().problems[0].rfind("строка 3", 0) == 0);
+}
+
+}  // namespace vertan::ui::test

@@ -1,0 +1,17 @@
+// The load-case window: paste from a spreadsheet, an edit, the governing case shown in both
+// windows, a row copied to the main window, and the import preview with a column choice.
+#pragma once
+
+#include <QObject>
+
+namespace vertan::ui::test {
+
+class CasesWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pasteEditGoverningCaseAndCopyToTheMainWindow();
+    void importPreviewReadsTheChosenColumns();
+};
+
+}  // namespace vertan::ui::test
