@@ -105,10 +105,11 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "calculation without a window.")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 # Libraries from the binaries; besides them the fonts of the windows and the report, Qt's
-# Russian translations («Да» / «Нет») and the SVG plugin that draws the window's icon.
+# Russian translations («Да» / «Нет»), the SVG plugin that draws the window's icon and Qt Charts
+# of the interaction diagrams.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wine, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6")
+    "fonts-wine, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6, libqt6charts6")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

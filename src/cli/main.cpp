@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     vertan::PrepareUtf8Streams();
     const vertan::ToolEnvironment environment = vertan::MakeToolEnvironment(argc, argv);
     return vertan::RunReportTool(args, environment.localeSeparator, environment.writeImage,
-                                 std::cout, std::cerr, {}, environment.writePdf);
+                                 std::cout, std::cerr, environment.writeDiagram,
+                                 environment.writePdf);
 }

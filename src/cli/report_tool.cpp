@@ -348,9 +348,8 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         return 2;
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
-        // No build draws the diagrams yet; only the JSON of --diagrams is written.
-        err << "vertan-report: --diagrams-svg недоступен: эта версия vertan-report не рисует "
-               "диаграммы, их точки записывает --diagrams FILE.json\n";
+        err << "vertan-report: --diagrams-svg недоступен: эта сборка vertan-report без Qt, "
+               "она не рисует диаграммы, их точки записывает --diagrams FILE.json\n";
         return 2;
     }
     if (!options.pdf.empty() && !writePdf) {

@@ -1,11 +1,12 @@
-// vertan-report's surroundings with Qt: the system locale, the section drawing and the report
-// document.
-#include <QGuiApplication>
+// vertan-report's surroundings with Qt: the system locale, the section drawing, the report
+// document and the diagrams' pictures.
+#include <QApplication>
 #include <QLocale>
 #include <memory>
 
 #include "cli/tool_environment.h"
 #include "printing/pdf_output.h"
+#include "qtcanvas/diagram_chart.h"
 #include "qtcanvas/program_fonts.h"
 #include "qtcanvas/qimage_canvas.h"
 #include "session/section_picture.h"
@@ -20,18 +21,19 @@ char LocaleSeparator() {
     return DecimalSeparatorFor(QLocale::system().decimalPoint().toStdString());
 }
 
-// The drawing and the document need fonts, hence an application (no display). It is made on first
-// use and ended with the environment, before main returns: ended later, among the program's static
+// The drawings and the document need fonts, hence an application (no display; the diagrams'
+// charts are widgets' graphics items, so a widgets application). It is made on first use and
+// ended with the environment, before main returns: ended later, among the program's static
 // objects, it would outlive parts of Qt it still uses.
 struct Toolkit {
     int& argc;
     char** argv;
-    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QApplication> app;
 
     void Start() {
         if (app) return;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
         LoadProgramFonts();
     }
 };
@@ -63,6 +65,10 @@ ToolEnvironment MakeToolEnvironment(int& argc, char** argv) {
     environment.writePdf = [toolkit](const ReportSnapshot& snapshot, const std::string& path) {
         toolkit->Start();
         printing::WriteReportPdf(snapshot, path);
+    };
+    environment.writeDiagram = [toolkit](const DiagramPlot& plot, const std::string& path) {
+        toolkit->Start();
+        return SaveDiagramSvg(plot, path);
     };
     return environment;
 }

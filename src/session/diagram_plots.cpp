@@ -73,6 +73,21 @@ std::vector<std::vector<PlotPoint>> MomentOutline(const DiagramCurve& c) {
 
 }  // namespace
 
+double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
+    try {
+        CheckInputs in = CheckInputsFrom(p);
+        in.described = nullptr;
+        const CheckLoads held = in.loads;
+        const double x = std::fabs(at.x), y = std::fabs(at.y);
+        if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
+        if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
+        if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
+        return RunColumnCheck(in).kmax();
+    } catch (const std::exception&) {
+        return std::nan("");
+    }
+}
+
 std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const ProjectState& p) {
     const char sep = p.decimalSeparator;
     const TypedLoads t = Typed(p);

@@ -15,6 +15,10 @@ namespace vertan {
 // disable «Рассчитать» (`error` is then their message) or a box does not hold a number.
 InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control = {});
 
+// kmax of the project's check with the loads of a point of a picture, the load the diagram
+// holds as the main window has it; NaN when the check stops on a fault.
+double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at);
+
 // The three pictures of computed diagrams, with the design point of the project's loads.
 std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const ProjectState& p);
 

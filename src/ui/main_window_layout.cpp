@@ -58,6 +58,7 @@ constexpr ControlPlace kPlaces[] = {
     {"Label_governing", "", K::Governing, 711, 705, 180, 17, "", "", -1},
     {"Button_Cases", "", K::Button, 165, 729, 150, 25, "Сочетания нагрузок...",
      "Таблица сочетаний нагрузок: проверка каждого и определяющее сочетание", -1},
+    {"Button_Diagrams", "", K::Button, 711, 703, 178, 22, "Диаграммы...", "Диаграммы взаимодействия", -1},
 
     // Concrete.
     {"Label_class_betona", "GB_beton", K::Label, 8, 20, 275, 21, "Класс бетона по прочности на сжатие", kTipClass, -1},

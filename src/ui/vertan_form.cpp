@@ -14,6 +14,7 @@
 
 #include "ui/about_program_form.h"
 #include "ui/cases_form.h"
+#include "ui/diagrams_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/manual_form.h"
 #include "ui/material_param_form.h"
@@ -69,6 +70,7 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
     // Called on a worker thread: the take itself runs on this one.
     session_.SetCaseNotifier(
         [this] { QMetaObject::invokeMethod(this, &TVertanForm::PollCases, Qt::QueuedConnection); });
+    diagramsForm_ = std::make_unique<TDiagramsForm>(link_, this);
     Refresh();
 }
 
@@ -171,6 +173,12 @@ void TVertanForm::ShowSelection() {
     selectionForm_->show();
     selectionForm_->raise();
     selectionForm_->activateWindow();
+}
+
+void TVertanForm::ShowDiagrams() {
+    diagramsForm_->show();
+    diagramsForm_->raise();
+    diagramsForm_->activateWindow();
 }
 
 void TVertanForm::ShowAbout() {

@@ -36,6 +36,7 @@ class TManualForm;
 class TAboutProgramForm;
 class TSelectionForm;
 class TCasesForm;
+class TDiagramsForm;
 struct ControlPlace;
 
 class TVertanForm : public QMainWindow {
@@ -63,6 +64,7 @@ class TVertanForm : public QMainWindow {
     TAboutProgramForm* aboutForm() const { return aboutForm_.get(); }
     TSelectionForm* selectionForm() const { return selectionForm_.get(); }
     TCasesForm* casesForm() const { return casesForm_.get(); }
+    TDiagramsForm* diagramsForm() const { return diagramsForm_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -94,6 +96,7 @@ class TVertanForm : public QMainWindow {
     // Takes the load-case checks the worker threads finished (also retried while they run, in
     // case a take was dropped because another command was running).
     void PollCases();
+    void ShowDiagrams();
 
     // Refresh (vertan_form_refresh.cpp).
     void Refresh();
@@ -144,6 +147,7 @@ class TVertanForm : public QMainWindow {
     std::unique_ptr<TAboutProgramForm> aboutForm_;
     std::unique_ptr<TSelectionForm> selectionForm_;
     std::unique_ptr<TCasesForm> casesForm_;
+    std::unique_ptr<TDiagramsForm> diagramsForm_;
 };
 
 }  // namespace vertan::ui

@@ -243,6 +243,8 @@ void TVertanForm::BuildButton(const ControlPlace& place, QPushButton* button) {
         connect(button, &QPushButton::clicked, this, &TVertanForm::ShowSelection);
     } else if (name == QLatin1String("Button_Cases")) {
         connect(button, &QPushButton::clicked, this, &TVertanForm::ShowCases);
+    } else if (name == QLatin1String("Button_Diagrams")) {
+        connect(button, &QPushButton::clicked, this, &TVertanForm::ShowDiagrams);
     } else if (name == QLatin1String("Button3")) {
         reportButton_ = button;
         connect(button, &QPushButton::clicked, this, &TVertanForm::ShowReport);
@@ -278,6 +280,8 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "",
          [this] { ShowSelection(); }},
         {"Cases", "Расчёт", "Сочетания нагрузок...", "Ctrl+Shift+L", "", [this] { ShowCases(); }},
+        {"Diagrams", "Расчёт", "Диаграммы взаимодействия...", "Ctrl+Shift+D", "",
+         [this] { ShowDiagrams(); }},
         {"Help", "Справка", "Руководство пользователя", "Ctrl+T", "", [this] { ShowManual(); }},
         {"Information", "Справка", "О программе", "", "", [this] { ShowAbout(); }},
     };

@@ -116,7 +116,8 @@ void KeyboardAndScreenTest::tabWalksTheInputsInReadingOrder() {
                                QStringLiteral("Button4"),
                                QStringLiteral("Button_Calculate"),
                                QStringLiteral("Button3"),
-                               QStringLiteral("Button_Selection")};
+                               QStringLiteral("Button_Selection"),
+                               QStringLiteral("Button_Diagrams")};
     auto* first = Find<QWidget>("CB_class_betona");
     first->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(first->hasFocus());

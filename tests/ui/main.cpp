@@ -8,6 +8,7 @@
 
 #include "cases_window_test.h"
 #include "desktop_test.h"
+#include "diagrams_window_test.h"
 #include "flows_test.h"
 #include "keyboard_and_screen_test.h"
 #include "layout_test.h"
@@ -67,6 +68,10 @@ int main(int argc, char* argv[]) {
     }
     {
         vertan::ui::test::SelectionWindowTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::DiagramsWindowTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     return failed == 0 ? 0 : 1;

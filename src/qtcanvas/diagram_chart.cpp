@@ -1,0 +1,144 @@
+#include "qtcanvas/diagram_chart.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace vertan {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const QColor kOutline(31, 90, 170);
+const QColor kEnsured(0, 140, 60);
+const QColor kNotEnsured(200, 30, 30);
+
+// A range from lo to hi with a margin, never empty.
+void Widen(double& lo, double& hi, double margin) {
+    const double span = std::max(hi - lo, std::max(std::fabs(hi), 1.0) * 1e-3);
+    lo -= margin * span;
+    hi += margin * span;
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(plot.error.empty() ? Q(plot.title) : Q(plot.title) + "\n" + Q(plot.error));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    x->setTitleText(Q(plot.xTitle));
+    y->setTitleText(Q(plot.yTitle));
+    x->setLabelFormat("%.0f");
+    y->setLabelFormat("%.0f");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    double xMax = 1, yLo = 0, yHi = 1;
+    bool anyY = false;
+    auto include = [&](const PlotPoint& p) {
+        xMax = std::max(xMax, std::fabs(p.x));
+        yLo = anyY ? std::min(yLo, p.y) : p.y;
+        yHi = anyY ? std::max(yHi, p.y) : p.y;
+        anyY = true;
+    };
+    bool named = false;
+    for (const auto& line : plot.lines) {
+        auto* series = new QLineSeries;
+        series->setName(QStringLiteral("Граница прочности"));
+        series->setPen(QPen(kOutline, 2));
+        for (const PlotPoint& p : line) {
+            series->append(p.x, p.y);
+            include(p);
+        }
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+        if (named) chart->legend()->markers(series).front()->setVisible(false);
+        named = true;
+    }
+    for (const PlotMarker& m : plot.markers) {
+        auto* point = new QScatterSeries;
+        point->setName(
+            Q(m.name) + QStringLiteral(" (kmax = ") +
+            QString::number(m.kmax, 'f', 3).replace('.', ',') +
+            (m.ensured ? QStringLiteral(", обеспечена)") : QStringLiteral(", НЕ обеспечена)")));
+        point->setColor(m.ensured ? kEnsured : kNotEnsured);
+        point->setBorderColor(Qt::black);
+        point->setMarkerSize(m.governing ? 12 : 9);
+        point->append(m.at.x, m.at.y);
+        include(m.at);
+        chart->addSeries(point);
+        point->attachAxis(x);
+        point->attachAxis(y);
+    }
+    if (plot.kind != DiagramKind::MyMz) {
+        yLo = 0;
+        yHi = std::max(yHi, 1.0);
+    }
+    double xLo = -xMax, xHi = xMax;
+    Widen(xLo, xHi, 0.05);
+    if (plot.kind == DiagramKind::MyMz) {
+        const double m = std::max({std::fabs(yLo), std::fabs(yHi), 1.0});
+        yLo = -m;
+        yHi = m;
+        Widen(yLo, yHi, 0.05);
+    } else {
+        double lo = yLo;
+        Widen(lo, yHi, 0.05);
+    }
+    x->setRange(xLo, xHi);
+    y->setRange(yLo, yHi);
+    x->applyNiceNumbers();
+    y->applyNiceNumbers();
+    return chart;
+}
+
+void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& target) {
+    QGraphicsScene scene;
+    QChart* chart = MakeDiagramChart(plot).release();
+    scene.addItem(chart);  // the scene owns it now
+    chart->setGeometry(QRectF(QPointF(0, 0), target.size()));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    scene.setSceneRect(QRectF(QPointF(0, 0), target.size()));
+    scene.render(&painter, target, scene.sceneRect());
+}
+
+std::optional<std::string> SaveDiagramSvg(const DiagramPlot& plot, const std::string& path,
+                                          QSize size) {
+    QSvgGenerator svg;
+    svg.setFileName(Q(path));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(Q(plot.title));
+    QPainter painter;
+    if (!painter.begin(&svg)) return "не удалось записать диаграмму в «" + path + "»";
+    PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
+    if (!painter.end()) return "не удалось записать диаграмму в «" + path + "»";
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveDiagramPng(const DiagramPlot& plot, const std::string& path,
+                                          QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
+    }
+    if (!image.save(Q(path), "PNG")) return "не удалось записать диаграмму в «" + path + "»";
+    return std::nullopt;
+}
+
+}  // namespace vertan

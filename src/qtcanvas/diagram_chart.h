@@ -1,0 +1,34 @@
+// One interaction diagram as a Qt Charts chart: the outlines as lines, the marked loads as
+// points coloured by their verdict, value axes titled in kN and kN·m. The same chart is shown in
+// the window and painted into PNG and SVG files (and any QPainter), so they all look alike.
+// Needs a QApplication.
+#pragma once
+
+#include <QChart>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "drawing/diagram_plot.h"
+
+namespace vertan {
+
+// The chart of the plot; a plot with an error shows the error under its title.
+std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot);
+
+// Paints the plot's chart into the rectangle.
+void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& target);
+
+// The size pictures are written at, in pixels.
+inline constexpr QSize kDiagramPictureSize{800, 600};
+
+// Write the picture; return an error text on failure.
+std::optional<std::string> SaveDiagramSvg(const DiagramPlot& plot, const std::string& path,
+                                          QSize size = kDiagramPictureSize);
+std::optional<std::string> SaveDiagramPng(const DiagramPlot& plot, const std::string& path,
+                                          QSize size = kDiagramPictureSize);
+
+}  // namespace vertan

@@ -1,0 +1,205 @@
+#include "ui/diagrams_form.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "qtcanvas/diagram_chart.h"
+#include "ui/session_link.h"
+
+namespace vertan::ui {
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace('.', ',');
+}
+
+const char* const kViewNames[] = {"Chart_N_My", "Chart_N_Mz", "Chart_My_Mz"};
+
+}  // namespace
+
+TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
+    : QWidget(parent, Qt::Window), link_(link) {
+    setObjectName(QStringLiteral("TDiagramsForm"));
+    setWindowTitle(QStringLiteral("Диаграммы взаимодействия"));
+    resize(1200, 560);
+
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("DiagramStatus"));
+    status_->setWordWrap(true);
+    hover_ =
+        new QLabel(QStringLiteral("Наведите указатель на линию или точку, чтобы увидеть "
+                                  "её значения; выделите область мышью, чтобы увеличить."));
+    hover_->setObjectName(QStringLiteral("DiagramHover"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    for (int i = 0; i < 3; ++i) {
+        views_[i] = new QChartView;
+        views_[i]->setObjectName(QLatin1String(kViewNames[i]));
+        views_[i]->setRenderHint(QPainter::Antialiasing);
+        views_[i]->setRubberBand(QChartView::RectangleRubberBand);
+        views_[i]->setMinimumSize(300, 300);
+        splitter->addWidget(views_[i]);
+    }
+
+    auto* reset = new QPushButton(QStringLiteral("Исходный масштаб"));
+    reset->setObjectName(QStringLiteral("Button_ZoomReset"));
+    exportChoice_ = new QComboBox;
+    exportChoice_->addItems(
+        {QStringLiteral("N–My"), QStringLiteral("N–Mz"), QStringLiteral("My–Mz")});
+    auto* png = new QPushButton(QStringLiteral("Сохранить PNG..."));
+    auto* svg = new QPushButton(QStringLiteral("Сохранить SVG..."));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    buttons->addWidget(new QLabel(QStringLiteral("Диаграмма:")));
+    buttons->addWidget(exportChoice_);
+    buttons->addWidget(png);
+    buttons->addWidget(svg);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(hover_);
+    layout->addLayout(buttons);
+
+    delay_ = new QTimer(this);
+    delay_->setSingleShot(true);
+    delay_->setInterval(120);
+    connect(delay_, &QTimer::timeout, this, &TDiagramsForm::Start);
+    connect(&link_, &SessionLink::changed, this, &TDiagramsForm::Follow);
+    connect(reset, &QPushButton::clicked, this, [this] {
+        for (QChartView* view : views_)
+            if (view->chart()) view->chart()->zoomReset();
+    });
+    connect(png, &QPushButton::clicked, this, [this] { ExportChosen(QStringLiteral("png")); });
+    connect(svg, &QPushButton::clicked, this, [this] { ExportChosen(QStringLiteral("svg")); });
+}
+
+TDiagramsForm::~TDiagramsForm() {
+    if (worker_) worker_->request_stop();
+}
+
+QString TDiagramsForm::status() const {
+    return status_->text();
+}
+
+void TDiagramsForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Follow();
+}
+
+void TDiagramsForm::Follow() {
+    if (!isVisible()) return;
+    const ProjectState& p = link_.session().project();
+    if (!p.status.calculateEnabled) {
+        // Nothing stale: the pictures go at once, with the reason.
+        ++generation_;
+        if (worker_) worker_->request_stop();
+        Show(DiagramPlots(ProjectDiagrams(p), p), generation_);
+        return;
+    }
+    delay_->start();
+}
+
+void TDiagramsForm::Start() {
+    if (worker_) {
+        // The running computation is superseded; a new one starts when it ends.
+        worker_->request_stop();
+        pending_ = true;
+        return;
+    }
+    status_->setText(QStringLiteral("Построение диаграмм..."));
+    const unsigned generation = ++generation_;
+    worker_ = std::make_unique<std::jthread>(
+        [this, project = link_.session().project(), generation](std::stop_token stop) {
+            DiagramControl control;
+            control.stop = stop;
+            InteractionDiagrams d = ProjectDiagrams(project, control);
+            std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
+            const bool cancelled = d.cancelled;
+            QMetaObject::invokeMethod(
+                this,
+                [this, plots = std::move(plots), generation, cancelled]() mutable {
+                    worker_.reset();
+                    if (!cancelled) Show(std::move(plots), generation);
+                    if (pending_ || cancelled) {
+                        pending_ = false;
+                        Start();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) {
+    if (generation != generation_) return;
+    plots_ = std::move(plots);
+    QString problem;
+    for (int i = 0; i < 3; ++i) {
+        QChart* chart = MakeDiagramChart(plots_[i]).release();
+        for (QAbstractSeries* series : chart->series()) {
+            if (auto* line = qobject_cast<QXYSeries*>(series))
+                connect(line, &QXYSeries::hovered, this,
+                        [this, i](const QPointF& point, bool state) { Hovered(i, point, state); });
+        }
+        QChart* old = views_[i]->chart();
+        views_[i]->setChart(chart);
+        delete old;
+        if (problem.isEmpty() && !plots_[i].error.empty()) problem = Q(plots_[i].error);
+    }
+    status_->setText(problem.isEmpty()
+                         ? QStringLiteral("Внутри линии — нагрузки, при которых прочность "
+                                          "обеспечена; точка — нагрузки главного окна.")
+                         : QStringLiteral("Диаграммы не построены: ") + problem);
+    emit updated();
+}
+
+void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
+    if (!state) return;
+    const DiagramPlot& plot = plots_[index];
+    const double kmax = DiagramKmaxAt(link_.session().project(), plot.kind, {point.x(), point.y()});
+    const bool force = plot.kind != DiagramKind::MyMz;
+    QString text = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1) + " кН·м; " +
+                   Q(plot.yTitle).section(',', 0, 0) + " = " + Number(point.y(), 1) +
+                   (force ? " кН" : " кН·м");
+    text +=
+        std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3) : QStringLiteral("; kmax не определён");
+    hover_->setText(text);
+}
+
+bool TDiagramsForm::Export(int index, const QString& path) {
+    if (index < 0 || index > 2) return false;
+    const std::string file = path.toStdString();
+    const auto error = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+                           ? SaveDiagramSvg(plots_[index], file)
+                           : SaveDiagramPng(plots_[index], file);
+    if (error) status_->setText(Q(*error));
+    return !error;
+}
+
+void TDiagramsForm::ExportChosen(const QString& format) {
+    const int index = exportChoice_->currentIndex();
+    const QString suggested =
+        Q(plots_[index].fileSuffix.empty() ? "diagram" : plots_[index].fileSuffix) + "." + format;
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить диаграмму"), suggested,
+        format == QLatin1String("svg") ? QStringLiteral("Рисунок SVG (*.svg)")
+                                       : QStringLiteral("Рисунок PNG (*.png)"));
+    if (!path.isEmpty()) Export(index, path);
+}
+
+}  // namespace vertan::ui

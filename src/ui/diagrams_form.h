@@ -1,0 +1,60 @@
+// «Диаграммы взаимодействия»: the three diagrams of the main window's inputs, recomputed off the
+// user-interface thread after every change, with hover values, zoom and PNG/SVG export.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <stop_token>
+#include <thread>
+
+#include "session/diagram_plots.h"
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QTimer;
+
+namespace vertan::ui {
+
+class SessionLink;
+
+class TDiagramsForm : public QWidget {
+    Q_OBJECT
+
+  public:
+    TDiagramsForm(SessionLink& link, QWidget* parent);
+    ~TDiagramsForm() override;
+
+    const std::array<DiagramPlot, 3>& plots() const { return plots_; }
+    bool computing() const { return worker_ != nullptr; }
+    QString status() const;
+    // Writes diagram `index` (0 N–My, 1 N–Mz, 2 My–Mz) as PNG or SVG by the file's extension.
+    bool Export(int index, const QString& path);
+
+  signals:
+    void updated();  // new diagrams (or the reason there are none) are shown
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Follow();  // the inputs may have changed: recompute when shown
+    void Start();
+    void Show(std::array<DiagramPlot, 3> plots, unsigned generation);
+    void Hovered(int index, const QPointF& point, bool state);
+    void ExportChosen(const QString& format);
+
+    SessionLink& link_;
+    std::array<QChartView*, 3> views_{};
+    QLabel* status_ = nullptr;
+    QLabel* hover_ = nullptr;
+    QComboBox* exportChoice_ = nullptr;
+    QTimer* delay_ = nullptr;
+    std::array<DiagramPlot, 3> plots_;
+    std::unique_ptr<std::jthread> worker_;
+    unsigned generation_ = 0;
+    bool pending_ = false;  // a change arrived while a computation ran
+};
+
+}  // namespace vertan::ui
