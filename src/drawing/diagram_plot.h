@@ -16,6 +16,7 @@ struct PlotMarker {
     PlotPoint at;
     bool ensured = false;
     double kmax = 0;
+    std::string label;  // beside the point: «kmax = 1,065»
     bool governing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "qtcanvas/diagram_chart.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -29,11 +30,24 @@ void Widen(double& lo, double& hi, double margin) {
     hi += margin * span;
 }
 
+// A chart without a curve shows, instead of empty axes, why there is none, wrapped across its
+// plot area.
+void ShowErrorInstead(QChart& chart, const QString& error) {
+    for (QAbstractAxis* axis : chart.axes()) axis->setVisible(false);
+    chart.legend()->setVisible(false);
+    auto* text = new QGraphicsTextItem(error, &chart);
+    text->setDefaultTextColor(kNotEnsured);
+    QObject::connect(&chart, &QChart::plotAreaChanged, text, [text](const QRectF& area) {
+        text->setTextWidth(area.width());
+        text->setPos(area.left(), area.center().y() - text->boundingRect().height() / 2);
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(plot.error.empty() ? Q(plot.title) : Q(plot.title) + "\n" + Q(plot.error));
+    chart->setTitle(Q(plot.title));
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
@@ -69,10 +83,12 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
     }
     for (const PlotMarker& m : plot.markers) {
         auto* point = new QScatterSeries;
-        point->setName(
-            Q(m.name) + QStringLiteral(" (kmax = ") +
-            QString::number(m.kmax, 'f', 3).replace('.', ',') +
-            (m.ensured ? QStringLiteral(", обеспечена)") : QStringLiteral(", НЕ обеспечена)")));
+        point->setName(Q(m.name) + (m.ensured ? QStringLiteral(" (обеспечена)")
+                                              : QStringLiteral(" (НЕ обеспечена)")));
+        // The label is the series' only point's text: without placeholders it is shown as is.
+        point->setPointLabelsFormat(Q(m.label));
+        point->setPointLabelsVisible(!m.label.empty());
+        point->setPointLabelsClipping(false);
         point->setColor(m.ensured ? kEnsured : kNotEnsured);
         point->setBorderColor(Qt::black);
         point->setMarkerSize(m.governing ? 12 : 9);
@@ -101,6 +117,7 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
     y->setRange(yLo, yHi);
     x->applyNiceNumbers();
     y->applyNiceNumbers();
+    if (!plot.error.empty()) ShowErrorInstead(*chart, Q(plot.error));
     return chart;
 }
 

@@ -100,17 +100,19 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
         const CheckResult r = RunColumnCheck(in);
         design.ensured = r.RunValid && r.ensured();
         design.kmax = r.kmax();
+        design.label = "kmax = " + FormatFixed(r.kmax(), 3, sep);
     } catch (const std::exception&) {
     }
 
     // One picture: the design point goes where its two loads put it; a picture without a curve
-    // shows no point.
-    auto plot = [&](DiagramKind kind, std::string title, const char* xTitle, const char* yTitle,
-                    const char* fileSuffix, std::vector<std::vector<PlotPoint>> lines,
-                    const std::string& curveError, PlotPoint at) {
+    // shows no point. The held load is named only when the diagrams were computed with it.
+    auto plot = [&](DiagramKind kind, const char* name, const std::string& held, const char* xTitle,
+                    const char* yTitle, const char* fileSuffix,
+                    std::vector<std::vector<PlotPoint>> lines, const std::string& curveError,
+                    PlotPoint at) {
         DiagramPlot out;
         out.kind = kind;
-        out.title = std::move(title);
+        out.title = d.error.empty() ? std::string(name) + " при " + held : name;
         out.xTitle = xTitle;
         out.yTitle = yTitle;
         out.fileSuffix = fileSuffix;
@@ -123,15 +125,15 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
         return out;
     };
     return {
-        plot(DiagramKind::NMy,
-             "N–My при Mz = " + FormatGeneral(units::KilonewtonMetres(d.nMy.held), sep) + " кН·м",
+        plot(DiagramKind::NMy, "N–My",
+             "Mz = " + FormatGeneral(units::KilonewtonMetres(d.nMy.held), sep) + " кН·м",
              "My, кН·м", "N, кН", "N-My", ForceOutline(d.nMy), d.nMy.error, {t.My, t.N}),
-        plot(DiagramKind::NMz,
-             "N–Mz при My = " + FormatGeneral(units::KilonewtonMetres(d.nMz.held), sep) + " кН·м",
+        plot(DiagramKind::NMz, "N–Mz",
+             "My = " + FormatGeneral(units::KilonewtonMetres(d.nMz.held), sep) + " кН·м",
              "Mz, кН·м", "N, кН", "N-Mz", ForceOutline(d.nMz), d.nMz.error, {t.Mz, t.N}),
-        plot(DiagramKind::MyMz,
-             "My–Mz при N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН",
-             "My, кН·м", "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error, {t.My, t.Mz}),
+        plot(DiagramKind::MyMz, "My–Mz",
+             "N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН", "My, кН·м",
+             "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error, {t.My, t.Mz}),
     };
 }
 

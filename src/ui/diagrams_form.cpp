@@ -23,8 +23,9 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString Number(double value, int decimals) {
-    return QString::number(value, 'f', decimals).replace('.', ',');
+// A number with the project's decimal separator.
+QString Number(double value, int decimals, char separator) {
+    return QString::number(value, 'f', decimals).replace('.', QChar(separator));
 }
 
 const char* const kViewNames[] = {"Chart_N_My", "Chart_N_Mz", "Chart_My_Mz"};
@@ -171,13 +172,15 @@ void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) 
 void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
     if (!state) return;
     const DiagramPlot& plot = plots_[index];
-    const double kmax = DiagramKmaxAt(link_.session().project(), plot.kind, {point.x(), point.y()});
+    const ProjectState& p = link_.session().project();
+    const char sep = p.decimalSeparator;
+    const double kmax = DiagramKmaxAt(p, plot.kind, {point.x(), point.y()});
     const bool force = plot.kind != DiagramKind::MyMz;
-    QString text = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1) + " кН·м; " +
-                   Q(plot.yTitle).section(',', 0, 0) + " = " + Number(point.y(), 1) +
-                   (force ? " кН" : " кН·м");
-    text +=
-        std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3) : QStringLiteral("; kmax не определён");
+    QString text = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1, sep) +
+                   " кН·м; " + Q(plot.yTitle).section(',', 0, 0) + " = " +
+                   Number(point.y(), 1, sep) + (force ? " кН" : " кН·м");
+    text += std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
+                                : QStringLiteral("; kmax не определён");
     hover_->setText(text);
 }
 

@@ -26,6 +26,7 @@ TEST(DiagramPlots, OutlinesCoverBothSignsAndMarkTheDesignPoint) {
         ASSERT_EQ(plot.markers.size(), 1u);
         EXPECT_FALSE(plot.markers[0].ensured);  // kmax 1,065
         EXPECT_NEAR(plot.markers[0].kmax, 1.065, 0.0005);
+        EXPECT_EQ(plot.markers[0].label, "kmax = 1,065");
     }
     EXPECT_DOUBLE_EQ(plots[0].markers[0].at.x, 490.5);
     EXPECT_DOUBLE_EQ(plots[0].markers[0].at.y, 7700);
@@ -37,7 +38,9 @@ TEST(DiagramPlots, WhileTheChecksDisableTheCalculationThePicturesSayWhy) {
     p.input.ED_L = "20000";
     UpdateSectionAndPicture(p, nullptr);
     ASSERT_FALSE(p.status.calculateEnabled);
-    for (const DiagramPlot& plot : DiagramPlots(ProjectDiagrams(p), p)) {
+    const auto plots = DiagramPlots(ProjectDiagrams(p), p);
+    EXPECT_EQ(plots[0].title, "N–My");  // no held load: none was computed with
+    for (const DiagramPlot& plot : plots) {
         EXPECT_EQ(plot.error, p.status.message);
         EXPECT_TRUE(plot.lines.empty());
         EXPECT_TRUE(plot.markers.empty());
