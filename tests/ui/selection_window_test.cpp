@@ -12,17 +12,6 @@
 #include "ui_test_support.h"
 
 namespace vertan::ui::test {
-namespace {
-
-void TypeAndEnter(TVertanForm& window, const char* box, const QString& text) {
-    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-}  // namespace
 
 void SelectionWindowTest::searchListsPassingCandidatesAndApplyPicksTheFirst() {
     ScriptedPrompts prompts;

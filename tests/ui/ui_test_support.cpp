@@ -2,9 +2,21 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
+
+#include "ui/vertan_form.h"
 
 namespace vertan::ui::test {
+
+void TypeAndEnter(TVertanForm& window, const char* box, const QString& text) {
+    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
 
 SaveAnswer ScriptedPrompts::AskSaveProject() {
     ++saveQuestions;

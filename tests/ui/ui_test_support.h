@@ -13,7 +13,14 @@
 
 #include "session/prompts.h"
 
+namespace vertan::ui {
+class TVertanForm;
+}
+
 namespace vertan::ui::test {
+
+// Types `text` into the main window's box `box` as a user would, then presses Enter.
+void TypeAndEnter(TVertanForm& window, const char* box, const QString& text);
 
 class ScriptedPrompts : public Prompts {
   public:
