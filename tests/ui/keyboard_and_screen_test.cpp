@@ -117,6 +117,7 @@ void KeyboardAndScreenTest::tabWalksTheInputsInReadingOrder() {
                                QStringLiteral("Button_Calculate"),
                                QStringLiteral("Button3"),
                                QStringLiteral("Button_Selection"),
+                               QStringLiteral("Button_Cases"),
                                QStringLiteral("Button_Diagrams")};
     auto* first = Find<QWidget>("CB_class_betona");
     first->setFocus(Qt::TabFocusReason);
