@@ -85,6 +85,14 @@ CheckResult RunColumnCheck(const CheckInputs& c, ScanMethod scan, const CheckSin
     return r;
 }
 
+bool RunChecksPass(const CheckInputs& c) {
+    StageOutput silent(nullptr, nullptr);
+    CheckResult r;
+    ConcreteFactorCheck(c.materials, r, silent);
+    CoverChecks(c, r, silent);
+    return r.RunValid;
+}
+
 void WriteInputsBeforeFault(const CheckSinks& sinks, const ProjectState& p,
                             const CheckLoads* loads) {
     StageOutput out(sinks.report, sinks.messages);

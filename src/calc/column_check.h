@@ -55,6 +55,10 @@ struct CheckSinks {
 CheckResult RunColumnCheck(const CheckInputs& in, ScanMethod scan = ScanMethod::kFast,
                            const CheckSinks& sinks = {});
 
+// The run checks alone (gamma_bi, the covers, the steel within the section), as the check makes
+// them: true when none fails.
+bool RunChecksPass(const CheckInputs& in);
+
 // Section 1 up to the loads, as the check writes it, with its run check: what a report and the
 // run messages keep when the loads of a project cannot be read. `loads` null: the loads were
 // not read either.

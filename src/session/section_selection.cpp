@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <tuple>
 
 #include "calc/column_check.h"
 #include "calc/section_layout.h"
+#include "calc/sure_failure.h"
 #include "model/catalogue.h"
 #include "model/number_text.h"
 #include "session/results_display.h"
@@ -65,8 +69,10 @@ std::string LoadName(const SelectionLoad& load, int index) {
 // Each pick of the window ends in the refresh step, and the refresh step reads nothing but the
 // inputs (the count lists take the remembered positions, capped), so one refresh after all the
 // picks leaves the project as the picks one by one leave it.
-ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c) {
-    ProjectState p = base;
+namespace {
+
+// ApplyCandidate on a copy of the base project made by the caller.
+void ApplyCandidateTo(ProjectState& p, const Candidate& c) {
     ColumnInput& in = p.input;
     if (in.ComboBox_type_dvutavr != c.series) {
         in.ComboBox_type_dvutavr = c.series;
@@ -81,6 +87,13 @@ ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c) {
     p.spacing.customZ = false;
     p.spacing.customY = false;
     Refresh(p);
+}
+
+}  // namespace
+
+ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c) {
+    ProjectState p = base;
+    ApplyCandidateTo(p, c);
     return p;
 }
 
@@ -106,7 +119,57 @@ std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p) {
     return {load};
 }
 
-std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space) {
+namespace {
+
+// A candidate with the project as it lays it out, when that is kept for its checks.
+struct LaidOutCandidate {
+    Candidate candidate;
+    std::shared_ptr<const ProjectState> project;
+};
+
+// Up to this many candidates (about 16 kB each) keep their laid-out project from the ranking
+// to the checks instead of laying it out again.
+constexpr size_t kKeptLayouts = 2048;
+
+// The candidates of one profile with one diameter, in the order of the count lists.
+void LayOutCandidates(const ProjectState& base, const SelectionSpace& space, Candidate c, bool keep,
+                      std::vector<LaidOutCandidate>& out) {
+    try {
+        c.da = NumberFromText(c.daText);
+        if (!space.varyCounts) {
+            c.n_row = SelectedCount(base.input.CB_n_row);
+            c.n_col = SelectedCount(base.input.CB_n_col);
+            if (!keep) {
+                out.push_back({Describe(ApplyCandidate(base, c), c), nullptr});
+                return;
+            }
+            auto p = std::make_shared<ProjectState>(base);
+            ApplyCandidateTo(*p, c);
+            out.push_back({Describe(*p, c), std::move(p)});
+            return;
+        }
+        // The lists offer counts up to a bound the section and the diameter set.
+        c.n_row = c.n_col = 2;
+        const ProjectState shaped = ApplyCandidate(base, c);
+        const int rowsMax = std::min(space.rowsMax, shaped.input.CB_n_row.itemCount + 1);
+        const int colsMax = std::min(space.colsMax, shaped.input.CB_n_col.itemCount + 1);
+        for (int rows = std::max(2, space.rowsMin); rows <= rowsMax; ++rows)
+            for (int cols = std::max(2, space.colsMin); cols <= colsMax; ++cols) {
+                c.n_row = rows;
+                c.n_col = cols;
+                out.push_back({Describe(ApplyCandidate(base, c), c), nullptr});
+            }
+    } catch (const std::runtime_error&) {
+        // A combination the window cannot even lay out is no candidate.
+    }
+}
+
+bool LighterLaidOut(const LaidOutCandidate& a, const LaidOutCandidate& b) {
+    return Lighter(a.candidate, b.candidate);
+}
+
+std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& base, const SelectionSpace& space,
+                                          int threads, bool keepLayouts) {
     const char sep = base.decimalSeparator;
     std::vector<int> series;
     if (space.allSeries) {
@@ -122,7 +185,7 @@ std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const Selec
         diameters.push_back(base.input.ED_da);
     }
 
-    std::vector<Candidate> out;
+    std::vector<Candidate> seeds;
     for (const int s : series) {
         const std::vector<std::string>& names = SeriesNames(s);
         for (int pos = 0; pos < static_cast<int>(names.size()); ++pos) {
@@ -132,98 +195,135 @@ std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const Selec
                 c.profilePosition = pos;
                 c.profile = names[pos];
                 c.daText = daText;
-                try {
-                    c.da = NumberFromText(daText);
-                    if (!space.varyCounts) {
-                        c.n_row = SelectedCount(base.input.CB_n_row);
-                        c.n_col = SelectedCount(base.input.CB_n_col);
-                        out.push_back(Describe(ApplyCandidate(base, c), c));
-                        continue;
-                    }
-                    // The lists offer counts up to a bound the section and the diameter set.
-                    c.n_row = c.n_col = 2;
-                    const ProjectState shaped = ApplyCandidate(base, c);
-                    const int rowsMax =
-                        std::min(space.rowsMax, shaped.input.CB_n_row.itemCount + 1);
-                    const int colsMax =
-                        std::min(space.colsMax, shaped.input.CB_n_col.itemCount + 1);
-                    for (int rows = std::max(2, space.rowsMin); rows <= rowsMax; ++rows)
-                        for (int cols = std::max(2, space.colsMin); cols <= colsMax; ++cols) {
-                            c.n_row = rows;
-                            c.n_col = cols;
-                            out.push_back(Describe(ApplyCandidate(base, c), c));
-                        }
-                } catch (const std::runtime_error&) {
-                    // A combination the window cannot even lay out is no candidate.
-                }
+                seeds.push_back(std::move(c));
             }
         }
     }
-    std::stable_sort(out.begin(), out.end(), Lighter);
+    // Each profile with each diameter is laid out on its own, on as many threads as asked.
+    const bool keep = keepLayouts && !space.varyCounts && seeds.size() <= kKeptLayouts;
+    std::vector<std::vector<LaidOutCandidate>> laidOut(seeds.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < seeds.size(); i = next++)
+            LayOutCandidates(base, space, seeds[i], keep, laidOut[i]);
+    };
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+    }
+    std::vector<LaidOutCandidate> out;
+    for (std::vector<LaidOutCandidate>& some : laidOut)
+        out.insert(out.end(), std::make_move_iterator(some.begin()),
+                   std::make_move_iterator(some.end()));
+    std::stable_sort(out.begin(), out.end(), LighterLaidOut);
     return out;
 }
 
-CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
-                                   const std::vector<SelectionLoad>& loads) {
+}  // namespace
+
+std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space,
+                                           int threads) {
+    std::vector<Candidate> out;
+    for (LaidOutCandidate& c : LayOutSpace(base, space, threads, false))
+        out.push_back(std::move(c.candidate));
+    return out;
+}
+
+namespace {
+
+// The checks of a laid-out candidate. With `quick`, a load under which the column is surely not
+// ensured settles the candidate as failing at once, its reason left untold (`untold` set).
+void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& loads, bool quick,
+                     bool& untold, CandidateOutcome& o) {
+    if (!p.status.calculateEnabled) {
+        o.reason = p.status.message;
+        return;
+    }
+    const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
+    CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
+    double largestEnsured = -1;
+    for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
+        const SelectionLoad& load = loads[i];
+        // The project's own inputs serve every load of its duration (a copy is 15 kB).
+        std::optional<CheckInputs> otherDuration;
+        if (load.duration != own) otherDuration = CheckInputsWithDuration(p, load.duration);
+        CheckInputs& in = otherDuration ? *otherDuration : ownInputs;
+        in.loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
+        if (quick && SurelyNotEnsured(in)) {
+            untold = true;
+            o.governing = i;
+            return;
+        }
+        CheckResult r;
+        try {
+            r = RunColumnCheck(in);
+        } catch (const std::runtime_error& e) {
+            o.reason = LoadName(load, i) + ": " + e.what();
+            o.governing = i;
+            o.kmaxText = "***";
+            return;
+        }
+        ResultsDisplay shown;
+        ShowResults(r, p.decimalSeparator, shown);
+        // One failing load settles a candidate; the rest need not be checked.
+        if (!Ensured(r)) {
+            o.reason = LoadName(load, i) +
+                       ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")";
+            o.governing = i;
+            o.kmaxText = shown.kmaxText;
+            return;
+        }
+        if (r.kmax() > largestEnsured) {
+            largestEnsured = r.kmax();
+            o.governing = i;
+            o.kmaxText = shown.kmaxText;
+        }
+    }
+    o.passes = !loads.empty();
+    if (loads.empty()) o.reason = "нет нагрузок для проверки";
+}
+
+// `laidOut`, when given, is the project as ApplyCandidate(base, c) leaves it.
+CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c, const ProjectState* laidOut,
+                          const std::vector<SelectionLoad>& loads, bool quick, bool& untold) {
     CandidateOutcome o;
+    untold = false;
     try {
-        const ProjectState p = ApplyCandidate(base, c);
-        if (!p.status.calculateEnabled) {
-            o.reason = p.status.message;
-            return o;
-        }
-        const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
-        const CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
-        double largestEnsured = -1;
-        for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
-            const SelectionLoad& load = loads[i];
-            CheckInputs in =
-                load.duration == own ? ownInputs : CheckInputsWithDuration(p, load.duration);
-            in.loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
-            CheckResult r;
-            try {
-                r = RunColumnCheck(in);
-            } catch (const std::runtime_error& e) {
-                o.reason = LoadName(load, i) + ": " + e.what();
-                o.governing = i;
-                o.kmaxText = "***";
-                return o;
-            }
-            ResultsDisplay shown;
-            ShowResults(r, p.decimalSeparator, shown);
-            // One failing load settles a candidate; the rest need not be checked.
-            if (!Ensured(r)) {
-                o.reason = LoadName(load, i) +
-                           ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")";
-                o.governing = i;
-                o.kmaxText = shown.kmaxText;
-                return o;
-            }
-            if (r.kmax() > largestEnsured) {
-                largestEnsured = r.kmax();
-                o.governing = i;
-                o.kmaxText = shown.kmaxText;
-            }
-        }
-        o.passes = !loads.empty();
-        if (loads.empty()) o.reason = "нет нагрузок для проверки";
+        if (laidOut)
+            EvaluateLaidOut(*laidOut, loads, quick, untold, o);
+        else
+            EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, untold, o);
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
     }
     return o;
 }
 
+}  // namespace
+
+CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
+                                   const std::vector<SelectionLoad>& loads) {
+    bool untold = false;
+    return Evaluate(base, c, nullptr, loads, false, untold);
+}
+
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
                                const SelectionSpace& space, const SelectionControl& control) {
     SelectionResult result;
-    const std::vector<Candidate> all = EnumerateCandidates(base, space);
+    const std::vector<LaidOutCandidate> all =
+        LayOutSpace(base, space, std::max(1, control.threads), true);
     result.candidates = static_cast<int>(all.size());
     std::vector<CandidateOutcome> outcomes(all.size());
+    // A candidate settled as failing before its full check has its reason told only when it is
+    // one of the rejected ones shown.
+    std::vector<char> untold(all.size(), 0);
 
     // Candidates are checked in blocks, lightest first; once a block leaves the lightest
-    // passing ones certain, the rest is never checked.
+    // passing ones certain, the rest is never checked. The blocks grow, so that an answer among
+    // the lightest comes at once and a long search starts its threads only a few times.
     const int threads = std::max(1, control.threads);
-    const size_t block = static_cast<size_t>(16 * threads);
+    size_t block = static_cast<size_t>(16 * threads);
     size_t done = 0;
     while (done < all.size() && static_cast<int>(result.passing.size()) < kSelectionShown) {
         if (control.stop.stop_requested()) {
@@ -235,7 +335,10 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         auto work = [&] {
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
-                outcomes[i] = EvaluateCandidate(base, all[i], loads);
+                bool settledEarly = false;
+                outcomes[i] = Evaluate(base, all[i].candidate, all[i].project.get(), loads, true,
+                                       settledEarly);
+                untold[i] = settledEarly;
             }
         };
         {
@@ -248,16 +351,18 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
             break;
         }
         for (size_t i = done; i < end; ++i) {
-            RankedCandidate ranked{all[i], outcomes[i]};
+            RankedCandidate ranked{all[i].candidate, outcomes[i]};
             if (ranked.outcome.passes) {
                 if (static_cast<int>(result.passing.size()) < kSelectionShown)
                     result.passing.push_back(std::move(ranked));
             } else if (static_cast<int>(result.rejected.size()) < kRejectedShown &&
                        static_cast<int>(result.passing.size()) < kSelectionShown) {
+                if (untold[i]) ranked.outcome = EvaluateCandidate(base, all[i].candidate, loads);
                 result.rejected.push_back(std::move(ranked));
             }
         }
         done = end;
+        block = std::min<size_t>(2 * block, 256);
         result.checked = static_cast<int>(done);
         if (control.progress) control.progress(result.checked, result.candidates);
     }

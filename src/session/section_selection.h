@@ -93,8 +93,10 @@ void PickCandidate(Session& session, const Candidate& c);
 // The loads of the main window's boxes, as the only load. Throws ConversionError.
 std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p);
 
-// Every candidate of the space, laid out, lightest first (ties in the order of the lists).
-std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space);
+// Every candidate of the space, laid out, lightest first (ties in the order of the lists);
+// the laying out shared among `threads` threads.
+std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space,
+                                           int threads = 1);
 
 // Constructive checks, then the check under every load, as the window would make them.
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,

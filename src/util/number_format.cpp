@@ -23,6 +23,13 @@ bool AllZeroDigits(const std::string& s) {
 // Whether the exact binary value lies exactly halfway between two printable values: its exact
 // decimal expansion ends in a single 5 right after the last printed decimal.
 bool IsExactTie(double value, int decimals) {
+    // A tie is (n + 1/2) / 10^d, so value · 2^(d+1) = (2n + 1) / 5^d; a binary fraction equals
+    // that only when it is an odd whole number. Most values fail this at once, without the long
+    // expansion below.
+    if (decimals >= 0) {
+        const double scaled = std::ldexp(value, decimals + 1);
+        if (std::isfinite(scaled) && std::fabs(std::fmod(scaled, 2.0)) != 1.0) return false;
+    }
     char buf[420];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals + 30);
@@ -52,8 +59,8 @@ std::string FormatFixed(double value, int decimals, char separator) {
     std::string s;
     if (IsExactTie(value, decimals)) {
         // An exact half goes away from zero, as engineers read "292,5" → "293".
-        auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                                 decimals + 1);
+        auto res =
+            std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals + 1);
         s.assign(buf, res.ptr - 1);
         if (!s.empty() && s.back() == '.') s.pop_back();
         IncrementLastDigit(s);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/accepted_height_bounds.h"
+#include "calc/column_check.h"
+#include "calc/sure_failure.h"
 #include "project/project_file.h"
 #include "session_fixture.h"
 
@@ -45,8 +48,14 @@ TEST_F(SelectionTest, AgreesWithBruteForce) {
         for (size_t i = 1; i < all.size(); ++i)
             ASSERT_LE(all[i - 1].steelKgPerM, all[i].steelKgPerM);
         std::vector<Candidate> passing;
-        for (const Candidate& x : all)
-            if (EvaluateCandidate(session.project(), x, loads()).passes) passing.push_back(x);
+        std::vector<RankedCandidate> rejected;  // the lightest ones, before the last shown passes
+        for (const Candidate& x : all) {
+            const CandidateOutcome o = EvaluateCandidate(session.project(), x, loads());
+            if (o.passes)
+                passing.push_back(x);
+            else if (rejected.size() < kRejectedShown && passing.size() < kSelectionShown)
+                rejected.push_back({x, o});
+        }
 
         const SelectionResult r = SelectSections(session.project(), loads(), c.space);
         ASSERT_EQ(r.passing.size(), std::min<size_t>(passing.size(), kSelectionShown));
@@ -55,14 +64,65 @@ TEST_F(SelectionTest, AgreesWithBruteForce) {
             EXPECT_TRUE(r.passing[i].outcome.passes);
             EXPECT_NE(r.passing[i].outcome.kmaxText, "***");
         }
-        for (const RankedCandidate& x : r.rejected) {
+        ASSERT_EQ(r.rejected.size(), rejected.size());
+        for (size_t i = 0; i < r.rejected.size(); ++i) {
+            const RankedCandidate& x = r.rejected[i];
+            EXPECT_TRUE(SameCandidate(x.candidate, rejected[i].candidate)) << i;
             EXPECT_FALSE(x.outcome.passes);
             EXPECT_FALSE(x.outcome.reason.empty());
-            if (!r.passing.empty()) {
-                EXPECT_LE(x.candidate.steelKgPerM, r.passing.back().candidate.steelKgPerM);
+            EXPECT_EQ(x.outcome.reason, rejected[i].outcome.reason);
+            EXPECT_EQ(x.outcome.kmaxText, rejected[i].outcome.kmaxText);
+            EXPECT_EQ(x.outcome.governing, rejected[i].outcome.governing);
+        }
+    }
+}
+
+// A column the selection settles before its check (surely not ensured) is never one the check
+// ensures, whatever the profile, bars, loads and their duration; one far from ensured is told.
+// The compressed zone of every method-2 pass lies within the bounds found without its scan.
+TEST_F(SelectionTest, SureFailureNeverRejectsAnEnsuredColumn) {
+    SelectionSpace space;
+    space.allSeries = true;
+    space.varyDiameter = true;
+    const auto all = EnumerateCandidates(session.project(), space);
+    ASSERT_GT(all.size(), 1000u);
+    bool toldOne = false;
+    for (const LoadDuration duration : {LoadDuration::kLongTerm, LoadDuration::kShortTerm}) {
+        for (const double Nx : {1500.0, 7700.0, 16000.0}) {
+            for (size_t i = 0; i < all.size(); i += 23) {
+                const ProjectState p = ApplyCandidate(session.project(), all[i]);
+                SCOPED_TRACE(all[i].profile + " " + all[i].daText + " Nx " + std::to_string(Nx));
+                if (!p.status.calculateEnabled) continue;
+                CheckInputs in = CheckInputsWithDuration(p, duration);
+                in.loads = LoadsFromKilonewtons(Nx, 490.5, 196.2);
+                const bool told = SurelyNotEnsured(in);
+                toldOne = toldOne || told;
+                CheckResult r;
+                try {
+                    r = RunColumnCheck(in);
+                } catch (const std::runtime_error&) {
+                    continue;  // a check that fails ensures nothing
+                }
+                if (told) {
+                    EXPECT_FALSE(r.ensured());
+                }
+                for (const Axis axis : {Axis::Y, Axis::Z}) {
+                    const AxisPassResult& pass = axis == Axis::Y ? r.passY : r.passZ;
+                    if (!pass.method2) continue;
+                    const auto range = KeptHeightRange(MakeAxisSection(in, axis), in.loads.Nx,
+                                                       r.limitingHeight.xi_R);
+                    if (!range) continue;
+                    EXPECT_LE(range->lo, pass.x);
+                    EXPECT_GE(range->hi, pass.x);
+                }
             }
         }
     }
+    EXPECT_TRUE(toldOne);
+    // The default column under twice its load is far from ensured.
+    CheckInputs in = CheckInputsFrom(session.project());
+    in.loads.Nx *= 2;
+    EXPECT_TRUE(SurelyNotEnsured(in));
 }
 
 TEST_F(SelectionTest, NothingPassesIsSaidWithReasons) {
