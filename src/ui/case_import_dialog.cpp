@@ -67,6 +67,8 @@ CaseImportDialog::CaseImportDialog(std::string bytes, int defaultDuration, QWidg
     separator_->setObjectName(QStringLiteral("ImportSeparator"));
     for (const char* name : kSeparatorNames) separator_->addItem(QString::fromUtf8(name));
     auto* choices = new QFormLayout;
+    // The list of separators keeps its own width; only the row of columns spans the dialog.
+    choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     choices->addRow(QStringLiteral("Разделитель:"), separator_);
     auto* columnsRow = new QHBoxLayout;
     for (int f = 0; f < kCaseColumnCount; ++f) {
@@ -80,6 +82,7 @@ CaseImportDialog::CaseImportDialog(std::string bytes, int defaultDuration, QWidg
     preview_ = new QTableWidget;
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    preview_->verticalHeader()->setDefaultSectionSize(preview_->fontMetrics().height() + 6);
     summary_ = new QLabel;
     summary_->setWordWrap(true);
     problems_ = new QPlainTextEdit;
