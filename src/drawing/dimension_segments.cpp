@@ -2,7 +2,9 @@
 // and the text go.
 #include "drawing/dimension_segments.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "util/checked_math.h"
 #include "util/number_format.h"
@@ -27,7 +29,18 @@ void DrawLine(Canvas& c, const Line& l) {
     c.LineTo(Px(l.x2), Px(l.y2));
 }
 
-void DrawSegment(Canvas& c, const SegmentShape& s, double p1, double p2) {
+// A written length whose place lies beyond the picture (the side chains of a section whose width
+// fills the picture, a long number at the edge) is moved inside it, where it stays readable.
+// Tahoma at 8 points is at most 6 pixels a character and 13 pixels high; a text already inside
+// keeps its place.
+PixelPoint TextInside(const PixelFrame& f, double x, double y, const std::string& text) {
+    constexpr int kCharWidth = 6, kTextHeight = 13;
+    const int width = kCharWidth * static_cast<int>(text.size()) + 1;
+    const int px = std::min(Px(x), f.W - width), py = std::min(Px(y), f.Hp - kTextHeight);
+    return {std::max(px, 0), std::max(py, 0)};
+}
+
+void DrawSegment(Canvas& c, const PixelFrame& f, const SegmentShape& s, double p1, double p2) {
     c.SetPenWidth(1);
     c.SetPenColor(colours::kBlack);
     DrawLine(c, s.extension[0]);
@@ -43,7 +56,9 @@ void DrawSegment(Canvas& c, const SegmentShape& s, double p1, double p2) {
     // Pattern "0" has no decimal separator, so the locale's does not matter here.
     // Bar positions near the largest double can be a distance apart that no double holds:
     // that stops the section update as an overflow instead of writing "INF" on the drawing.
-    c.TextOut(Px(s.textX), Px(s.textY), FormatFixed(Finite(p2 - p1), 0, '.'));
+    const std::string text = FormatFixed(Finite(p2 - p1), 0, '.');
+    const PixelPoint at = TextInside(f, s.textX, s.textY, text);
+    c.TextOut(at.x, at.y, text);
 }
 
 }  // namespace
@@ -56,7 +71,7 @@ void DimensionBottom(Canvas& c, const PixelFrame& f, double p1, double p2) {
         {Line{x1 - 5, Hp - 10, x1 + 5, Hp - 20}, Line{x2 - 5, Hp - 10, x2 + 5, Hp - 20}},
         f.X(m) - 5,
         Hp - 35};
-    DrawSegment(c, s, p1, p2);
+    DrawSegment(c, f, s, p1, p2);
 }
 
 void DimensionTop(Canvas& c, const PixelFrame& f, double p1, double p2) {
@@ -66,7 +81,7 @@ void DimensionTop(Canvas& c, const PixelFrame& f, double p1, double p2) {
                          {Line{x1 - 5, 30, x1 + 5, 20}, Line{x2 - 5, 30, x2 + 5, 20}},
                          f.X(m) - 5,
                          5};
-    DrawSegment(c, s, p1, p2);
+    DrawSegment(c, f, s, p1, p2);
 }
 
 void DimensionRight(Canvas& c, const PixelFrame& f, double p1, double p2) {
@@ -77,7 +92,7 @@ void DimensionRight(Canvas& c, const PixelFrame& f, double p1, double p2) {
         {Line{r + 40, y1 - 5, r + 50, y1 + 5}, Line{r + 40, y2 - 5, r + 50, y2 + 5}},
         r + 55,
         f.Y(m) - 5};
-    DrawSegment(c, s, p1, p2);
+    DrawSegment(c, f, s, p1, p2);
 }
 
 void DimensionLeft(Canvas& c, const PixelFrame& f, double p1, double p2) {
@@ -88,7 +103,7 @@ void DimensionLeft(Canvas& c, const PixelFrame& f, double p1, double p2) {
         {Line{l - 40, y1 - 5, l - 50, y1 + 5}, Line{l - 40, y2 - 5, l - 50, y2 + 5}},
         l - 75,
         f.Y(m) - 5};
-    DrawSegment(c, s, p1, p2);
+    DrawSegment(c, f, s, p1, p2);
 }
 
 }  // namespace vertan

@@ -27,9 +27,8 @@ QString RunTime(std::int64_t secondsSinceEpoch) {
 // page is painted.
 std::shared_ptr<const StoredDrawing> DrawOnce(const ProjectState& project, QString& error) {
     auto drawing = std::make_shared<StoredDrawing>(kPrintedDrawingWidth, kPrintedDrawingHeight);
-    ProjectState copy = project;
     try {
-        UpdateSectionAndPicture(copy, drawing.get());
+        DrawSectionOf(project, *drawing);
     } catch (const std::exception& e) {
         error = QStringLiteral("Рисунок сечения не построен: ") + QString::fromUtf8(e.what());
         return nullptr;

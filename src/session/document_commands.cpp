@@ -244,8 +244,11 @@ void Session::SaveReportClick() {
     if (path) Guarded(prompts_, [&] { WriteTextFileLines(*path, report_); });
 }
 
-std::optional<std::string> Session::SavePictureClick() {
-    return ChooseTarget(&Prompts::ChoosePictureToSave, ".png");
+void Session::SavePictureClick(const PictureEncoder& encode) {
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChoosePictureToSave, ".png");
+    if (path)
+        Guarded(prompts_,
+                [&] { WriteFileBytes(PathFromUtf8(*path), encode(PictureFormatOf(*path))); });
 }
 
 void Session::SaveReportPdfClick(const ReportDocumentWriter& write) {

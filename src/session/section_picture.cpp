@@ -35,4 +35,9 @@ void UpdateSectionAndPicture(ProjectState& p, Canvas* canvas) {
     }
 }
 
+void DrawSectionOf(const ProjectState& p, Canvas& canvas) {
+    ProjectState copy = p;
+    UpdateSectionAndPicture(copy, &canvas);
+}
+
 }  // namespace vertan

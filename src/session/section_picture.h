@@ -11,4 +11,8 @@ namespace vertan {
 // `canvas` when one is given.
 void UpdateSectionAndPicture(ProjectState& p, Canvas* canvas);
 
+// The project's section drawn on `canvas` as the window draws it, at the canvas's size. The
+// update runs on a copy, so the project is left as it is; throws what the update throws.
+void DrawSectionOf(const ProjectState& p, Canvas& canvas);
+
 }  // namespace vertan

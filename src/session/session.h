@@ -20,6 +20,7 @@
 #include "session/case_batch.h"
 #include "session/case_history.h"
 #include "session/field_naming.h"
+#include "session/picture_file.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
 #include "session/report_snapshot.h"
@@ -166,9 +167,10 @@ class Session {
     void OpenRecentClick(const std::string& path);
     // Report window "Сохранить как...".
     void SaveReportClick();
-    // «Сохранить рисунок...»: the file the picture goes to, asked for like the report's; the
-    // windowing layer, which holds the picture, writes it.
-    std::optional<std::string> SavePictureClick();
+    // «Сохранить рисунок...»: the file is asked for like the report's (a PNG name is proposed;
+    // a name ending in .svg asks for SVG), `encode` makes the file's bytes in that format, and
+    // they replace an existing file safely. A failed write names the file and the reason.
+    void SavePictureClick(const PictureEncoder& encode);
     // Report window "PDF...": asks for a file and writes the report document with `write`.
     void SaveReportPdfClick(const ReportDocumentWriter& write);
 

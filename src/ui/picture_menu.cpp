@@ -4,17 +4,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <optional>
 #include <string>
 
+#include "drawing/stored_drawing.h"
+#include "qtcanvas/picture_files.h"
 #include "qtcanvas/qimage_canvas.h"
-#include "session/prompts.h"
+#include "session/section_picture.h"
 #include "ui/session_link.h"
 
 namespace vertan::ui {
 
-void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& link,
-                    Prompts& prompts) {
+void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& link) {
     picture->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* copy = new QAction(QStringLiteral("Копировать рисунок"), picture);
@@ -25,11 +25,16 @@ void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& li
 
     auto* save = new QAction(QStringLiteral("Сохранить рисунок..."), picture);
     save->setObjectName(QStringLiteral("SavePicture"));
-    QObject::connect(save, &QAction::triggered, picture, [&canvas, &link, &prompts] {
-        std::optional<std::string> path;
-        link.Call([&path](Session& s) { path = s.SavePictureClick(); });
-        if (path && !canvas.image().save(QString::fromStdString(*path), "PNG"))
-            prompts.ShowError("Не удалось записать файл «" + *path + "»");
+    QObject::connect(save, &QAction::triggered, picture, [&canvas, &link] {
+        link.Call([&canvas](Session& s) {
+            s.SavePictureClick([&canvas, &s](PictureFormat format) {
+                if (format == PictureFormat::Png) return PngBytes(canvas.image());
+                // The SVG is drawn anew through the same drawing calls as the bitmap.
+                StoredDrawing drawing(canvas.Width(), canvas.Height());
+                DrawSectionOf(s.project(), drawing);
+                return SvgBytes(drawing);
+            });
+        });
     });
     picture->addAction(save);
 }

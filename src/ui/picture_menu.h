@@ -1,11 +1,10 @@
 // The section picture's context menu: «Копировать рисунок» puts the picture on the clipboard,
-// «Сохранить рисунок...» writes it as a PNG file where the session's dialog says.
+// «Сохранить рисунок...» writes it as a PNG or SVG file where the session's dialog says.
 #pragma once
 
 class QLabel;
 
 namespace vertan {
-class Prompts;
 class QImageCanvas;
 }  // namespace vertan
 
@@ -13,7 +12,6 @@ namespace vertan::ui {
 
 class SessionLink;
 
-void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& link,
-                    Prompts& prompts);
+void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& link);
 
 }  // namespace vertan::ui

@@ -49,6 +49,11 @@ std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode m
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
+    // With several filters, a name typed without an extension takes the chosen filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        const qsizetype star = f.indexOf(QStringLiteral("*."));
+        if (star >= 0) dialog.setDefaultSuffix(f.mid(star + 2).section(QLatin1Char(')'), 0, 0));
+    });
     if (!start.name.empty()) dialog.selectFile(QString::fromStdString(start.name));
     MakeColumnsReadable(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -107,7 +112,7 @@ std::optional<std::string> QtPrompts::ChooseReportToSave(const FileDialogStart& 
 
 std::optional<std::string> QtPrompts::ChoosePictureToSave(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить рисунок"),
-                      QStringLiteral("*.png"), QStringLiteral("png"), start);
+                      QStringLiteral("PNG (*.png);;SVG (*.svg)"), QStringLiteral("png"), start);
 }
 
 std::optional<std::string> QtPrompts::ChooseReportPdfToSave(const FileDialogStart& start) {

@@ -176,7 +176,7 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
         case ControlKind::Picture:
             picture_ = new QLabel(parent);
             picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            AddPictureMenu(picture_, canvas_, link_, prompts_);
+            AddPictureMenu(picture_, canvas_, link_);
             return picture_;
     }
     return new QWidget(parent);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "drawing/dimension_segments.h"
@@ -219,6 +220,52 @@ TEST_F(SquareSection, ANegativeLengthKeepsItsMinusSign) {
     RecordingCanvas rc;
     DimensionBottom(rc, Frame(), 100, 40);
     EXPECT_EQ(rc.log.back(), "text 91,382 -60");  // X(70) − 5 = 91.99
+}
+
+TEST(DimensionChains, EveryWrittenLengthStaysInsideThePicture) {
+    // A section whose width fills the picture puts the side chains' numbers beyond its edges
+    // (left of x = 0, right of x = 458); a tall one puts no text outside and keeps every place.
+    const struct {
+        const char* name;
+        double H, B;
+        int movedTexts;
+    } cases[] = {{"800 x 1400: width governs", 800, 1400, 6}, {"1400 x 800", 1400, 800, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarLayout layout;
+        layout.n_col = layout.n_row = layout.ns = 2;
+        layout.bars[0] = {60, 60};
+        layout.bars[1] = {c.B - 60, 60};
+        std::array<double, 30> gapZ{};
+        gapZ[0] = c.H - 120;
+        DrawingInput in;
+        in.H = c.H, in.B = c.B, in.a2 = 60, in.da = 25;
+        in.b = 370, in.hw = 360, in.t = 20, in.s = 12;
+        in.k = DrawingScale(458, 417, in.H, in.B, in.hw + 2 * in.t, in.b);
+        in.layout = &layout;
+        in.gapZ = &gapZ;
+        RecordingCanvas moved;
+        DrawSection(moved, in);
+        const PixelFrame f(458, 417, in.k, in.H, in.B);
+        int texts = 0, changed = 0;
+        for (const std::string& line : moved.log) {
+            int x = 0, y = 0;
+            char text[64] = {};
+            if (std::sscanf(line.c_str(), "text %d,%d %63s", &x, &y, text) != 3) continue;
+            ++texts;
+            const int width = 6 * static_cast<int>(std::strlen(text)) + 1;
+            EXPECT_GE(x, 0) << line;
+            EXPECT_LE(x + width, 458) << line;
+            EXPECT_GE(y, 0) << line;
+            EXPECT_LE(y + 13, 417) << line;
+            // The side chains' texts belong at x = left − 75 and right + 55.
+            if (std::strlen(text) > 1 && (x != Px(f.left - 75) && x != Px(f.right + 55)) &&
+                (y != 5 && y != 382))
+                ++changed;
+        }
+        EXPECT_EQ(texts, 4 + 4 * 3);  // the axis letters, then three segments a chain
+        EXPECT_EQ(changed, c.movedTexts);
+    }
 }
 
 TEST(DimensionChains, EndsAreRoundedToOneDecimalExceptTheEnteredFarEnds) {

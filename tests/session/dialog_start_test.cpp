@@ -64,26 +64,46 @@ TEST_F(DialogStartTest, TheFolderFollowsTheFileLastChosenAndTheNameTheProjectsFi
 }
 
 // The picture is asked for like the report: the project's name, the folder last used, and the
-// question before an existing file is replaced; the window then writes it.
+// question before an existing file is replaced; the name's extension chooses the format.
 TEST_F(DialogStartTest, ThePictureGoesWhereTheUserSaysAfterTheReplaceQuestion) {
     const std::string saved = Subfolder("Колонны");
     SaveAs(saved + "/К-3.Vertan");
     prompts.TakeDialogStarts();
     const std::string taken = saved + "/К-3.png";
     WriteBytes(taken, "old");
+    std::vector<PictureFormat> asked;
+    const PictureEncoder encode = [&asked](PictureFormat f) {
+        asked.push_back(f);
+        return std::string(f == PictureFormat::Svg ? "<svg/>" : "png");
+    };
 
     prompts.AnswerPictureDialog(taken);
     prompts.AnswerReplaceQuestion(false);
     prompts.AnswerPictureDialog(std::nullopt);
-    EXPECT_EQ(session.SavePictureClick(), std::nullopt);
+    session.SavePictureClick(encode);
     EXPECT_EQ(prompts.TakeReplaceQuestions(), std::vector<std::string>{taken});
+    EXPECT_EQ(Bytes(taken), "old");
 
     prompts.AnswerPictureDialog(taken);
     prompts.AnswerReplaceQuestion(true);
-    EXPECT_EQ(session.SavePictureClick(), taken);
+    session.SavePictureClick(encode);
     EXPECT_EQ(prompts.TakeReplaceQuestions(), std::vector<std::string>{taken});
+    EXPECT_EQ(Bytes(taken), "png");
     EXPECT_EQ(prompts.TakeDialogStarts(),
               (std::vector<FileDialogStart>(3, FileDialogStart{saved, "К-3.png"})));
+
+    prompts.AnswerPictureDialog(saved + "/К-3.SVG");
+    session.SavePictureClick(encode);
+    EXPECT_EQ(Bytes(saved + "/К-3.SVG"), "<svg/>");
+    EXPECT_EQ(asked, (std::vector<PictureFormat>{PictureFormat::Png, PictureFormat::Svg}));
+
+    // A folder of the chosen name cannot be written: the message names it, nothing is lost.
+    const std::string folder = Subfolder("Колонны/рисунок.png");
+    prompts.AnswerPictureDialog(folder);
+    session.SavePictureClick(encode);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("рисунок.png"), std::string::npos) << errors.front();
 }
 
 }  // namespace

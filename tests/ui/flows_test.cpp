@@ -233,8 +233,8 @@ void FlowsTest::calculateShowsKmaxAndTheReport() {
     QVERIFY(lines.last().startsWith(QStringLiteral("ВЫВОД: прочность поперечного сечения")));
 }
 
-// The picture's context menu: the picture to the clipboard, and to a PNG file of the name the
-// dialog gives.
+// The picture's context menu: the picture to the clipboard, and to a PNG or SVG file of the
+// name the dialog gives.
 void FlowsTest::thePictureMenuCopiesAndSavesThePicture() {
     auto* copy = Find<QAction>("CopyPicture");
     auto* save = Find<QAction>("SavePicture");
@@ -255,6 +255,17 @@ void FlowsTest::thePictureMenuCopiesAndSavesThePicture() {
     QCOMPARE(saved.size(), QSize(458, 417));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              copied.convertToFormat(QImage::Format_RGB32));
+
+    // The same drawing as vector graphics: real text, the picture's size.
+    const QString svgPath = QDir(folder.path()).filePath(QStringLiteral("сечение.svg"));
+    prompts_->files.push_back(svgPath.toStdString());
+    save->trigger();
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svg.readAll();
+    QVERIFY(svgText.contains("<svg"));
+    QVERIFY(svgText.contains("viewBox=\"0 0 458 417\""));
+    QVERIFY(svgText.contains(">370<"));  // the flange width of the top chain
 }
 
 void FlowsTest::pdfButtonWritesTheReportDocument() {

@@ -1,0 +1,17 @@
+// The section picture as the bytes of a picture file: PNG from the window's bitmap, SVG from
+// the same drawing calls played onto a vector surface (lines, circles and real text).
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "drawing/stored_drawing.h"
+
+namespace vertan {
+
+std::string PngBytes(const QImage& image);
+
+// An SVG document of the drawing's pixel size. Needs a QGuiApplication (fonts).
+std::string SvgBytes(const StoredDrawing& drawing);
+
+}  // namespace vertan
