@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "drawing/stored_drawing.h"
+#include "printing/diagram_figures.h"
 #include "qtcanvas/scaled_painter_canvas.h"
 #include "session/section_picture.h"
 
@@ -47,6 +48,7 @@ ReportDocument::ReportDocument(const ReportSnapshot& snapshot)
     drawing_ = DrawOnce(snapshot.project, drawingError_);
     for (const std::string& line : snapshot.report) report_ << FromUtf8(line);
     pdfTitle_ = heading_ + QStringLiteral(" — ") + QFileInfo(project).fileName();
+    if (!snapshot.report.empty()) AddDiagrams(DiagramFigures(snapshot.project));
 }
 
 ReportDocument::~ReportDocument() = default;

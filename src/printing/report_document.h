@@ -1,5 +1,7 @@
 // The report of a run as a document: a title block (program, project, time of the run), the
-// section drawing as vector graphics, and every report line as the window shows it. Parts
+// section drawing as vector graphics, every report line as the window shows it (with the
+// load-case table of its last section when the project has cases), and the interaction
+// diagrams of the run's project. Parts
 // that exist only for some projects are added by one call each and always take their fixed
 // place after the report, whatever order they are added in.
 #pragma once

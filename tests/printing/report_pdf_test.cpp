@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "printing/pdf_output.h"
 #include "printing/report_document.h"
+#include "session/diagram_plots.h"
 #include "session/session.h"
 #include "util/errors.h"
 
@@ -133,6 +135,13 @@ class ReportPdfTest : public ::testing::Test {
             while (at < pageLines.size() && pageLines[at].find(w) == std::string::npos) ++at;
             ASSERT_LT(at, pageLines.size()) << "not found in order: «" << wanted << "»";
         }
+        // After the report, the three interaction diagrams of the run's project.
+        for (const DiagramPlot& plot :
+             DiagramPlots(ProjectDiagrams(snapshot.project), snapshot.project)) {
+            while (at < pageLines.size() && pageLines[at].find(plot.title) == std::string::npos)
+                ++at;
+            ASSERT_LT(at, pageLines.size()) << "diagram not found after the report: " << plot.title;
+        }
         for (size_t page = 1; page <= doc.pages.size(); ++page)
             EXPECT_NE(text.find("Стр. " + std::to_string(page) + " из " +
                                 std::to_string(doc.pages.size())),
@@ -147,6 +156,26 @@ TEST_F(ReportPdfTest, DefaultProject) {
     ASSERT_FALSE(snapshot.report.empty());
     EXPECT_EQ(snapshot.projectName, "Новый проект");
     ExpectReadableDocument(snapshot, "Отчёт по умолчанию.pdf");
+}
+
+// The load cases are checked with the run: the report's last section, their table with kmax,
+// verdict and the governing case, is in the document like every other report line.
+TEST_F(ReportPdfTest, ProjectWithLoadCases) {
+    OpenOnly prompts("");
+    Session session(prompts, nullptr, ',');
+    session.Startup();
+    session.ReplaceCaseTable({CaseSigns::Magnitudes,
+                              {{"С 1", "7700,0", "490,5", "196,2", 0},
+                               {"С 2", "3000,0", "100,0", "50,0", 1},
+                               {"С 3", "20000,0", "900,0", "400,0", 0}}});
+    session.Button_CalculateClick();
+    session.WaitForCaseChecks();
+    const ReportSnapshot snapshot = session.reportSnapshot();
+    const auto section = std::find(snapshot.report.begin(), snapshot.report.end(),
+                                   "9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.");
+    ASSERT_NE(section, snapshot.report.end());
+    EXPECT_GE(snapshot.report.end() - section, 6);
+    ExpectReadableDocument(snapshot, "сочетания.pdf");
 }
 
 // Twelve rows of bars, and the report three times over with a line too long for the page, as
