@@ -11,13 +11,13 @@ std::vector<FigureContent> DiagramFigures(const ProjectState& project) {
     const InteractionDiagrams diagrams = ProjectDiagrams(project);
     if (!diagrams.error.empty()) return {};
     std::vector<FigureContent> figures;
-    const double aspect = double(kDiagramPictureSize.width()) / kDiagramPictureSize.height();
+    const double aspect = 4.0 / 3.0;
     for (const DiagramPlot& plot : DiagramPlots(diagrams, project)) {
-        // The chart is laid out at the size of the saved pictures and then scaled into the
-        // box, so its texts keep their proportion to the axes on paper.
+        // The chart is laid out on a grid of 560 × 420 and then scaled into the box, so that
+        // its texts come out at about 7 points on paper, as readable as the report's.
         figures.push_back({QString::fromStdString(plot.title), aspect, Mm(kPrintedDiagramMm),
                            [plot](QPainter& painter, const QRectF& box) {
-                               const QSizeF chart(kDiagramPictureSize);
+                               const QSizeF chart(560, 420);
                                painter.save();
                                painter.translate(box.topLeft());
                                painter.scale(box.width() / chart.width(),
