@@ -9,15 +9,18 @@ namespace vertan {
 
 struct PlotPoint {
     double x = 0, y = 0;
+    bool operator==(const PlotPoint&) const = default;
 };
 
 struct PlotMarker {
-    std::string name;  // «Расчётная точка»
+    std::string name;  // «Расчётная точка», «Сочетание №3 «Снег»»
     PlotPoint at;
     bool ensured = false;
     double kmax = 0;
-    std::string label;  // beside the point: «kmax = 1,065»
-    bool governing = false;
+    std::string label;    // «kmax = 1,065»; shown beside the design point and the governing case
+    bool isCase = false;  // a row of the load-case table rather than the main window's loads
+    bool governing = false;  // the governing load case
+    bool operator==(const PlotMarker&) const = default;
 };
 
 enum class DiagramKind { NMy, NMz, MyMz };
@@ -31,6 +34,7 @@ struct DiagramPlot {
     std::vector<std::vector<PlotPoint>> lines;
     std::vector<PlotMarker> markers;
     std::string error;
+    bool operator==(const DiagramPlot&) const = default;
 };
 
 }  // namespace vertan

@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vertan {
 
@@ -81,22 +82,55 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
         if (named) chart->legend()->markers(series).front()->setVisible(false);
         named = true;
     }
-    for (const PlotMarker& m : plot.markers) {
-        auto* point = new QScatterSeries;
-        point->setName(Q(m.name) + (m.ensured ? QStringLiteral(" (обеспечена)")
-                                              : QStringLiteral(" (НЕ обеспечена)")));
+    // The design point and the governing case each a series of their own with its label; the
+    // other cases (there may be thousands) in one series per verdict, unlabelled.
+    auto addPoints = [&](const QString& name, bool ensured, QScatterSeries::MarkerShape shape,
+                         qreal size) {
+        auto* points = new QScatterSeries;
+        points->setName(name + (ensured ? QStringLiteral(" (обеспечена)")
+                                        : QStringLiteral(" (НЕ обеспечена)")));
+        points->setColor(ensured ? kEnsured : kNotEnsured);
+        points->setBorderColor(Qt::black);
+        points->setMarkerShape(shape);
+        points->setMarkerSize(size);
+        chart->addSeries(points);
+        points->attachAxis(x);
+        points->attachAxis(y);
+        return points;
+    };
+    QScatterSeries* cases[2] = {nullptr, nullptr};  // by verdict: not ensured, ensured
+    // The other cases first, then the governing one, then the design point: each drawn over the
+    // ones before.
+    std::vector<const PlotMarker*> order;
+    for (const PlotMarker& m : plot.markers) order.push_back(&m);
+    auto rank = [](const PlotMarker* m) { return !m->isCase ? 2 : m->governing ? 1 : 0; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const PlotMarker* a, const PlotMarker* b) { return rank(a) < rank(b); });
+    for (const PlotMarker* marker : order) {
+        const PlotMarker& m = *marker;
+        include(m.at);
+        if (m.isCase && !m.governing) {
+            QScatterSeries*& group = cases[m.ensured ? 1 : 0];
+            if (!group) {
+                group = addPoints(QStringLiteral("Сочетания"), m.ensured,
+                                  QScatterSeries::MarkerShapeRectangle, 7);
+                chart->legend()->markers(group).front()->setVisible(false);
+            }
+            group->append(m.at.x, m.at.y);
+            continue;
+        }
+        QScatterSeries* point =
+            m.isCase ? addPoints(QStringLiteral("Определяющее сочетание"), m.ensured,
+                                 QScatterSeries::MarkerShapeRectangle, 11)
+                     : addPoints(Q(m.name), m.ensured, QScatterSeries::MarkerShapeCircle, 12);
         // The label is the series' only point's text: without placeholders it is shown as is.
         point->setPointLabelsFormat(Q(m.label));
         point->setPointLabelsVisible(!m.label.empty());
         point->setPointLabelsClipping(false);
-        point->setColor(m.ensured ? kEnsured : kNotEnsured);
-        point->setBorderColor(Qt::black);
-        point->setMarkerSize(m.governing ? 12 : 9);
         point->append(m.at.x, m.at.y);
-        include(m.at);
-        chart->addSeries(point);
-        point->attachAxis(x);
-        point->attachAxis(y);
+        // The legend has room for the outline and the design point; the window says what the
+        // cases' squares mean, and the governing one carries its name.
+        if (m.isCase) chart->legend()->markers(point).front()->setVisible(false);
     }
     if (plot.kind != DiagramKind::MyMz) {
         yLo = 0;

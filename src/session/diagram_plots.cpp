@@ -4,6 +4,7 @@
 
 #include "calc/column_check.h"
 #include "model/number_text.h"
+#include "project/project_file.h"
 #include "util/number_format.h"
 #include "util/units.h"
 
@@ -42,6 +43,13 @@ TypedLoads Typed(const ProjectState& p) {
     } catch (const std::exception&) {
     }
     return t;
+}
+
+// Where loads (kN, kN·m; the moments signed) go on a picture.
+PlotPoint OnPicture(DiagramKind kind, double N, double My, double Mz) {
+    if (kind == DiagramKind::NMy) return {My, N};
+    if (kind == DiagramKind::NMz) return {Mz, N};
+    return {My, Mz};
 }
 
 // An N–M curve as an outline over both signs of the moment: down the negative side, up the
@@ -93,7 +101,6 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
     const TypedLoads t = Typed(p);
     PlotMarker design;
     design.name = "Расчётная точка";
-    design.governing = true;
     try {
         CheckInputs in = CheckInputsFrom(p);
         in.described = nullptr;
@@ -108,8 +115,7 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
     // shows no point. The held load is named only when the diagrams were computed with it.
     auto plot = [&](DiagramKind kind, const char* name, const std::string& held, const char* xTitle,
                     const char* yTitle, const char* fileSuffix,
-                    std::vector<std::vector<PlotPoint>> lines, const std::string& curveError,
-                    PlotPoint at) {
+                    std::vector<std::vector<PlotPoint>> lines, const std::string& curveError) {
         DiagramPlot out;
         out.kind = kind;
         out.title = d.error.empty() ? std::string(name) + " при " + held : name;
@@ -120,21 +126,67 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
         out.error = d.error.empty() ? curveError : d.error;
         if (out.error.empty()) {
             out.markers = {design};
-            out.markers[0].at = at;
+            out.markers[0].at = OnPicture(kind, t.N, t.My, t.Mz);
         }
         return out;
     };
     return {
         plot(DiagramKind::NMy, "N–My",
              "Mz = " + FormatGeneral(units::KilonewtonMetres(d.nMy.held), sep) + " кН·м",
-             "My, кН·м", "N, кН", "N-My", ForceOutline(d.nMy), d.nMy.error, {t.My, t.N}),
+             "My, кН·м", "N, кН", "N-My", ForceOutline(d.nMy), d.nMy.error),
         plot(DiagramKind::NMz, "N–Mz",
              "My = " + FormatGeneral(units::KilonewtonMetres(d.nMz.held), sep) + " кН·м",
-             "Mz, кН·м", "N, кН", "N-Mz", ForceOutline(d.nMz), d.nMz.error, {t.Mz, t.N}),
+             "Mz, кН·м", "N, кН", "N-Mz", ForceOutline(d.nMz), d.nMz.error),
         plot(DiagramKind::MyMz, "My–Mz",
              "N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН", "My, кН·м",
-             "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error, {t.My, t.Mz}),
+             "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error),
     };
+}
+
+void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
+                    const CaseCheckState& checks) {
+    const auto& rows = p.cases.rows;
+    for (std::size_t i = 0; i < rows.size() && i < checks.results.size(); ++i) {
+        const std::optional<CaseResult>& r = checks.results[i];
+        // Only a run that reached its verdict has a point: a row in tension, with a bad text or
+        // under a duration the constructive checks refuse has none.
+        if (!r || r->outcome != CaseOutcome::Completed) continue;
+        double N = 0, My = 0, Mz = 0;
+        try {
+            N = std::fabs(NumberFromText(rows[i].Nx));
+            My = NumberFromText(rows[i].My);
+            Mz = NumberFromText(rows[i].Mz);
+        } catch (const std::exception&) {
+            continue;
+        }
+        PlotMarker m;
+        m.name = "Сочетание №" + std::to_string(i + 1) +
+                 (rows[i].name.empty() ? "" : " «" + rows[i].name + "»");
+        m.ensured = r->ensured();
+        m.kmax = r->kmax;
+        m.label = (rows[i].name.empty() ? "№" + std::to_string(i + 1) : rows[i].name) +
+                  ": kmax = " + r->kmaxText;
+        m.isCase = true;
+        m.governing = checks.complete && checks.governing == i;
+        for (DiagramPlot& plot : plots) {
+            if (!plot.error.empty()) continue;
+            m.at = OnPicture(plot.kind, N, My, Mz);
+            plot.markers.push_back(m);
+        }
+    }
+}
+
+std::string DiagramInputsKey(const ProjectState& p) {
+    ProjectState withoutCases = p;
+    withoutCases.cases = {};
+    std::string key = std::string(1, p.decimalSeparator) + (p.status.calculateEnabled ? "1" : "0") +
+                      p.status.message + "\n";
+    try {
+        for (const std::string& line : WriteProjectLines(withoutCases)) key += line + "\n";
+    } catch (const std::exception&) {
+        return {};  // a text no file could hold: no key, so every change is computed again
+    }
+    return key;
 }
 
 }  // namespace vertan

@@ -106,6 +106,14 @@ void TDiagramsForm::showEvent(QShowEvent* event) {
 void TDiagramsForm::Follow() {
     if (!isVisible()) return;
     const ProjectState& p = link_.session().project();
+    const std::string key = DiagramInputsKey(p);
+    if (!key.empty() && key == key_) {
+        // The same inputs (a load case's result arrived, say): the curves stand, the points may
+        // have moved.
+        Redraw();
+        return;
+    }
+    key_ = key;
     if (!p.status.calculateEnabled) {
         // Nothing stale: the pictures go at once, with the reason.
         ++generation_;
@@ -148,8 +156,26 @@ void TDiagramsForm::Start() {
 
 void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) {
     if (generation != generation_) return;
-    plots_ = std::move(plots);
+    computed_ = std::move(plots);
+    Redraw();
     QString problem;
+    for (const DiagramPlot& plot : computed_)
+        if (problem.isEmpty() && !plot.error.empty()) problem = Q(plot.error);
+    status_->setText(problem.isEmpty()
+                         ? QStringLiteral("Внутри линии — нагрузки, при которых прочность "
+                                          "обеспечена; круг — нагрузки главного окна, квадраты — "
+                                          "сочетания нагрузок (зелёные — прочность обеспечена, "
+                                          "красные — нет; подписано определяющее).")
+                         : QStringLiteral("Диаграммы не построены: ") + problem);
+    emit updated();
+}
+
+void TDiagramsForm::Redraw() {
+    std::array<DiagramPlot, 3> shown = computed_;
+    AddCaseMarkers(shown, link_.session().project(), link_.session().caseChecks());
+    if (drawn_ && shown == plots_) return;
+    plots_ = std::move(shown);
+    drawn_ = true;
     for (int i = 0; i < 3; ++i) {
         QChart* chart = MakeDiagramChart(plots_[i]).release();
         for (QAbstractSeries* series : chart->series()) {
@@ -160,13 +186,7 @@ void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) 
         QChart* old = views_[i]->chart();
         views_[i]->setChart(chart);
         delete old;
-        if (problem.isEmpty() && !plots_[i].error.empty()) problem = Q(plots_[i].error);
     }
-    status_->setText(problem.isEmpty()
-                         ? QStringLiteral("Внутри линии — нагрузки, при которых прочность "
-                                          "обеспечена; точка — нагрузки главного окна.")
-                         : QStringLiteral("Диаграммы не построены: ") + problem);
-    emit updated();
 }
 
 void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
@@ -174,14 +194,22 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
     const DiagramPlot& plot = plots_[index];
     const ProjectState& p = link_.session().project();
     const char sep = p.decimalSeparator;
-    const double kmax = DiagramKmaxAt(p, plot.kind, {point.x(), point.y()});
     const bool force = plot.kind != DiagramKind::MyMz;
-    QString text = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1, sep) +
-                   " кН·м; " + Q(plot.yTitle).section(',', 0, 0) + " = " +
-                   Number(point.y(), 1, sep) + (force ? " кН" : " кН·м");
-    text += std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
-                                : QStringLiteral("; kmax не определён");
-    hover_->setText(text);
+    const QString values = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1, sep) +
+                           " кН·м; " + Q(plot.yTitle).section(',', 0, 0) + " = " +
+                           Number(point.y(), 1, sep) + (force ? " кН" : " кН·м");
+    // A marked load tells its own check's kmax (a case has its own third load and duration).
+    for (const PlotMarker& m : plot.markers) {
+        if (m.at.x == point.x() && m.at.y == point.y()) {
+            hover_->setText(
+                Q(m.name) + ": " + values + "; kmax = " + Number(m.kmax, 3, sep) +
+                (m.ensured ? QStringLiteral(", обеспечена") : QStringLiteral(", НЕ обеспечена")));
+            return;
+        }
+    }
+    const double kmax = DiagramKmaxAt(p, plot.kind, {point.x(), point.y()});
+    hover_->setText(values + (std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
+                                                  : QStringLiteral("; kmax не определён")));
 }
 
 bool TDiagramsForm::Export(int index, const QString& path) {

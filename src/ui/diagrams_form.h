@@ -42,6 +42,7 @@ class TDiagramsForm : public QWidget {
     void Follow();  // the inputs may have changed: recompute when shown
     void Start();
     void Show(std::array<DiagramPlot, 3> plots, unsigned generation);
+    void Redraw();  // the computed pictures with the load cases as they stand
     void Hovered(int index, const QPointF& point, bool state);
     void ExportChosen(const QString& format);
 
@@ -51,7 +52,10 @@ class TDiagramsForm : public QWidget {
     QLabel* hover_ = nullptr;
     QComboBox* exportChoice_ = nullptr;
     QTimer* delay_ = nullptr;
-    std::array<DiagramPlot, 3> plots_;
+    std::array<DiagramPlot, 3> computed_;  // the last computed pictures, without the cases
+    std::array<DiagramPlot, 3> plots_;     // as shown
+    bool drawn_ = false;
+    std::string key_;  // the inputs of the shown or coming pictures (DiagramInputsKey)
     std::unique_ptr<std::jthread> worker_;
     unsigned generation_ = 0;
     bool pending_ = false;  // a change arrived while a computation ran

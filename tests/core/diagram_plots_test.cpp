@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "project_fixture.h"
+#include "session/case_check.h"
 
 namespace vertan {
 namespace {
@@ -45,6 +46,58 @@ TEST(DiagramPlots, WhileTheChecksDisableTheCalculationThePicturesSayWhy) {
         EXPECT_TRUE(plot.lines.empty());
         EXPECT_TRUE(plot.markers.empty());
     }
+}
+
+TEST(DiagramPlots, CheckedLoadCasesArePointsColouredByTheirOwnVerdict) {
+    ProjectState p = testing::DefaultProject();
+    p.cases.rows = {{"", "5000", "490,5", "196,2", 0},
+                    {"Снег", "7700", "-490,5", "196,2", 0},
+                    {"", "abc", "0", "0", 0}};
+    CaseCheckState checks;
+    for (const LoadCase& row : p.cases.rows)
+        checks.results.push_back(CheckLoadCase(p, row, p.cases.signs));
+    checks.complete = true;
+    checks.governing = GoverningCase({*checks.results[0], *checks.results[1], *checks.results[2]});
+    ASSERT_EQ(checks.governing, 1u);
+
+    auto plots = DiagramPlots(ProjectDiagrams(p), p);
+    AddCaseMarkers(plots, p, checks);
+    for (const DiagramPlot& plot : plots) {
+        SCOPED_TRACE(plot.title);
+        ASSERT_EQ(plot.markers.size(), 3u);  // the design point and the two rows with a verdict
+        const PlotMarker& first = plot.markers[1];
+        const PlotMarker& governing = plot.markers[2];
+        EXPECT_TRUE(first.isCase && first.ensured && !first.governing);
+        EXPECT_EQ(first.name, "Сочетание №1");
+        EXPECT_TRUE(governing.isCase && !governing.ensured && governing.governing);
+        EXPECT_EQ(governing.name, "Сочетание №2 «Снег»");
+        EXPECT_EQ(governing.label, "Снег: kmax = 1,065");
+    }
+    EXPECT_EQ(plots[1].markers[1].at, (PlotPoint{196.2, 5000}));
+    EXPECT_EQ(plots[2].markers[2].at, (PlotPoint{-490.5, 196.2}));
+
+    // A picture without a curve shows no case either.
+    ProjectState blocked = p;
+    blocked.input.ED_L = "20000";
+    UpdateSectionAndPicture(blocked, nullptr);
+    auto none = DiagramPlots(ProjectDiagrams(blocked), blocked);
+    AddCaseMarkers(none, blocked, checks);
+    for (const DiagramPlot& plot : none) EXPECT_TRUE(plot.markers.empty());
+}
+
+TEST(DiagramPlots, TheInputsKeyChangesWithTheInputsNotWithTheCases) {
+    const ProjectState p = testing::DefaultProject();
+    const std::string key = DiagramInputsKey(p);
+    ASSERT_FALSE(key.empty());
+    ProjectState withCases = p;
+    withCases.cases.rows = {{"", "5000", "1", "1", 1}};
+    EXPECT_EQ(DiagramInputsKey(withCases), key);
+    ProjectState load = p;
+    load.input.ED_Mz = "100";
+    ProjectState length = p;
+    length.input.ED_L = "20000";
+    UpdateSectionAndPicture(length, nullptr);
+    for (const ProjectState* changed : {&load, &length}) EXPECT_NE(DiagramInputsKey(*changed), key);
 }
 
 }  // namespace
