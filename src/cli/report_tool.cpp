@@ -240,9 +240,14 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     if (opened && !options.select.empty()) {
         try {
+            // Against every case of the table when it has rows, else the main window's loads.
             SelectionReport selection;
+            selection.governingIsCase = !session.cases().rows.empty();
+            const std::vector<SelectionLoad> loads = selection.governingIsCase
+                                                         ? CaseTableLoads(session.cases())
+                                                         : MainWindowLoads(session.project());
             selection.result =
-                SelectSections(session.project(), MainWindowLoads(session.project()),
+                SelectSections(session.project(), loads,
                                *SelectionSpaceFromArgument(options.select, options.allSeries));
             out.selection = std::move(selection);
         } catch (const std::exception& e) {

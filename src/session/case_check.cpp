@@ -23,9 +23,16 @@ class CollectedMessages : public RunMessages {
     std::vector<std::string>& into_;
 };
 
-// Only a force that reads as a number can be in tension; any other text goes on to the run,
-// which stops at it exactly as the main window's would.
-bool InTension(const std::string& nx, CaseSigns signs) {
+// How far a row is from passing, for the choice of the governing case.
+double Severity(const CaseResult& r) {
+    if (r.failed() && (r.kmax < 0 || r.kmax <= 1)) return std::numeric_limits<double>::infinity();
+    return r.kmax;
+}
+
+}  // namespace
+
+// Any other text goes on to the run, which stops at it exactly as the main window's would.
+bool CaseInTension(const std::string& nx, CaseSigns signs) {
     if (signs == CaseSigns::Magnitudes) return false;
     try {
         const double n = NumberFromText(nx);
@@ -34,14 +41,6 @@ bool InTension(const std::string& nx, CaseSigns signs) {
         return false;
     }
 }
-
-// How far a row is from passing, for the choice of the governing case.
-double Severity(const CaseResult& r) {
-    if (r.failed() && (r.kmax < 0 || r.kmax <= 1)) return std::numeric_limits<double>::infinity();
-    return r.kmax;
-}
-
-}  // namespace
 
 bool operator==(const CaseResult& a, const CaseResult& b) {
     return a.outcome == b.outcome && a.runValid == b.runValid && a.kmaxText == b.kmaxText &&
@@ -91,7 +90,7 @@ std::string CaseChecker::NotANumber(const ConversionError& e, const Prepared& pr
 
 CaseResult CaseChecker::Check(const LoadCase& row, CaseSigns signs) const {
     CaseResult r;
-    if (InTension(row.Nx, signs)) {
+    if (CaseInTension(row.Nx, signs)) {
         r.outcome = CaseOutcome::Tension;
         r.messages.push_back(kTensionNotChecked);
         return r;

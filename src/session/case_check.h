@@ -25,6 +25,10 @@ enum class CaseOutcome {
 
 inline constexpr const char* kTensionNotChecked = "растяжение — не проверяется";
 
+// Whether the sign setting reads the row's axial force as tension. Only a force that reads as a
+// number can be in tension.
+bool CaseInTension(const std::string& nx, CaseSigns signs);
+
 struct CaseResult {
     CaseOutcome outcome = CaseOutcome::Abandoned;
     bool runValid = false;

@@ -13,6 +13,7 @@
 #include "calc/sure_failure.h"
 #include "model/catalogue.h"
 #include "model/number_text.h"
+#include "session/case_check.h"
 #include "session/results_display.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -61,7 +62,7 @@ bool Ensured(const CheckResult& r) {
 }
 
 std::string LoadName(const SelectionLoad& load, int index) {
-    return load.name.empty() ? "нагрузка " + std::to_string(index + 1) : "«" + load.name + "»";
+    return load.name.empty() ? "нагрузка " + std::to_string(index + 1) : load.name;
 }
 
 }  // namespace
@@ -117,6 +118,27 @@ std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p) {
     load.Mz = NumberFromText(p.input.ED_Mz);
     load.duration = LoadDurationOf(p.input.RG_time_nagruzki);
     return {load};
+}
+
+std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table) {
+    std::vector<SelectionLoad> loads;
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const LoadCase& row = table.rows[i];
+        SelectionLoad load;
+        load.name =
+            "сочетание " + std::to_string(i + 1) + (row.name.empty() ? "" : " «" + row.name + "»");
+        load.duration = LoadDurationOf(row.duration == 1 ? 1 : 0);
+        load.unchecked = CaseInTension(row.Nx, table.signs);
+        try {
+            load.Nx = NumberFromText(row.Nx);
+            load.My = NumberFromText(row.My);
+            load.Mz = NumberFromText(row.Mz);
+        } catch (const ConversionError& e) {
+            throw ConversionError(e.text(), load.name + ": «" + e.text() + "» — не число");
+        }
+        loads.push_back(std::move(load));
+    }
+    return loads;
 }
 
 namespace {
@@ -242,13 +264,38 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
     }
     const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
     CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
+    // Under the other duration the column is what picking that duration makes of it: its
+    // constructive checks read the duration too. Made once, for the first load that needs it.
+    std::optional<CheckInputs> otherInputs;
+    std::string otherBlocked;
+    bool otherMade = false;
     double largestEnsured = -1;
+    int checkedLoads = 0;
     for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
         const SelectionLoad& load = loads[i];
-        // The project's own inputs serve every load of its duration (a copy is 15 kB).
-        std::optional<CheckInputs> otherDuration;
-        if (load.duration != own) otherDuration = CheckInputsWithDuration(p, load.duration);
-        CheckInputs& in = otherDuration ? *otherDuration : ownInputs;
+        if (load.unchecked) continue;
+        ++checkedLoads;
+        if (load.duration != own && !otherMade) {
+            otherMade = true;
+            try {
+                ProjectState other = p;
+                other.input.RG_time_nagruzki = load.duration == LoadDuration::kLongTerm ? 0 : 1;
+                other.Recompute();
+                UpdateSection(other);
+                if (other.status.calculateEnabled)
+                    otherInputs = CheckInputsFrom(other, CheckLoads{});
+                else
+                    otherBlocked = other.status.message;
+            } catch (const std::runtime_error& e) {
+                otherBlocked = e.what();
+            }
+        }
+        if (load.duration != own && !otherInputs) {
+            o.reason = LoadName(load, i) + ": " + otherBlocked;
+            o.governing = i;
+            return;
+        }
+        CheckInputs& in = load.duration != own ? *otherInputs : ownInputs;
         in.loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
         if (quick && SurelyNotEnsured(in)) {
             untold = true;
@@ -280,8 +327,8 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
             o.kmaxText = shown.kmaxText;
         }
     }
-    o.passes = !loads.empty();
-    if (loads.empty()) o.reason = "нет нагрузок для проверки";
+    o.passes = checkedLoads > 0;
+    if (checkedLoads == 0) o.reason = "нет нагрузок для проверки";
 }
 
 // `laidOut`, when given, is the project as ApplyCandidate(base, c) leaves it.

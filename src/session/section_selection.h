@@ -33,9 +33,10 @@ struct SelectionSpace {
 
 // One load the candidates must carry: magnitudes in kN and kN·m, as the load boxes take them.
 struct SelectionLoad {
-    std::string name;
+    std::string name;  // how a reason names it; empty: «нагрузка N»
     double Nx = 0, My = 0, Mz = 0;
     LoadDuration duration = LoadDuration::kLongTerm;
+    bool unchecked = false;  // a case in tension: the table does not check it, nor does a selection
 };
 
 struct Candidate {
@@ -92,6 +93,11 @@ void PickCandidate(Session& session, const Candidate& c);
 
 // The loads of the main window's boxes, as the only load. Throws ConversionError.
 std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p);
+
+// The rows of the load-case table as the loads every candidate must carry, in the table's order,
+// so that a governing index is the row's index. Throws ConversionError naming the row when one
+// of its loads is not a number.
+std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table);
 
 // Every candidate of the space, laid out, lightest first (ties in the order of the lists);
 // the laying out shared among `threads` threads.

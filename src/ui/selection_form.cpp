@@ -66,6 +66,11 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     varyLayout->addWidget(new QLabel(QStringLiteral("до")), 5, 2);
     varyLayout->addWidget(colsMax_, 5, 3);
     varyLayout->setColumnStretch(4, 1);
+    byCases_ = new QCheckBox(
+        QStringLiteral("Проверять по всем сочетаниям таблицы нагрузок (иначе — по нагрузкам "
+                       "главного окна)"));
+    byCases_->setChecked(true);
+    varyLayout->addWidget(byCases_, 6, 0, 1, 5);
 
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     cancel_ = new QPushButton(QStringLiteral("Прервать"));
@@ -141,13 +146,23 @@ void TSelectionForm::Start() {
     if (worker_) return;
     const ProjectState project = link_.session().project();
     std::vector<SelectionLoad> loads;
+    const bool byCases = byCases_->isChecked() && !link_.session().cases().rows.empty();
     try {
-        loads = MainWindowLoads(project);
+        loads = byCases ? CaseTableLoads(link_.session().cases()) : MainWindowLoads(project);
     } catch (const std::exception& e) {
         status_->setText(QStringLiteral("Подбор невозможен: ") + Q(e.what()));
         return;
     }
     const SelectionSpace space = Space();
+    loadNames_.clear();
+    if (byCases) {
+        const LoadCaseTable& cases = link_.session().cases();
+        for (size_t i = 0; i < cases.rows.size(); ++i)
+            loadNames_.push_back(
+                QStringLiteral("№%1 %2").arg(i + 1).arg(Q(cases.rows[i].name)).trimmed());
+    } else {
+        loadNames_.push_back(QStringLiteral("нагрузки главного окна"));
+    }
     table_->setRowCount(0);
     rejected_->clear();
     progress_->setRange(0, 0);
@@ -206,7 +221,9 @@ void TSelectionForm::ShowResult(SelectionResult r) {
             Q(FormatFixed(c.steelKgPerM, 1, sep)),
             Q(FormatFixed(c.percentage, 2, sep)),
             Q(x.outcome.kmaxText),
-            x.outcome.governing >= 0 ? QStringLiteral("нагрузки главного окна") : QString()};
+            x.outcome.governing >= 0 && x.outcome.governing < loadNames_.size()
+                ? loadNames_[x.outcome.governing]
+                : QString()};
         for (int col = 0; col < cells.size(); ++col)
             table_->setItem(row, col, new QTableWidgetItem(cells[col]));
     }
@@ -232,7 +249,14 @@ void TSelectionForm::ApplyRow(int row) {
     link_.Call([&c](Session& s) { PickCandidate(s, c); });
 }
 
+// The table of cases may have gained or lost its rows while the window was hidden.
+void TSelectionForm::showEvent(QShowEvent* event) {
+    UpdateButtons();
+    QWidget::showEvent(event);
+}
+
 void TSelectionForm::UpdateButtons() {
+    byCases_->setEnabled(!worker_ && !link_.session().cases().rows.empty());
     start_->setEnabled(!worker_);
     cancel_->setEnabled(worker_ != nullptr);
     apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&

@@ -3,6 +3,7 @@
 // chosen one into the main window as picking it there would. Modeless; closing only hides it.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <thread>
@@ -44,11 +45,13 @@ class TSelectionForm : public QWidget {
     void ShowProgress(int done, int total);
     void ShowResult(SelectionResult result);
     void UpdateButtons();
+    void showEvent(QShowEvent* event) override;
 
     SessionLink& link_;
     QCheckBox* allSeries_ = nullptr;
     QCheckBox* varyDiameter_ = nullptr;
     QCheckBox* varyCounts_ = nullptr;
+    QCheckBox* byCases_ = nullptr;
     QSpinBox* rowsMin_ = nullptr;
     QSpinBox* rowsMax_ = nullptr;
     QSpinBox* colsMin_ = nullptr;
@@ -62,6 +65,7 @@ class TSelectionForm : public QWidget {
     QPlainTextEdit* rejected_ = nullptr;
     std::unique_ptr<std::jthread> worker_;
     SelectionResult result_;
+    QStringList loadNames_;  // the loads of the search under way or shown, as the table names them
 };
 
 }  // namespace vertan::ui

@@ -262,6 +262,28 @@ TEST(ReportToolCases, CasesReplaceTheTableAndAddSectionNine) {
     EXPECT_NE(r.err.find("semicolon-header.csv: строка 5: N «12x» — не число"), std::string::npos);
 }
 
+// With a table of cases the selection checks every case; the governing one is numbered from 1
+// in the text and from 0 in JSON.
+TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
+    const std::vector<std::string> args = {"--select",
+                                           "profile",
+                                           "--all-series",
+                                           "--cases",
+                                           kCaseFile,
+                                           "--case-signs",
+                                           "2",
+                                           VERTAN_SOURCE_DIR "/examples/custom-spacing.Vertan"};
+    const ToolRun text = Tool(args);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("kmax    Сочетание\n1   35ДБ1"), std::string::npos) << text.out;
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.insert(jsonArgs.begin(), "--json");
+    const ToolRun json = Tool(jsonArgs);
+    EXPECT_NE(json.out.find("\"selection\": [{\"type\": 4, \"profile\": \"35ДБ1\""),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"kmax\": \"0,997\", \"governing\": 0}"), std::string::npos);
+}
+
 TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
     // Compression with plus: the wind row (N = -1200,5) is in tension and is not checked.
     const ToolRun r = Tool({"--json", "--cases", kCaseFile, "--case-signs", "2", kDefault});

@@ -7,7 +7,9 @@
 #include "calc/column_check.h"
 #include "calc/sure_failure.h"
 #include "project/project_file.h"
+#include "session/case_check.h"
 #include "session_fixture.h"
+#include "util/errors.h"
 
 namespace vertan::testing {
 namespace {
@@ -74,6 +76,64 @@ TEST_F(SelectionTest, AgreesWithBruteForce) {
             EXPECT_EQ(x.outcome.kmaxText, rejected[i].outcome.kmaxText);
             EXPECT_EQ(x.outcome.governing, rejected[i].outcome.governing);
         }
+    }
+}
+
+// Against a table of cases every candidate is checked as the table checks its rows: a candidate
+// passes when every row the table checks is ensured, and names the table's governing row.
+// A row of the other duration and a row in tension (not checked) are among them.
+TEST_F(SelectionTest, AgreesWithTheCaseTableByBruteForce) {
+    LoadCaseTable table;
+    table.signs = CaseSigns::CompressionNegative;
+    table.rows = {{"собственный вес", "-5200", "300", "150", 0},
+                  {"", "-4300", "120", "380", 1},
+                  {"ветер", "1500", "80", "40", 0}};
+    SelectionSpace space;
+    space.varyDiameter = true;
+    const ProjectState& base = session.project();
+    const std::vector<SelectionLoad> loads = CaseTableLoads(table);
+    ASSERT_EQ(loads.size(), table.rows.size());
+    EXPECT_TRUE(loads[2].unchecked);
+
+    std::vector<Candidate> passing;
+    std::vector<size_t> governing;
+    bool failedByOtherDurationOnly = false;
+    for (const Candidate& x : EnumerateCandidates(base, space)) {
+        const CaseChecker checker(ApplyCandidate(base, x));
+        std::vector<CaseResult> rows;
+        bool all = true;
+        for (const LoadCase& row : table.rows) {
+            rows.push_back(checker.Check(row, table.signs));
+            if (rows.back().outcome != CaseOutcome::Tension) all = all && rows.back().ensured();
+        }
+        if (all) {
+            passing.push_back(x);
+            governing.push_back(*GoverningCase(rows));
+        }
+        failedByOtherDurationOnly =
+            failedByOtherDurationOnly || (rows[0].ensured() && !rows[1].ensured());
+    }
+    ASSERT_FALSE(passing.empty());
+    EXPECT_TRUE(failedByOtherDurationOnly);  // the short-term row decides for some candidates
+
+    const SelectionResult r = SelectSections(base, loads, space);
+    ASSERT_EQ(r.passing.size(), std::min<size_t>(passing.size(), kSelectionShown));
+    for (size_t i = 0; i < r.passing.size(); ++i) {
+        EXPECT_TRUE(SameCandidate(r.passing[i].candidate, passing[i])) << i;
+        EXPECT_EQ(r.passing[i].outcome.governing, static_cast<int>(governing[i])) << i;
+    }
+    for (const RankedCandidate& x : r.rejected)
+        EXPECT_NE(x.outcome.reason.find("сочетание"), std::string::npos) << x.outcome.reason;
+}
+
+TEST_F(SelectionTest, CaseTableLoadThatIsNotANumberNamesItsRow) {
+    LoadCaseTable table;
+    table.rows = {{"", "100", "0", "0", 0}, {"пролёт", "12x", "0", "0", 0}};
+    try {
+        CaseTableLoads(table);
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), "сочетание 2 «пролёт»: «12x» — не число");
     }
 }
 
