@@ -265,7 +265,9 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
     const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
     CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
     // Under the other duration the column is what picking that duration makes of it: its
-    // constructive checks read the duration too. Made once, for the first load that needs it.
+    // constructive checks read the duration too. Made once, for the first load that needs it;
+    // its inputs point into it, so it lives as long as they do.
+    std::optional<ProjectState> other;
     std::optional<CheckInputs> otherInputs;
     std::string otherBlocked;
     bool otherMade = false;
@@ -278,14 +280,14 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
         if (load.duration != own && !otherMade) {
             otherMade = true;
             try {
-                ProjectState other = p;
-                other.input.RG_time_nagruzki = load.duration == LoadDuration::kLongTerm ? 0 : 1;
-                other.Recompute();
-                UpdateSection(other);
-                if (other.status.calculateEnabled)
-                    otherInputs = CheckInputsFrom(other, CheckLoads{});
+                other = p;
+                other->input.RG_time_nagruzki = load.duration == LoadDuration::kLongTerm ? 0 : 1;
+                other->Recompute();
+                UpdateSection(*other);
+                if (other->status.calculateEnabled)
+                    otherInputs = CheckInputsFrom(*other, CheckLoads{});
                 else
-                    otherBlocked = other.status.message;
+                    otherBlocked = other->status.message;
             } catch (const std::runtime_error& e) {
                 otherBlocked = e.what();
             }
