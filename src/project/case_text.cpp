@@ -46,6 +46,15 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// A load is kept without the blanks around it (a quoted cell may hold tabs or line breaks):
+// they would split the cell again in the exported file and in the project's block.
+std::string WithoutBlanksAround(std::string_view s) {
+    constexpr std::string_view kBlanks = " \t\r\n\f\v";
+    const std::size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(kBlanks) - first + 1));
+}
+
 std::string Trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -222,7 +231,7 @@ CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
             else if (!IsNumberText(*cell))
                 problem = std::string(load.label) + " «" + *cell + "» — не число";
             else
-                *load.into = *cell;
+                *load.into = WithoutBlanksAround(*cell);
         }
         if (problem.empty()) {
             if (const std::string* name = CellAt(row, columns.name)) {

@@ -93,6 +93,19 @@ TEST(CaseFileExport, ReadsBackAsTheSameTable) {
     EXPECT_EQ(back.rows, table.rows);
 }
 
+// A quoted load with tabs around it (found by the fuzz target) is kept without them: the tabs
+// would split it again in the exported file, which then read back as nothing.
+TEST(CaseFileExport, ALoadQuotedWithTabsReadsBack) {
+    const CaseImport read =
+        CasesFromText(SplitDelimitedText("Имя,N,My,Mz\nC,\"\t\t1e3\t\",0,0\n"), CaseColumns{}, 1);
+    ASSERT_EQ(read.rows.size(), 1u);
+    EXPECT_EQ(read.rows[0].Nx, "1e3");
+    const LoadCaseTable table{CaseSigns::Magnitudes, read.rows};
+    const CaseImport back =
+        CasesFromText(SplitDelimitedText(CasesToCsv(table, {})), CaseColumns{1, 2, 3, 4, 5}, 0);
+    EXPECT_EQ(back.rows, table.rows);
+}
+
 TEST(CaseClipboard, CellsRoundTripAndAHeaderIsRecognised) {
     const std::vector<std::vector<std::string>> cells = {{"a", "1,5"}, {"b", "2.5"}};
     EXPECT_EQ(CellsFromClipboard(CellsToClipboard(cells)), cells);
