@@ -6,12 +6,15 @@
 
 #include "cli/tool_environment.h"
 #include "printing/pdf_output.h"
+#include "project/text_file.h"
 #include "qtcanvas/diagram_chart.h"
+#include "qtcanvas/picture_files.h"
 #include "qtcanvas/program_fonts.h"
 #include "qtcanvas/qimage_canvas.h"
 #include "session/section_picture.h"
 #include "session/session.h"
 #include "util/decimal_separator.h"
+#include "util/utf8_path.h"
 
 namespace vertan {
 
@@ -38,6 +41,16 @@ struct Toolkit {
     }
 };
 
+// The file is replaced safely; a failed write names the file and the reason.
+std::optional<std::string> WriteBytes(const std::string& path, const std::string& bytes) {
+    try {
+        WriteFileBytes(PathFromUtf8(path), bytes);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> WriteSectionImage(Toolkit& toolkit, Session& session,
                                              const std::string& path) {
     toolkit.Start();
@@ -48,9 +61,7 @@ std::optional<std::string> WriteSectionImage(Toolkit& toolkit, Session& session,
     } catch (const std::exception& e) {
         return std::string("рисунок сечения не построен: ") + e.what();
     }
-    if (!canvas.image().save(QString::fromStdString(path), "PNG"))
-        return "не удалось записать рисунок сечения в «" + path + "»";
-    return std::nullopt;
+    return WriteBytes(path, PngBytes(canvas.image()));
 }
 
 }  // namespace
@@ -68,7 +79,7 @@ ToolEnvironment MakeToolEnvironment(int& argc, char** argv) {
     };
     environment.writeDiagram = [toolkit](const DiagramPlot& plot, const std::string& path) {
         toolkit->Start();
-        return SaveDiagramSvg(plot, path);
+        return WriteBytes(path, DiagramSvgBytes(plot));
     };
     return environment;
 }

@@ -6,11 +6,12 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "qtcanvas/picture_files.h"
 
 namespace vertan {
 
@@ -165,22 +166,13 @@ void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& targ
     scene.render(&painter, target, scene.sceneRect());
 }
 
-std::optional<std::string> SaveDiagramSvg(const DiagramPlot& plot, const std::string& path,
-                                          QSize size) {
-    QSvgGenerator svg;
-    svg.setFileName(Q(path));
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(Q(plot.title));
-    QPainter painter;
-    if (!painter.begin(&svg)) return "не удалось записать диаграмму в «" + path + "»";
-    PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
-    if (!painter.end()) return "не удалось записать диаграмму в «" + path + "»";
-    return std::nullopt;
+std::string DiagramSvgBytes(const DiagramPlot& plot, QSize size) {
+    return SvgBytes(size, Q(plot.title), [&](QPainter& painter) {
+        PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
+    });
 }
 
-std::optional<std::string> SaveDiagramPng(const DiagramPlot& plot, const std::string& path,
-                                          QSize size) {
+std::string DiagramPngBytes(const DiagramPlot& plot, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
@@ -188,8 +180,7 @@ std::optional<std::string> SaveDiagramPng(const DiagramPlot& plot, const std::st
         painter.setRenderHint(QPainter::Antialiasing);
         PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
     }
-    if (!image.save(Q(path), "PNG")) return "не удалось записать диаграмму в «" + path + "»";
-    return std::nullopt;
+    return PngBytes(image);
 }
 
 }  // namespace vertan

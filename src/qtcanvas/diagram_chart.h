@@ -9,7 +9,6 @@
 #include <QRectF>
 #include <QSize>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "drawing/diagram_plot.h"
@@ -25,10 +24,8 @@ void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& targ
 // The size pictures are written at, in pixels.
 inline constexpr QSize kDiagramPictureSize{800, 600};
 
-// Write the picture; return an error text on failure.
-std::optional<std::string> SaveDiagramSvg(const DiagramPlot& plot, const std::string& path,
-                                          QSize size = kDiagramPictureSize);
-std::optional<std::string> SaveDiagramPng(const DiagramPlot& plot, const std::string& path,
-                                          QSize size = kDiagramPictureSize);
+// The bytes of the picture files.
+std::string DiagramSvgBytes(const DiagramPlot& plot, QSize size = kDiagramPictureSize);
+std::string DiagramPngBytes(const DiagramPlot& plot, QSize size = kDiagramPictureSize);
 
 }  // namespace vertan

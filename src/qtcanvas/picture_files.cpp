@@ -24,22 +24,29 @@ std::string PngBytes(const QImage& image) {
     return BytesOf(bytes);
 }
 
-std::string SvgBytes(const StoredDrawing& drawing) {
+std::string SvgBytes(QSize size, const QString& title,
+                     const std::function<void(QPainter&)>& paint) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QSize size(drawing.Width(), drawing.Height());
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Сечение колонны"));
+    svg.setTitle(title);
     QPainter painter(&svg);
-    ScaledPainterCanvas canvas(painter, QRectF(QPointF(0, 0), QSizeF(size)), size.width(),
-                               size.height());
-    drawing.PlayOnto(canvas);
+    paint(painter);
     painter.end();
     return BytesOf(bytes);
+}
+
+std::string SvgBytes(const StoredDrawing& drawing) {
+    const QSize size(drawing.Width(), drawing.Height());
+    return SvgBytes(size, QStringLiteral("Сечение колонны"), [&](QPainter& painter) {
+        ScaledPainterCanvas canvas(painter, QRectF(QPointF(0, 0), QSizeF(size)), size.width(),
+                                   size.height());
+        drawing.PlayOnto(canvas);
+    });
 }
 
 }  // namespace vertan

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+#include <functional>
 #include <string>
 
 #include "drawing/stored_drawing.h"
@@ -11,7 +15,10 @@ namespace vertan {
 
 std::string PngBytes(const QImage& image);
 
-// An SVG document of the drawing's pixel size. Needs a QGuiApplication (fonts).
+// An SVG document of `size` with `title`, painted by `paint`. Needs a QGuiApplication (fonts).
+std::string SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
+
+// An SVG document of the drawing's pixel size.
 std::string SvgBytes(const StoredDrawing& drawing);
 
 }  // namespace vertan

@@ -210,10 +210,10 @@ bool Session::NSaveAsClick() {
 // The dialog proposes the project's name with `extension` in the folder last used. A file that
 // is already there is replaced only when the user says so; otherwise the dialog comes again. A
 // folder of that name is left to the write, which reports it.
-std::optional<std::string> Session::ChooseTarget(FileDialog dialog, const char* extension) {
+std::optional<std::string> Session::ChooseTarget(FileDialog dialog, const std::string& ending) {
     for (;;) {
         std::optional<std::string> path =
-            (prompts_.*dialog)({lastFolder_, ProjectName(doc_.fileName) + extension});
+            (prompts_.*dialog)({lastFolder_, ProjectName(doc_.fileName) + ending});
         if (path) RememberFolderOf(*path);
         if (!path || !FileIsThere(*path) || prompts_.AskReplaceFile(*path)) return path;
     }
@@ -245,7 +245,17 @@ void Session::SaveReportClick() {
 }
 
 void Session::SavePictureClick(const PictureEncoder& encode) {
-    const std::optional<std::string> path = ChooseTarget(&Prompts::ChoosePictureToSave, ".png");
+    SavePictureEnding(".png", encode);
+}
+
+void Session::SaveDiagramClick(const std::string& diagramName, PictureFormat proposed,
+                               const PictureEncoder& encode) {
+    SavePictureEnding("-" + diagramName + (proposed == PictureFormat::Svg ? ".svg" : ".png"),
+                      encode);
+}
+
+void Session::SavePictureEnding(const std::string& ending, const PictureEncoder& encode) {
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChoosePictureToSave, ending);
     if (path)
         Guarded(prompts_,
                 [&] { WriteFileBytes(PathFromUtf8(*path), encode(PictureFormatOf(*path))); });

@@ -171,6 +171,10 @@ class Session {
     // a name ending in .svg asks for SVG), `encode` makes the file's bytes in that format, and
     // they replace an existing file safely. A failed write names the file and the reason.
     void SavePictureClick(const PictureEncoder& encode);
+    // A diagram's «Сохранить PNG...» / «Сохранить SVG...»: asked for and written like the section
+    // picture; the name proposed is the project's, then «-» and `diagramName`, in `proposed`.
+    void SaveDiagramClick(const std::string& diagramName, PictureFormat proposed,
+                          const PictureEncoder& encode);
     // Report window "PDF...": asks for a file and writes the report document with `write`.
     void SaveReportPdfClick(const ReportDocumentWriter& write);
 
@@ -270,7 +274,10 @@ class Session {
     void ApplyNew();  // New's steps 2–8 without the question
     void ApplyProjectLines();
     using FileDialog = std::optional<std::string> (Prompts::*)(const FileDialogStart&);
-    std::optional<std::string> ChooseTarget(FileDialog dialog, const char* extension);
+    // A picture asked for with `ending` after the project's name proposed, and written.
+    void SavePictureEnding(const std::string& ending, const PictureEncoder& encode);
+    // `ending` follows the project's name in the proposed file name.
+    std::optional<std::string> ChooseTarget(FileDialog dialog, const std::string& ending);
     void RememberFolderOf(const std::string& path);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);

@@ -2,7 +2,6 @@
 
 #include <QChartView>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
@@ -86,8 +85,10 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
         for (QChartView* view : views_)
             if (view->chart()) view->chart()->zoomReset();
     });
-    connect(png, &QPushButton::clicked, this, [this] { ExportChosen(QStringLiteral("png")); });
-    connect(svg, &QPushButton::clicked, this, [this] { ExportChosen(QStringLiteral("svg")); });
+    connect(png, &QPushButton::clicked, this,
+            [this] { Export(exportChoice_->currentIndex(), PictureFormat::Png); });
+    connect(svg, &QPushButton::clicked, this,
+            [this] { Export(exportChoice_->currentIndex(), PictureFormat::Svg); });
 }
 
 TDiagramsForm::~TDiagramsForm() {
@@ -212,25 +213,15 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
                                                   : QStringLiteral("; kmax не определён")));
 }
 
-bool TDiagramsForm::Export(int index, const QString& path) {
-    if (index < 0 || index > 2) return false;
-    const std::string file = path.toStdString();
-    const auto error = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
-                           ? SaveDiagramSvg(plots_[index], file)
-                           : SaveDiagramPng(plots_[index], file);
-    if (error) status_->setText(Q(*error));
-    return !error;
-}
-
-void TDiagramsForm::ExportChosen(const QString& format) {
-    const int index = exportChoice_->currentIndex();
-    const QString suggested =
-        Q(plots_[index].fileSuffix.empty() ? "diagram" : plots_[index].fileSuffix) + "." + format;
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить диаграмму"), suggested,
-        format == QLatin1String("svg") ? QStringLiteral("Рисунок SVG (*.svg)")
-                                       : QStringLiteral("Рисунок PNG (*.png)"));
-    if (!path.isEmpty()) Export(index, path);
+void TDiagramsForm::Export(int index, PictureFormat proposed) {
+    if (index < 0 || index > 2) return;
+    const DiagramPlot plot = plots_[index];
+    const std::string name = plot.fileSuffix.empty() ? "diagram" : plot.fileSuffix;
+    link_.Call([&](Session& s) {
+        s.SaveDiagramClick(name, proposed, [&plot](PictureFormat format) {
+            return format == PictureFormat::Svg ? DiagramSvgBytes(plot) : DiagramPngBytes(plot);
+        });
+    });
 }
 
 }  // namespace vertan::ui

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "session/diagram_plots.h"
+#include "session/picture_file.h"
 
 class QChartView;
 class QComboBox;
@@ -29,8 +30,9 @@ class TDiagramsForm : public QWidget {
     const std::array<DiagramPlot, 3>& plots() const { return plots_; }
     bool computing() const { return worker_ != nullptr; }
     QString status() const;
-    // Writes diagram `index` (0 N–My, 1 N–Mz, 2 My–Mz) as PNG or SVG by the file's extension.
-    bool Export(int index, const QString& path);
+    // Asks for a file and writes diagram `index` (0 N–My, 1 N–Mz, 2 My–Mz) into it, as PNG or
+    // SVG by the chosen file's extension; `proposed` is the extension proposed.
+    void Export(int index, PictureFormat proposed);
 
   signals:
     void updated();  // new diagrams (or the reason there are none) are shown
@@ -44,7 +46,6 @@ class TDiagramsForm : public QWidget {
     void Show(std::array<DiagramPlot, 3> plots, unsigned generation);
     void Redraw();  // the computed pictures with the load cases as they stand
     void Hovered(int index, const QPointF& point, bool state);
-    void ExportChosen(const QString& format);
 
     SessionLink& link_;
     std::array<QChartView*, 3> views_{};

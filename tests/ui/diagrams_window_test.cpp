@@ -40,8 +40,14 @@ void DiagramsWindowTest::opensFollowsAnInputChangeAndExports() {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("N-My.png"));
     const QString svg = dir.filePath(QStringLiteral("My-Mz.svg"));
-    QVERIFY(form->Export(0, png));
-    QVERIFY(form->Export(2, svg));
+    prompts.files = {png.toStdString(), svg.toStdString()};
+    form->Export(0, PictureFormat::Png);
+    form->Export(2, PictureFormat::Svg);
+    QVERIFY(prompts.files.empty());
+    // Proposed as the project's name with the diagram's, in the format of the button.
+    QCOMPARE(prompts.dialogStarts.size(), size_t(2));
+    QCOMPARE(prompts.dialogStarts[0].name, std::string("Новый проект-N-My.png"));
+    QCOMPARE(prompts.dialogStarts[1].name, std::string("Новый проект-My-Mz.svg"));
     QImage image(png);
     QCOMPARE(image.size(), QSize(800, 600));
     QFile file(svg);
