@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "calc/constructive_checks.h"
 #include "project_fixture.h"
 #include "session/section_picture.h"
@@ -35,6 +38,121 @@ TEST(PlaceBars, SevenHundredSquareExampleGivesEightBarsInRowOrder) {
         const BarLayout L = PlaceExample(edgesOnly);
         ASSERT_EQ(L.ns, 8);
         for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(L.bars[k].y, expected[k].y) << k;
+            EXPECT_EQ(L.bars[k].z, expected[k].z) << k;
+        }
+    }
+}
+
+// One layout of the table below: 40 mm bars around a steel section with 300 × 20 flanges and
+// a 12 mm web, centred in the concrete; only its height changes.
+struct LayoutCase {
+    const char* name;
+    double H, B;
+    const char* a1;  // the offsets as entered
+    const char* a2;
+    bool toFace;  // the offsets are bound to the bar's face rather than its centre
+    int nRow, nCol;
+    bool edgesOnly;
+    double hst;
+    std::vector<double> gapsY, gapsZ;  // the user's distances; empty: uniform
+    // The placed bars, row by row: the row's z and the y of each bar kept in it.
+    std::vector<std::pair<double, std::vector<double>>> rows;
+};
+
+BarLayout PlaceCase(const LayoutCase& c) {
+    const double da = 40;
+    ColumnInput in;
+    in.ED_a1 = c.a1;
+    in.ED_a2 = c.a2;
+    in.RG_armatura = c.toFace ? 1 : 0;
+    const CornerOffsets offsets = CornerOffsetsFrom(in, da);
+    RowSpacing sp;
+    for (int j = 0; j + 1 < c.nCol; ++j)
+        sp.gapY[j] = c.gapsY.empty() ? (c.B - 2 * offsets.a1) / (c.nCol - 1) : c.gapsY[j];
+    for (int i = 0; i + 1 < c.nRow; ++i)
+        sp.gapZ[i] = c.gapsZ.empty() ? (c.H - 2 * offsets.a2) / (c.nRow - 1) : c.gapsZ[i];
+    SteelSection st;
+    st.bst = 300;
+    st.tst = 20;
+    st.sst = 12;
+    st.hst = c.hst;
+    st.hwst = c.hst - 2 * st.tst;
+    BarLayout L;
+    L.n_row = c.nRow;
+    L.n_col = c.nCol;
+    PlaceBars(L, sp, c.edgesOnly, c.H, c.B, da, offsets, st);
+    return L;
+}
+
+TEST(PlaceBars, KeepsTheBarsClearOfTheSteelSection) {
+    const std::vector<double> all5{60, 310, 500, 690, 940};
+    const std::vector<double> ends5{60, 940};
+    // clang-format off
+    const LayoutCase cases[] = {
+        // The centre bar of a 3 × 3 layout would sit on the web.
+        {"3 x 3, centre on the web", 700, 700, "60", "60", false, 3, 3, false, 300, {}, {},
+         {{60, {60, 350, 640}}, {350, {60, 640}}, {640, {60, 350, 640}}}},
+        {"3 x 3 edges only", 700, 700, "60", "60", false, 3, 3, true, 300, {}, {},
+         {{60, {60, 350, 640}}, {350, {60, 640}}, {640, {60, 350, 640}}}},
+        // Bound to the face, 40 mm entered lies where 60 mm to the centre does.
+        {"3 x 3 bound to the face", 700, 700, "40", "40", true, 3, 3, false, 300, {}, {},
+         {{60, {60, 350, 640}}, {350, {60, 640}}, {640, {60, 350, 640}}}},
+        // 5 × 5: the rows 280 and 720 clear the flanges; the middle row lies beside the web and
+        // loses only the bar on it.
+        {"5 x 5, middle row by the web", 1000, 1000, "60", "60", false, 5, 5, false, 300, {}, {},
+         {{60,  {60, 280, 500, 720, 940}},
+          {280, {60, 280, 500, 720, 940}},
+          {500, {60, 280,      720, 940}},
+          {720, {60, 280, 500, 720, 940}},
+          {940, {60, 280, 500, 720, 940}}}},
+        {"5 x 5 edges only", 1000, 1000, "60", "60", false, 5, 5, true, 300, {}, {},
+         {{60,  {60, 280, 500, 720, 940}},
+          {280, {60,                940}},
+          {500, {60,                940}},
+          {720, {60,                940}},
+          {940, {60, 280, 500, 720, 940}}}},
+        // 4 × 4: the two middle rows cross the flanges; bars within the flange band (± da) go.
+        {"4 x 4, rows crossing the flanges", 700, 700, "50", "50", false, 4, 4, false, 300, {}, {},
+         {{50, {50, 250, 450, 650}}, {250, {50, 650}}, {450, {50, 650}},
+          {650, {50, 250, 450, 650}}}},
+        {"4 x 4 edges only", 700, 700, "50", "50", false, 4, 4, true, 300, {}, {},
+         {{50, {50, 250, 450, 650}}, {250, {50, 650}}, {450, {50, 650}},
+          {650, {50, 250, 450, 650}}}},
+        // A tall steel section: the first and last rows lie beside the web.
+        {"3 x 5, edge rows beside the web", 700, 700, "60", "150", false, 3, 5, false, 600, {}, {},
+         {{150, {60, 205, 495, 640}}, {350, {60, 205, 495, 640}}, {550, {60, 205, 495, 640}}}},
+        // Edges only: the first row keeps its inner bars only above the flange, the last row
+        // keeps those clear of the web.
+        {"3 x 5 edges only, by the web", 700, 700, "60", "150", false, 3, 5, true, 600, {}, {},
+         {{150, {60, 640}}, {350, {60, 640}}, {550, {60, 205, 495, 640}}}},
+        {"2 x 3, both rows clear", 800, 500, "50", "50", false, 2, 3, false, 300, {}, {},
+         {{50, {50, 250, 450}}, {750, {50, 250, 450}}}},
+        {"2 x 3 edges only", 800, 500, "50", "50", false, 2, 3, true, 300, {}, {},
+         {{50, {50, 250, 450}}, {750, {50, 250, 450}}}},
+        // The user's distances put the rows 310 and 690 and the bars 310 and 690 exactly on the
+        // edge of the clearances: on the edge counts as not clear of the flange, and as outside
+        // the flange band.
+        {"5 x 5 custom, on the clearance edges", 1000, 1000, "60", "60", false, 5, 5, false, 300,
+         {250, 190, 190, 250}, {250, 190, 190, 250},
+         {{60,  all5},
+          {310, {60, 310, 690, 940}},
+          {500, {60, 310, 690, 940}},
+          {690, {60, 310, 690, 940}},
+          {940, all5}}},
+        {"5 x 5 custom edges only", 1000, 1000, "60", "60", false, 5, 5, true, 300,
+         {250, 190, 190, 250}, {250, 190, 190, 250},
+         {{60, all5}, {310, ends5}, {500, ends5}, {690, ends5}, {940, all5}}},
+    };
+    // clang-format on
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BarLayout L = PlaceCase(c);
+        std::vector<BarCentre> expected;
+        for (const auto& [z, ys] : c.rows)
+            for (double y : ys) expected.push_back({y, z});
+        ASSERT_EQ(L.ns, static_cast<int>(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k) {
             EXPECT_EQ(L.bars[k].y, expected[k].y) << k;
             EXPECT_EQ(L.bars[k].z, expected[k].z) << k;
         }
