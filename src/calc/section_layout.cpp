@@ -38,74 +38,76 @@ int CountFromList(const CountList& list) {
     return IntFromText(list.ItemText());
 }
 
-struct Placement {
-    const BarLayout& layout;
-    bool edgesOnly;
-    double B, da, halfFlangeBand, sst;
+// Where a row of bars lies against the flange of its half of the steel section.
+enum class RowBand {
+    kClearOfFlange,  // beyond the flange by more than a bar diameter
+    kBesideWeb,      // between the flanges, more than a bar diameter from the near one
+    kCrossesFlange,  // within a bar diameter of the flange, or through it
+};
 
-    bool Inner(int j) const { return j > 0 && j < layout.n_col - 1; }
+// The upper half (the first (n_row + 1) / 2 rows, the middle row of an odd count with them)
+// is measured from the top flange, the lower half from the bottom flange.
+RowBand UpperRowBand(double z, double topFlangeTop, double tst, double da) {
+    if (topFlangeTop - da - z > 0) return RowBand::kClearOfFlange;
+    if (z - (topFlangeTop + tst + da) > 0) return RowBand::kBesideWeb;
+    return RowBand::kCrossesFlange;
+}
+
+RowBand LowerRowBand(double z, double bottomFlangeBottom, double tst, double da) {
+    if (z - (bottomFlangeBottom + da) > 0) return RowBand::kClearOfFlange;
+    if ((bottomFlangeBottom - tst - da) - z > 0) return RowBand::kBesideWeb;
+    return RowBand::kCrossesFlange;
+}
+
+struct Across {
+    double B, da, halfFlangeWidth, webThickness;
+
     bool InFlangeBand(double y) const {
-        return y > B / 2 - halfFlangeBand - da && y < B / 2 + halfFlangeBand + da;
+        return y > B / 2 - halfFlangeWidth - da && y < B / 2 + halfFlangeWidth + da;
     }
     bool ClearOfWeb(double y) const {
-        return (B / 2 - sst / 2) - y > da || y - (B / 2 + sst / 2) > da;
+        return (B / 2 - webThickness / 2) - y > da || y - (B / 2 + webThickness / 2) > da;
     }
 };
 
+// Whether the bar at y of a row lying in `band` is kept. `onlyWhereClear`: the bar is kept
+// only when its row clears the flange.
+bool KeepsBar(RowBand band, double y, const Across& across, bool onlyWhereClear) {
+    if (band == RowBand::kClearOfFlange) return true;
+    if (onlyWhereClear) return false;
+    if (band == RowBand::kBesideWeb && across.ClearOfWeb(y)) return true;
+    return !across.InFlangeBand(y);
+}
+
 }  // namespace
 
-void PlaceBars(BarLayout& L, const RowSpacing& sp, bool E, double H, double B, double da,
-               const CornerOffsets& off, const SteelSection& st) {
-    const Placement pl{L, E, B, da, st.bst / 2, st.sst};
-    L.ns = 0;
-    auto place = [&](double y, double z) {
-        if (L.ns < static_cast<int>(L.bars.size())) L.bars[L.ns++] = {y, z};
-    };
-    const int upperRows = (L.n_row + 1) / 2;
-    const double zt = H / 2 - st.hst / 2;
-    const double zb = H / 2 + st.hst / 2;
-    const int last = L.n_row - 1;
-    double z = off.a2;
-    for (int i = 0; i < L.n_row; ++i) {
-        if (i > 0) z = z + sp.gapZ[i - 1];
-        double y = off.a1;
-        for (int j = 0; j < L.n_col; ++j) {
-            if (j > 0) y = y + sp.gapY[j - 1];
-            const bool inner = E && pl.Inner(j);
-            if (i < upperRows) {
-                if (inner && i != 0) continue;
-                if (zt - da - z > 0) {
-                    place(y, z);
-                    continue;
-                }
-                if (z - (zt + st.tst + da) > 0) {
-                    if (inner) continue;
-                    if (pl.ClearOfWeb(y)) {
-                        place(y, z);
-                        continue;
-                    }
-                }
-                if (pl.InFlangeBand(y)) continue;
-                if (inner) continue;
-                place(y, z);
-            } else {
-                const bool innerSkip = inner && i != last;
-                if (innerSkip) continue;
-                if (z - (zb + da) > 0) {
-                    place(y, z);
-                    continue;
-                }
-                if ((zb - st.tst - da) - z > 0) {
-                    if (innerSkip) continue;
-                    if (pl.ClearOfWeb(y)) {
-                        place(y, z);
-                        continue;
-                    }
-                }
-                if (pl.InFlangeBand(y)) continue;
-                if (innerSkip) continue;
-                place(y, z);
-            }
+void PlaceBars(BarLayout& layout, const RowSpacing& spacing, bool edgesOnly, double H, double B,
+               double da, const CornerOffsets& offsets, const SteelSection& steel) {
+    const Across across{B, da, steel.bst / 2, steel.sst};
+    const double topFlangeTop = H / 2 - steel.hst / 2;
+    const double bottomFlangeBottom = H / 2 + steel.hst / 2;
+    const int upperRows = (layout.n_row + 1) / 2;
+    const int lastRow = layout.n_row - 1;
+    layout.ns = 0;
+    double z = offsets.a2;
+    for (int i = 0; i < layout.n_row; ++i) {
+        if (i > 0) z = z + spacing.gapZ[i - 1];
+        const bool upper = i < upperRows;
+        const RowBand band = upper ? UpperRowBand(z, topFlangeTop, steel.tst, da)
+                                   : LowerRowBand(z, bottomFlangeBottom, steel.tst, da);
+        const bool edgeRow = upper ? i == 0 : i == lastRow;
+        double y = offsets.a1;
+        for (int j = 0; j < layout.n_col; ++j) {
+            if (j > 0) y = y + spacing.gapY[j - 1];
+            // With edges only, a row other than the first and the last keeps its two end bars.
+            const bool inner = edgesOnly && j > 0 && j < layout.n_col - 1;
+            if (inner && !edgeRow) continue;
+            // The halves differ in one place: the inner bars of the first row are kept only
+            // above the top flange, while those of the last row follow the rule of any bar
+            // (kept beside the web where clear of it, or outside the flange band). Saved
+            // projects and their reports were made with this placement, so it stays.
+            if (!KeepsBar(band, y, across, inner && upper)) continue;
+            if (layout.ns < static_cast<int>(layout.bars.size())) layout.bars[layout.ns++] = {y, z};
         }
     }
 }
