@@ -36,6 +36,9 @@ std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double
     f.M_maxY_ = r.passY.M_max;
     f.M_maxZ_ = r.passZ.M_max;
     f.N_ult_ = r.N_ult();
+    const double xi_R = r.limitingHeight.xi_R;
+    f.heightY_ = {r.passY.x, r.passY.method2, xi_R * r.passY.h0_1};
+    f.heightZ_ = {r.passZ.x, r.passZ.method2, xi_R * r.passZ.h0_1};
     f.Eb1_ = c.materials.Eb1;
     const ReducedSection& red = r.deflection.red;
     f.y_ = MakeAxis(c, r.deflection.y, c.B, red.I_y_red, red.I_ys, c.steel.Iy, c.Ly, c.a1);

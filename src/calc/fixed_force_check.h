@@ -13,6 +13,15 @@
 
 namespace vertan {
 
+// The compressed zone a pass ends with at this force: its height, whether the second method
+// gave it and, from the first method's zoning, the height up to which the first method holds
+// (xi_R · h0).
+struct PassHeight {
+    double x = 0;
+    bool method2 = false;
+    double firstMethodLimit = 0;
+};
+
 struct MomentVerdict {
     double kmax = 0;
     bool ensured = false;  // RunValid, 0 <= kmax <= 1 and no stability lost
@@ -34,6 +43,8 @@ class FixedForceCheck {
     double M_maxY() const { return M_maxY_; }
     double M_maxZ() const { return M_maxZ_; }
     double N_ult() const { return N_ult_; }
+    PassHeight heightY() const { return heightY_; }
+    PassHeight heightZ() const { return heightZ_; }
 
   private:
     // One axis of the deflection stage above the slenderness threshold; below it eta = 1.
@@ -55,6 +66,7 @@ class FixedForceCheck {
     double N_ = 0;
     bool runValid_ = false;
     double M_maxY_ = 0, M_maxZ_ = 0, N_ult_ = 0;
+    PassHeight heightY_, heightZ_;
     double Eb1_ = 0;
     Axis y_, z_;  // y_: about Y (e0_y from Mz, side B); z_: about Z (e0_z from My, side H)
 };

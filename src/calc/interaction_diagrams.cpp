@@ -1,14 +1,14 @@
 #include "calc/interaction_diagrams.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <thread>
 
+#include "calc/axis_pass.h"
 #include "calc/column_check.h"
 #include "calc/fixed_force_check.h"
+#include "util/worker_crew.h"
 
 namespace vertan {
 
@@ -18,8 +18,15 @@ constexpr int kCoarseForces = 8;       // the first forces of the N–M curves, 
 constexpr double kStartShare = 0.005;  // the N–M curves start at this share of their top
 // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a fixed
 // moment has small teeth along N; where kmax with the moment zero comes this close to 1, a tooth
-// can leave a narrow gap, so intervals there are split down to the bracket.
+// can leave a narrow gap, so there the forces lie a bracket apart.
 constexpr double kGapMargin = 0.002;
+// A sample this close to either end of a span tells too little of its bend to settle it.
+constexpr double kLeastShare = 0.25;
+// A predicted step gets a pair of forces this share of the bracket either side of it, so a
+// good prediction brackets the step in one round.
+constexpr double kStepShare = 0.45;
+// Close to kmax = 1 the forces are this share of the bracket apart.
+constexpr double kFillShare = 0.95;
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
 constexpr double kQuarterTurn = 1.5707963267948966;
 
@@ -44,12 +51,63 @@ double Boundary(const std::function<bool(double)>& ensured, double scale, double
     return lo;
 }
 
+// Where the compressed zone of one pass lies: which method gave it and how many bars its
+// height leaves in tension and in compression, tested as the limit moment tests them. While
+// it stays the same, the limit moment follows the height without a jump (a plate's share does
+// not jump at its edges); where it changes, the limit moment steps.
+struct ZoneKey {
+    bool method2 = false;
+    int tensioned = 0, compressed = 0;
+
+    bool operator==(const ZoneKey&) const = default;
+};
+
+class AxisZones {
+  public:
+    AxisZones(const CheckInputs& in, Axis axis) : a_(MakeAxisSection(in, axis)) {
+        for (double ti : a_.barDepths) {
+            edges_.push_back(ti - a_.da / 2);
+            edges_.push_back(ti + a_.da / 2);
+        }
+        std::sort(edges_.begin(), edges_.end());
+    }
+
+    ZoneKey KeyOf(const PassHeight& h) const {
+        ZoneKey k;
+        k.method2 = h.method2;
+        for (double ti : a_.barDepths) {
+            if (ti - a_.da / 2 >= h.x)
+                ++k.tensioned;
+            else if (h.x >= ti + a_.da / 2)
+                ++k.compressed;
+        }
+        return k;
+    }
+
+    // The one bar edge strictly between the heights, if there is exactly one.
+    std::optional<double> OnlyEdgeBetween(double x1, double x2) const {
+        std::optional<double> found;
+        for (double e : edges_)
+            if (x1 < e && e < x2) {
+                if (found && *found != e) return std::nullopt;
+                found = e;
+            }
+        return found;
+    }
+
+  private:
+    AxisSection a_;
+    std::vector<double> edges_;
+};
+
 // One axial force of the N–M curves: the boundary moment of each, -1 where none is ensured.
 struct ForceSample {
     double N = 0;
-    double M[2] = {-1, -1};            // N–My, N–Mz
-    double k0[2] = {2, 2};             // kmax with the varied moment zero
-    bool settled[2] = {false, false};  // the interval up to the next sample needs no more
+    double M[2] = {-1, -1};  // N–My, N–Mz
+    double k0[2] = {2, 2};   // kmax with the varied moment zero
+    PassHeight height[2];    // about Y, about Z
+    ZoneKey key[2];
+    int predictions = 0;  // placed beside a step predicted this many times in a row
 };
 
 ForceSample SampleAt(const CheckInputs& in, double N, double precision) {
@@ -62,63 +120,57 @@ ForceSample SampleAt(const CheckInputs& in, double N, double precision) {
     s.k0[1] = f->Judge(My0, 0).kmax;
     s.M[0] = Boundary([&](double t) { return f->Judge(t, Mz0).ensured; }, f->M_maxY(), precision);
     s.M[1] = Boundary([&](double t) { return f->Judge(My0, t).ensured; }, f->M_maxZ(), precision);
+    s.height[0] = f->heightY();
+    s.height[1] = f->heightZ();
     return s;
-}
-
-// The samples at the forces, on the control's threads; empty when stopped.
-std::vector<ForceSample> SampleForces(const CheckInputs& in, const std::vector<double>& forces,
-                                      const DiagramControl& control, double precision) {
-    std::vector<ForceSample> out(forces.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < forces.size(); i = next++) {
-            if (control.stop.stop_requested()) return;
-            out[i] = SampleAt(in, forces[i], precision);
-        }
-    };
-    {
-        const int threads = std::clamp(control.threads, 1, static_cast<int>(forces.size()));
-        std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-    }
-    if (control.stop.stop_requested()) return {};
-    return out;
 }
 
 bool Ensured(const ForceSample& s, int c) {
     return s.M[c] >= 0;
 }
 
+// A force to try and how many times in a row the step it is placed beside was predicted.
+struct Probe {
+    double N = 0;
+    int predictions = 0;
+};
+
 class ForceCurves {
   public:
-    ForceCurves(const CheckInputs& in, const DiagramControl& control, const DiagramAccuracy& acc)
-        : in_(in), control_(control), acc_(acc) {}
+    ForceCurves(const CheckInputs& in, const DiagramControl& control, const DiagramAccuracy& acc,
+                WorkerCrew& crew)
+        : in_(in),
+          control_(control),
+          acc_(acc),
+          crew_(crew),
+          zones_{AxisZones(in, Axis::Y), AxisZones(in, Axis::Z)} {}
 
-    // False when stopped.
-    bool Run(double N_hi) {
+    // False when stopped. `aside` runs beside the first forces, on the crew.
+    bool Run(double N_hi, const std::function<void()>& aside) {
+        std::function<void()> first = aside;
         for (int extension = 0; extension < 4; ++extension) {
-            std::vector<double> forces;
-            for (int k = 1; k <= kCoarseForces; ++k) forces.push_back(N_hi * k / kCoarseForces);
-            if (!Add(forces)) return false;
+            std::vector<Probe> forces;
+            for (int k = 1; k <= kCoarseForces; ++k) forces.push_back({N_hi * k / kCoarseForces});
+            if (!Add(forces, first)) return false;
+            first = nullptr;
             // Still ensured at the last force: the curves go on above it.
             if (!Ensured(samples_.back(), 0) && !Ensured(samples_.back(), 1)) break;
             samples_.clear();
             N_hi *= 2;
         }
-        std::vector<double> starts;
+        std::vector<Probe> starts;
         for (int c = 0; c < 2; ++c) {
             top_[c] = -1;
             for (const ForceSample& s : samples_)
                 if (Ensured(s, c)) top_[c] = s.N;
             start_[c] = top_[c] * kStartShare;
-            if (top_[c] > 0) starts.push_back(start_[c]);
+            if (top_[c] > 0) starts.push_back({start_[c]});
         }
-        if (!Add(starts)) return false;
+        if (!Add(starts, nullptr)) return false;
         while (true) {
-            std::vector<double> mids = Midpoints();
-            if (mids.empty()) return true;
-            if (!Add(mids)) return false;
+            std::vector<Probe> probes = Probes();
+            if (probes.empty()) return true;
+            if (!Add(probes, nullptr)) return false;
         }
     }
 
@@ -143,32 +195,25 @@ class ForceCurves {
     int checks() const { return checks_; }
 
   private:
-    bool Add(const std::vector<double>& forces) {
-        if (forces.empty()) return true;
+    // The samples at the forces, on the crew; false when stopped.
+    bool Add(const std::vector<Probe>& forces, const std::function<void()>& aside) {
+        if (forces.empty() && !aside) return true;
         checks_ += static_cast<int>(forces.size());
-        ++rounds_;
-        std::vector<ForceSample> added = SampleForces(in_, forces, control_, acc_.vertex);
-        if (added.empty()) return false;
-        for (ForceSample& s : added) {
+        std::vector<ForceSample> added(forces.size());
+        const size_t jobs = forces.size() + (aside ? 1 : 0);
+        crew_.ForEach(jobs, [&](size_t i) {
+            if (control_.stop.stop_requested()) return;
+            if (i == forces.size()) return aside();
+            added[i] = SampleAt(in_, forces[i].N, acc_.vertex);
+        });
+        if (control_.stop.stop_requested()) return false;
+        for (size_t i = 0; i < added.size(); ++i) {
+            ForceSample& s = added[i];
+            s.predictions = forces[i].predictions;
+            for (int axis = 0; axis < 2; ++axis) s.key[axis] = zones_[axis].KeyOf(s.height[axis]);
             auto at = std::lower_bound(samples_.begin(), samples_.end(), s.N,
                                        [](const ForceSample& a, double N) { return a.N < N; });
             if (at != samples_.end() && at->N == s.N) continue;
-            // A midpoint close enough to its chord settles both halves.
-            if (at != samples_.begin() && at != samples_.end()) {
-                ForceSample& a = *(at - 1);
-                const ForceSample& b = *at;
-                for (int c = 0; c < 2; ++c) {
-                    const double tolerance = acc_.chord * Largest(c);
-                    const bool clear = Ensured(a, c) && Ensured(s, c) && Ensured(b, c) &&
-                                       std::max({a.k0[c], s.k0[c], b.k0[c]}) < 1 - kGapMargin;
-                    const bool smooth =
-                        clear && std::fabs(s.M[c] - (a.M[c] + b.M[c]) / 2) <= tolerance;
-                    // Otherwise a half whose ends differ by less than the tolerance holds no
-                    // step: the boundary between is monotone but for teeth smaller than that.
-                    a.settled[c] = smooth || (clear && std::fabs(s.M[c] - a.M[c]) <= tolerance);
-                    s.settled[c] = smooth || (clear && std::fabs(b.M[c] - s.M[c]) <= tolerance);
-                }
-            }
             samples_.insert(at, s);
         }
         return true;
@@ -180,31 +225,179 @@ class ForceCurves {
         return m;
     }
 
-    // The middles of the intervals one of the curves still needs split.
-    std::vector<double> Midpoints() const {
-        std::vector<double> mids;
+    bool OnCurve(const ForceSample& s, int c) const { return Ensured(s, c) && s.N >= start_[c]; }
+
+    // The boundary of curve c is taken as straight from p to r when q, between them, lies on
+    // their chord within the tolerance, scaled to the middle of the span (where a bend shows
+    // most), and all three share their zones: no step lies between them.
+    bool Straight(size_t p, size_t q, size_t r, int c, double tolerance) const {
+        const ForceSample &a = samples_[p], &m = samples_[q], &b = samples_[r];
+        if (!OnCurve(a, c) || !OnCurve(m, c) || !OnCurve(b, c)) return false;
+        for (int axis = 0; axis < 2; ++axis)
+            if (!(a.key[axis] == m.key[axis]) || !(m.key[axis] == b.key[axis])) return false;
+        const double u = (m.N - a.N) / (b.N - a.N);
+        if (!(u >= kLeastShare && u <= 1 - kLeastShare)) return false;
+        const double off = std::fabs(m.M[c] - (a.M[c] + u * (b.M[c] - a.M[c])));
+        return off <= tolerance * 4 * u * (1 - u);
+    }
+
+    // Whether the interval from sample i to the next needs no more forces for curve c.
+    bool Settled(size_t i, int c, double tolerance) const {
+        return (i > 0 && Straight(i - 1, i, i + 1, c, tolerance)) ||
+               (i + 2 < samples_.size() && Straight(i, i + 1, i + 2, c, tolerance));
+    }
+
+    // Where the height of a pass, drawn as a line through samples p and q that share their
+    // zones, reaches `height`; nothing when the line does not rise.
+    std::optional<double> Reaches(size_t p, size_t q, int axis, double height) const {
+        const ForceSample &a = samples_[p], &b = samples_[q];
+        const PassHeight &ha = a.height[axis], &hb = b.height[axis];
+        if (!(a.key[axis] == b.key[axis]) || !(ha.x < hb.x)) return std::nullopt;
+        return a.N + (height - ha.x) / (hb.x - ha.x) * (b.N - a.N);
+    }
+
+    // Where a step between samples i and i + 1 is expected. While its zones stay, the height
+    // of a pass grows nearly in proportion to N, so where the height of the one pass whose
+    // zones differ rises across one bar edge, or rises to where the first method gives way to
+    // the second, the step lies where it reaches that height: on the line through the
+    // neighbouring samples on the side of the end nearer to it, else on the chord between the
+    // two. A height that falls (the second method turns to another depth) tells nothing: the
+    // interval is halved. Where a curve ends between them with the zones the same, where kmax
+    // with its moment zero reaches 1.
+    std::optional<double> PredictedStep(size_t i, int c) const {
+        const ForceSample& a = samples_[i];
+        const ForceSample& b = samples_[i + 1];
+        int differing = 0, axis = 0;
+        for (int k = 0; k < 2; ++k)
+            if (!(a.key[k] == b.key[k])) {
+                ++differing;
+                axis = k;
+            }
+        if (differing == 1) {
+            const PassHeight &ha = a.height[axis], &hb = b.height[axis];
+            if (!ha.method2 && hb.method2) {
+                // only the first method's side knows where it ends
+                return i > 0 ? Reaches(i - 1, i, axis, ha.firstMethodLimit) : std::nullopt;
+            }
+            if (ha.method2 != hb.method2 || !(ha.x < hb.x)) return std::nullopt;
+            const std::optional<double> edge = zones_[axis].OnlyEdgeBetween(ha.x, hb.x);
+            if (!edge) return std::nullopt;
+            const double chord = a.N + (*edge - ha.x) / (hb.x - ha.x) * (b.N - a.N);
+            const std::optional<double> before =
+                i > 0 ? Reaches(i - 1, i, axis, *edge) : std::nullopt;
+            const std::optional<double> after =
+                i + 2 < samples_.size() ? Reaches(i + 1, i + 2, axis, *edge) : std::nullopt;
+            if (before && after) return chord - a.N < b.N - chord ? before : after;
+            return before ? before : after ? after : std::optional<double>(chord);
+        }
+        if (differing == 0 && c >= 0) {
+            const double ka = a.k0[c], kb = b.k0[c];
+            if ((ka <= 1) == (kb <= 1) || !std::isfinite(ka - kb)) return std::nullopt;
+            return a.N + (1 - ka) / (kb - ka) * (b.N - a.N);
+        }
+        return std::nullopt;
+    }
+
+    // The forces to try next: a pair close around a predicted step, a midpoint where a step
+    // cannot be predicted or a curve still bends off its chords, and where a curve runs close
+    // to kmax = 1 (where the teeth of kmax may open narrow gaps), forces a bracket apart over
+    // that stretch, found where kmax with the moment zero comes that close. Empty when every
+    // interval is settled or narrower than the bracket.
+    std::vector<Probe> Probes() const {
+        const double tolerance[2] = {acc_.chord * Largest(0), acc_.chord * Largest(1)};
+        double narrowest = INFINITY;  // the bracket, on the curve with the lower top
+        for (int c = 0; c < 2; ++c)
+            if (top_[c] > 0) narrowest = std::min(narrowest, acc_.bracket * top_[c]);
+        const double half = kStepShare * narrowest;  // half the pair around a step
+        std::vector<Probe> probes;
         for (size_t i = 0; i + 1 < samples_.size(); ++i) {
             const ForceSample& a = samples_[i];
             const ForceSample& b = samples_[i + 1];
-            bool split = false;
-            for (int c = 0; c < 2 && !split; ++c) {
-                if (top_[c] < 0 || a.N < start_[c] || a.settled[c]) continue;
-                if (b.N - a.N <= acc_.bracket * top_[c]) continue;
+            const double width = b.N - a.N;
+            bool split = false, step = false;
+            int stepCurve = -1, nearOne = -1;
+            for (int c = 0; c < 2; ++c) {
+                if (top_[c] < 0 || a.N < start_[c]) continue;
+                if (width <= acc_.bracket * top_[c]) continue;
+                const bool ea = Ensured(a, c), eb = Ensured(b, c);
                 // Both ends outside the curve: a gap, or above the top.
-                if (!Ensured(a, c) && !Ensured(b, c)) continue;
-                split = true;
+                if (!ea && !eb) continue;
+                if (ea != eb || !(a.key[0] == b.key[0]) || !(a.key[1] == b.key[1])) {
+                    step = true;
+                    if (ea != eb) stepCurve = c;
+                } else if (NearOneOver(a, b, c) > acc_.bracket * top_[c]) {
+                    nearOne = c;
+                } else if (!Settled(i, c, tolerance[c])) {
+                    split = true;
+                }
             }
-            if (split) mids.push_back(a.N + (b.N - a.N) / 2);
+            if (step) {
+                const int tries = std::max(a.predictions, b.predictions) + 1;
+                const std::optional<double> at =
+                    !(a.predictions > 0 && b.predictions > 0) && width > 4 * half
+                        ? PredictedStep(i, stepCurve)
+                        : std::nullopt;
+                if (at && *at > a.N && *at < b.N) {
+                    // After a second miss, the middle half at least, so the interval shrinks.
+                    const double margin = tries > 2 ? width / 4 : 1.5 * half;
+                    const double mid = std::clamp(*at, a.N + margin, b.N - margin);
+                    probes.push_back({mid - half, tries});
+                    probes.push_back({mid + half, tries});
+                } else {
+                    probes.push_back({a.N + width / 2});
+                }
+            } else if (nearOne >= 0) {
+                NearOne(a, b, nearOne, probes);
+            } else if (split) {
+                probes.push_back({a.N + width / 2});
+            }
         }
-        return mids;
+        return probes;
+    }
+
+    // Where kmax with the moment of curve c zero enters the gap margin of 1 between samples
+    // a and b, drawn as a line between them.
+    static double EntersMargin(const ForceSample& a, const ForceSample& b, int c) {
+        const double edge = 1 - kGapMargin;
+        return a.N + (edge - a.k0[c]) / (b.k0[c] - a.k0[c]) * (b.N - a.N);
+    }
+
+    // How much of the interval from sample a to b lies within the gap margin of kmax = 1.
+    static double NearOneOver(const ForceSample& a, const ForceSample& b, int c) {
+        const double edge = 1 - kGapMargin;
+        const bool aNear = a.k0[c] >= edge, bNear = b.k0[c] >= edge;
+        if (aNear && bNear) return b.N - a.N;
+        if (aNear) return EntersMargin(a, b, c) - a.N;
+        if (bNear) return b.N - EntersMargin(a, b, c);
+        return 0;
+    }
+
+    // Forces between samples a and b, both on curve c, with more than a bracket of the
+    // interval within the gap margin: where kmax with the moment zero enters the margin when
+    // one end lies outside it, else forces a bracket apart all the way.
+    void NearOne(const ForceSample& a, const ForceSample& b, int c,
+                 std::vector<Probe>& probes) const {
+        const double bracket = acc_.bracket * top_[c];
+        const double width = b.N - a.N;
+        const double edge = 1 - kGapMargin;
+        if ((a.k0[c] < edge) != (b.k0[c] < edge)) {
+            const double at = EntersMargin(a, b, c);
+            const bool inside = at > a.N + bracket && at < b.N - bracket;
+            probes.push_back({inside ? at : a.N + width / 2});
+            return;
+        }
+        const int count = static_cast<int>(std::ceil(width / (kFillShare * bracket)));
+        for (int k = 1; k < count; ++k) probes.push_back({a.N + width * k / count});
     }
 
     const CheckInputs& in_;
     const DiagramControl& control_;
     const DiagramAccuracy& acc_;
+    WorkerCrew& crew_;
+    const AxisZones zones_[2];
     std::vector<ForceSample> samples_;  // by N
     double top_[2] = {-1, -1}, start_[2] = {0, 0};
-    int checks_ = 0, rounds_ = 0;
+    int checks_ = 0;
 };
 
 DiagramPoint Along(double angle, double t) {
@@ -325,15 +518,17 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
         d.error = RunCheckMessage(r.failedChecks.front());
         return d;
     }
-    ForceCurves forces(in, control, accuracy);
-    if (!forces.Run(r.N_ult())) {
+    WorkerCrew crew(control.threads);
+    ForceCurves forces(in, control, accuracy, crew);
+    // The My–Mz curve needs one check and is done beside the first forces.
+    const bool ran = forces.Run(r.N_ult(), [&] { FillMomentCurve(in, control, accuracy, d); });
+    if (!ran || d.cancelled) {
         d.cancelled = true;
         return d;
     }
     d.forceChecks = forces.checks() + 2;
     forces.Fill(d.nMy, 0);
     forces.Fill(d.nMz, 1);
-    FillMomentCurve(in, control, accuracy, d);
     return d;
 }
 

@@ -64,6 +64,16 @@ const DiagramProject kProjects[] = {
          p.spacing.gapY[0] = 100;
          p.spacing.gapY[1] = 480;
      }},
+    // Many bar edges for the compressed zone to pass, so many steps close together, and
+    // deflection factors above 1.
+    {"several bar rows, slender",
+     [](ProjectState& p) {
+         p.input.CB_n_row.remembered = 5;  // 7 rows
+         p.input.CB_n_col.remembered = 3;  // 5 bars a row
+         p.input.ED_da = "25";
+         p.input.ED_L = "7000";
+         p.input.ED_Nx = "5000";
+     }},
 };
 
 ProjectState Project(const DiagramProject& c) {
@@ -296,7 +306,8 @@ TEST(InteractionDiagrams, StraightLinesFollowTheBoundaryOrBracketAStep) {
                     const DiagramPoint& a = piece[i];
                     const DiagramPoint& b = piece[i + 1];
                     if (b.a - a.a < 0.001 * top) continue;
-                    for (const double u : {0.25, 0.5, 0.75}) {
+                    // Eighths, so that a step hidden near an end of a segment shows.
+                    for (const double u : {0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}) {
                         const double N = a.a + u * (b.a - a.a);
                         const auto f = FixedForceCheck::At(in, N);
                         ASSERT_TRUE(f);

@@ -1,0 +1,43 @@
+// A few threads kept for a whole computation that runs in rounds: each round hands out its
+// jobs to the caller and the kept threads, so no thread is started or joined between rounds.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+namespace vertan {
+
+class WorkerCrew {
+  public:
+    // `threads` counts the caller: 1 or less keeps no thread and runs every job on the caller.
+    explicit WorkerCrew(int threads);
+    ~WorkerCrew();
+    WorkerCrew(const WorkerCrew&) = delete;
+    WorkerCrew& operator=(const WorkerCrew&) = delete;
+
+    // Runs job(0) … job(count − 1), each once, on the caller and the kept threads, and returns
+    // when all have finished. The job must not throw.
+    void ForEach(std::size_t count, const std::function<void(std::size_t)>& job);
+
+  private:
+    void Serve(const std::stop_token& stop);
+    void TakeJobs();
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable finished_;
+    const std::function<void(std::size_t)>* job_ = nullptr;
+    std::size_t count_ = 0;
+    std::atomic<std::size_t> next_{0};
+    unsigned long round_ = 0;
+    int busy_ = 0;  // kept threads still working on the round
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace vertan
