@@ -60,11 +60,13 @@ FixedForceCheck::Axis FixedForceCheck::MakeAxis(const CheckInputs& c, const Axis
             (side - 2 * cornerOffset) / 2};
 }
 
-bool FixedForceCheck::Factor(const Axis& a, double e0, double& eta, bool& lost) const {
+bool FixedForceCheck::Factor(const Axis& a, double e0, double& eta, bool& lost,
+                             double& share) const {
     eta = 1;
     lost = false;
+    share = 0;
     if (!a.slender) return true;
-    double ratio = 0, kb = 0, Ncr = 0, share = 0;
+    double ratio = 0, kb = 0, Ncr = 0;
     if (!Quotient(e0, a.side, ratio) || !Quotient(0.15, 2.0 * (ratio + 0.3), kb)) return false;
     const double D = kb * Eb1_ * a.I_red + a.bars;
     if (!std::isfinite(D) || !Quotient(kPiSquared * D, a.L0squared, Ncr)) return false;
@@ -79,9 +81,10 @@ MomentVerdict FixedForceCheck::Judge(double My, double Mz) const {
     if (!Quotient(Mz, N_, ratioY) || !Quotient(My, N_, ratioZ)) return v;
     const double e0_y = std::max(y_.e0floor, ratioY);
     const double e0_z = std::max(z_.e0floor, ratioZ);
-    double etaY = 1, etaZ = 1;
+    double etaY = 1, etaZ = 1, shareY = 0, shareZ = 0;
     bool lostY = false, lostZ = false;
-    if (!Factor(y_, e0_y, etaY, lostY) || !Factor(z_, e0_z, etaZ, lostZ)) return v;
+    if (!Factor(y_, e0_y, etaY, lostY, shareY) || !Factor(z_, e0_z, etaZ, lostZ, shareZ)) return v;
+    v.stability = std::max(shareY, shareZ);
     const double e_1_y = y_.lever + e0_y * etaZ;
     const double e_1_z = z_.lever + e0_z * etaY;
     if (!std::isfinite(e_1_y) || !std::isfinite(e_1_z)) return v;

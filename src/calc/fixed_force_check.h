@@ -25,6 +25,7 @@ struct PassHeight {
 struct MomentVerdict {
     double kmax = 0;
     bool ensured = false;  // RunValid, 0 <= kmax <= 1 and no stability lost
+    double stability = 0;  // N / Ncr of the slender axis closer to losing it; lost above 1
 };
 
 class FixedForceCheck {
@@ -60,8 +61,9 @@ class FixedForceCheck {
     // side: B about Y, H about Z; cornerOffset: a1 about Y, a2 about Z.
     static Axis MakeAxis(const CheckInputs& c, const AxisDeflection& d, double side, double I_red,
                          double I_s, double I_steel, float L0, double cornerOffset);
-    // eta and whether the stability is lost, for an eccentricity e0; false on a fault.
-    bool Factor(const Axis& a, double e0, double& eta, bool& lost) const;
+    // eta, whether the stability is lost and N / Ncr (0 below the slenderness threshold), for
+    // an eccentricity e0; false on a fault.
+    bool Factor(const Axis& a, double e0, double& eta, bool& lost, double& share) const;
 
     double N_ = 0;
     bool runValid_ = false;

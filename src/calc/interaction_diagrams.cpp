@@ -105,6 +105,7 @@ struct ForceSample {
     double N = 0;
     double M[2] = {-1, -1};  // N–My, N–Mz
     double k0[2] = {2, 2};   // kmax with the varied moment zero
+    double end[2] = {2, 2};  // the larger of that kmax and N / Ncr there: ensured up to 1
     PassHeight height[2];    // about Y, about Z
     ZoneKey key[2];
     int predictions = 0;  // placed beside a step predicted this many times in a row
@@ -116,8 +117,11 @@ ForceSample SampleAt(const CheckInputs& in, double N, double precision) {
     const std::optional<FixedForceCheck> f = FixedForceCheck::At(in, N);
     if (!f) return s;
     const double My0 = in.loads.My, Mz0 = in.loads.Mz;
-    s.k0[0] = f->Judge(0, Mz0).kmax;
-    s.k0[1] = f->Judge(My0, 0).kmax;
+    const MomentVerdict zero[2] = {f->Judge(0, Mz0), f->Judge(My0, 0)};
+    for (int c = 0; c < 2; ++c) {
+        s.k0[c] = zero[c].kmax;
+        s.end[c] = std::max(zero[c].kmax, zero[c].stability);
+    }
     s.M[0] = Boundary([&](double t) { return f->Judge(t, Mz0).ensured; }, f->M_maxY(), precision);
     s.M[1] = Boundary([&](double t) { return f->Judge(My0, t).ensured; }, f->M_maxZ(), precision);
     s.height[0] = f->heightY();
@@ -248,22 +252,28 @@ class ForceCurves {
     }
 
     // Where the height of a pass, drawn as a line through samples p and q that share their
-    // zones, reaches `height`; nothing when the line does not rise.
+    // zones, reaches `height`; nothing when the line does not rise or reaches it more than
+    // four times its length away (the height has teeth of a scan step).
     std::optional<double> Reaches(size_t p, size_t q, int axis, double height) const {
         const ForceSample &a = samples_[p], &b = samples_[q];
         const PassHeight &ha = a.height[axis], &hb = b.height[axis];
         if (!(a.key[axis] == b.key[axis]) || !(ha.x < hb.x)) return std::nullopt;
-        return a.N + (height - ha.x) / (hb.x - ha.x) * (b.N - a.N);
+        const double at = a.N + (height - ha.x) / (hb.x - ha.x) * (b.N - a.N);
+        const double reach = std::max(a.N - at, at - b.N);
+        if (reach > 4 * (b.N - a.N)) return std::nullopt;
+        return at;
     }
 
     // Where a step between samples i and i + 1 is expected. While its zones stay, the height
-    // of a pass grows nearly in proportion to N, so where the height of the one pass whose
-    // zones differ rises across one bar edge, or rises to where the first method gives way to
-    // the second, the step lies where it reaches that height: on the line through the
-    // neighbouring samples on the side of the end nearer to it, else on the chord between the
-    // two. A height that falls (the second method turns to another depth) tells nothing: the
-    // interval is halved. Where a curve ends between them with the zones the same, where kmax
-    // with its moment zero reaches 1.
+    // of a pass grows nearly in proportion to N (and without a jump across a bar edge, though
+    // at another rate), so where the height of the one pass whose zones differ rises across
+    // one bar edge, the step lies where it reaches that edge: on the line through an end and
+    // its outer neighbour (when they share their zones) or on the chord between the two ends,
+    // whichever reaches the least way from its samples. Where it turns from the first method to the
+    // second, where the line through the first method's side reaches that method's limit. A height
+    // that falls (the second method turns to another depth) tells nothing: the interval is halved.
+    // Where a curve ends between them with the zones the same, where kmax or N / Ncr with its
+    // moment zero reaches 1.
     std::optional<double> PredictedStep(size_t i, int c) const {
         const ForceSample& a = samples_[i];
         const ForceSample& b = samples_[i + 1];
@@ -287,11 +297,18 @@ class ForceCurves {
                 i > 0 ? Reaches(i - 1, i, axis, *edge) : std::nullopt;
             const std::optional<double> after =
                 i + 2 < samples_.size() ? Reaches(i + 1, i + 2, axis, *edge) : std::nullopt;
-            if (before && after) return chord - a.N < b.N - chord ? before : after;
-            return before ? before : after ? after : std::optional<double>(chord);
+            // The estimate drawn from the samples nearest to where it puts the step; the chord
+            // mixes the rates of both sides, so it counts as drawn from four times as far.
+            double best = chord, reach = 4 * std::min(chord - a.N, b.N - chord);
+            if (before && *before - a.N < reach) {
+                best = *before;
+                reach = *before - a.N;
+            }
+            if (after && b.N - *after < reach) best = *after;
+            return best;
         }
         if (differing == 0 && c >= 0) {
-            const double ka = a.k0[c], kb = b.k0[c];
+            const double ka = a.end[c], kb = b.end[c];
             if ((ka <= 1) == (kb <= 1) || !std::isfinite(ka - kb)) return std::nullopt;
             return a.N + (1 - ka) / (kb - ka) * (b.N - a.N);
         }
