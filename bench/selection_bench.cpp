@@ -8,25 +8,40 @@
 namespace vertan::bench {
 namespace {
 
-void BM_Selection(benchmark::State& state) {
+void RunSelection(benchmark::State& state, int threads) {
     const auto project = OpenBenchProject(BenchProject::kDefault);
     const ProjectState& p = project->session.project();
     const std::vector<SelectionLoad> loads = MainWindowLoads(p);
     SelectionSpace space;
     space.varyDiameter = true;
+    SelectionControl control;
+    control.threads = threads;
     int passing = 0;
     for (auto _ : state) {
-        const SelectionResult r = SelectSections(p, loads, space);
+        const SelectionResult r = SelectSections(p, loads, space, control);
         passing = static_cast<int>(r.passing.size());
         benchmark::DoNotOptimize(r.passing.data());
     }
     state.counters["passing"] = passing;
 }
 
+void BM_Selection(benchmark::State& state) {
+    RunSelection(state, 2);
+}
+
+// On one thread its time is all the work the search does.
+void BM_SelectionOneThread(benchmark::State& state) {
+    RunSelection(state, 1);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Selection)
     ->Name("BM_Selection/default_profile_da")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SelectionOneThread)
+    ->Name("BM_SelectionOneThread/default_profile_da")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

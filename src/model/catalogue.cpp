@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 
+#include <map>
 #include <sstream>
 
 #include "model/catalogue_data.h"
@@ -62,7 +63,11 @@ std::string SeriesItemText(const ColumnInput& input, int series) {
     return ItemText(SeriesNames(series), input.series.at(series).position);
 }
 
-void LookupProfile(std::string_view name, ColumnInput& input, SteelSection& steel) {
+namespace {
+
+// The first line that begins with the name gives the plate texts and the section properties;
+// false when no line does.
+bool ScanCatalogue(std::string_view name, ColumnInput& input, SteelSection& steel) {
     for (const std::string& line : CatalogueLines()) {
         if (name.empty() || line.compare(0, name.size(), name) != 0) continue;
         std::string rest = line.substr(std::min(line.size(), name.size() + 1));
@@ -73,8 +78,54 @@ void LookupProfile(std::string_view name, ColumnInput& input, SteelSection& stee
         steel.Iy = NumberFromText(TakeField(rest)) * 10000;
         steel.Iz = NumberFromText(TakeField(rest)) * 10000;
         steel.Fst = NumberFromText(rest) * 100;
+        return true;
+    }
+    return false;
+}
+
+// What the scan gives for one name.
+struct ProfileRow {
+    std::string bst, sst, tst, hwst;
+    SteelSection steel;  // Iy, Iz, Fst
+};
+
+// The rows of every name a series list offers, scanned once: every refresh looks one up.
+const std::map<std::string, ProfileRow, std::less<>>& ListedRows() {
+    static const std::map<std::string, ProfileRow, std::less<>> rows = [] {
+        std::map<std::string, ProfileRow, std::less<>> found;
+        for (int s = 0; s < kSeriesCount; ++s)
+            for (const std::string& name : SeriesNames(s)) {
+                ColumnInput in;
+                SteelSection steel;
+                try {
+                    if (ScanCatalogue(name, in, steel))
+                        found.try_emplace(
+                            name, ProfileRow{in.ED_bst, in.ED_sst, in.ED_tst, in.ED_hwst, steel});
+                } catch (const ConversionError&) {
+                    // Left to the scan, which meets the same fault when the name is looked up.
+                }
+            }
+        return found;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+void LookupProfile(std::string_view name, ColumnInput& input, SteelSection& steel) {
+    const auto& listed = ListedRows();
+    if (const auto it = listed.find(name); it != listed.end()) {
+        const ProfileRow& row = it->second;
+        input.ED_bst = row.bst;
+        input.ED_sst = row.sst;
+        input.ED_tst = row.tst;
+        input.ED_hwst = row.hwst;
+        steel.Iy = row.steel.Iy;
+        steel.Iz = row.steel.Iz;
+        steel.Fst = row.steel.Fst;
         return;
     }
+    if (ScanCatalogue(name, input, steel)) return;
     throw ConversionError(std::string(name),
                           "Профиль «" + std::string(name) + "» не найден в сортаменте двутавров");
 }

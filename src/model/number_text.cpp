@@ -47,35 +47,45 @@ long long DecimalOrder(std::string_view canonical) {
 
 // Parses [sign] digits [sep digits] [e [sign] digits] where sep is any char in `seps`.
 bool ParseDecimal(std::string_view s, std::string_view seps, double& out) {
-    std::string canonical;
+    // The canonical text takes at most one character for each of the text's; a short one (every
+    // number a box holds, as a rule) is built on the stack.
+    char local[64];
+    std::string longer;
+    char* canonical = local;
+    if (s.size() > sizeof local) {
+        longer.resize(s.size());
+        canonical = longer.data();
+    }
+    size_t n = 0;
     size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical[n++] = s[i++];
     size_t digits = 0;
-    while (i < s.size() && IsDigit(s[i])) canonical += s[i++], ++digits;
+    while (i < s.size() && IsDigit(s[i])) canonical[n++] = s[i++], ++digits;
     if (i < s.size() && seps.find(s[i]) != std::string_view::npos) {
-        canonical += '.';
+        canonical[n++] = '.';
         ++i;
-        while (i < s.size() && IsDigit(s[i])) canonical += s[i++], ++digits;
+        while (i < s.size() && IsDigit(s[i])) canonical[n++] = s[i++], ++digits;
     }
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        canonical += 'e';
+        canonical[n++] = 'e';
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical += s[i++];
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) canonical[n++] = s[i++];
         size_t expDigits = 0;
-        while (i < s.size() && IsDigit(s[i])) canonical += s[i++], ++expDigits;
+        while (i < s.size() && IsDigit(s[i])) canonical[n++] = s[i++], ++expDigits;
         if (expDigits == 0) return false;
     }
     if (i != s.size()) return false;
     // from_chars ignores the C locale, which the windowing toolkit sets from the environment.
-    const char* first = canonical.c_str();
+    const char* first = canonical;
+    const char* last = canonical + n;
     if (*first == '+') ++first;
     double v = 0;
-    const auto res = std::from_chars(first, canonical.c_str() + canonical.size(), v);
-    if (res.ptr != canonical.c_str() + canonical.size()) return false;
+    const auto res = std::from_chars(first, last, v);
+    if (res.ptr != last) return false;
     if (res.ec == std::errc::result_out_of_range) {
         // Overflow fails; a magnitude below the smallest double reads as zero.
-        if (DecimalOrder(canonical) > 0) return false;
+        if (DecimalOrder(std::string_view(canonical, n)) > 0) return false;
         v = 0.0;
     } else if (res.ec != std::errc() || !std::isfinite(v)) {
         return false;

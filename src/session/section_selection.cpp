@@ -143,43 +143,143 @@ std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table) {
 
 namespace {
 
-// A candidate with the project as it lays it out, when that is kept for its checks.
-struct LaidOutCandidate {
-    Candidate candidate;
-    std::shared_ptr<const ProjectState> project;
+// The base project without its load-case table, which neither the refresh nor the check reads:
+// every candidate is laid out on a copy of it.
+ProjectState WithoutCases(const ProjectState& base) {
+    ProjectState p = base;
+    p.cases = {};
+    return p;
+}
+
+// The series a space tries.
+std::vector<int> SpaceSeries(const ProjectState& base, const SelectionSpace& space) {
+    std::vector<int> series;
+    if (space.allSeries) {
+        for (int s = 0; s < kSeriesCount; ++s) series.push_back(s);
+    } else if (base.input.ComboBox_type_dvutavr >= 0 &&
+               base.input.ComboBox_type_dvutavr < kSeriesCount) {
+        series.push_back(base.input.ComboBox_type_dvutavr);
+    }
+    return series;
+}
+
+// The inputs of a candidate's checks, kept from its laying out: what CheckInputsFrom takes from
+// the laid-out project, holding only the bars placed (no check reads the others).
+struct PreparedChecks {
+    bool blocked = false;  // a constructive check fails; `message` tells which
+    std::string message;
+    MaterialSet materials;
+    SteelSection steel;
+    int n_row = 0, n_col = 0;
+    double step1 = 0, step2 = 0;
+    std::vector<BarCentre> bars;
+    LoadDuration duration = LoadDuration::kLongTerm;
+    double H = 0, B = 0, a1 = 0, a2 = 0, L = 0;
+    float Ly = 0, Lz = 0;
 };
 
-// Up to this many candidates (about 16 kB each) keep their laid-out project from the ranking
-// to the checks instead of laying it out again.
-constexpr size_t kKeptLayouts = 2048;
+// Every member of CheckInputs but the loads and the project it describes.
+void Pack(const CheckInputs& in, PreparedChecks& k) {
+    k.materials = in.materials;
+    k.steel = in.steel;
+    k.n_row = in.layout.n_row;
+    k.n_col = in.layout.n_col;
+    k.step1 = in.layout.step1;
+    k.step2 = in.layout.step2;
+    k.bars.assign(in.layout.bars.begin(), in.layout.bars.begin() + in.layout.ns);
+    k.duration = in.duration;
+    k.H = in.H;
+    k.B = in.B;
+    k.a1 = in.a1;
+    k.a2 = in.a2;
+    k.L = in.L;
+    k.Ly = in.Ly;
+    k.Lz = in.Lz;
+}
+
+void Unpack(const PreparedChecks& k, CheckInputs& in) {
+    in.materials = k.materials;
+    in.steel = k.steel;
+    in.layout.n_row = k.n_row;
+    in.layout.n_col = k.n_col;
+    in.layout.ns = static_cast<int>(k.bars.size());
+    in.layout.step1 = k.step1;
+    in.layout.step2 = k.step2;
+    std::copy(k.bars.begin(), k.bars.end(), in.layout.bars.begin());
+    in.duration = k.duration;
+    in.H = k.H;
+    in.B = k.B;
+    in.a1 = k.a1;
+    in.a2 = k.a2;
+    in.L = k.L;
+    in.Ly = k.Ly;
+    in.Lz = k.Lz;
+}
+
+// What the checks read, or nothing when taking the inputs fails (the checks then lay the
+// candidate out again and meet the fault themselves).
+std::unique_ptr<const PreparedChecks> Prepare(const ProjectState& p) {
+    auto k = std::make_unique<PreparedChecks>();
+    if (!p.status.calculateEnabled) {
+        k->blocked = true;
+        k->message = p.status.message;
+        return k;
+    }
+    try {
+        Pack(CheckInputsFrom(p, CheckLoads{}), *k);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+    return k;
+}
+
+// A candidate, with what its checks read when that is kept from the ranking to the checks.
+struct LaidOutCandidate {
+    Candidate candidate;
+    std::unique_ptr<const PreparedChecks> prepared;
+};
+
+// Up to this many candidates keep what their checks read instead of being laid out again.
+constexpr size_t kPreparedCandidates = 2048;
+
+// A thread's own project and check inputs, reused from candidate to candidate.
+struct Scratch {
+    ProjectState project;
+    CheckInputs inputs;
+};
+
+// The candidate laid out on the thread's project.
+void LayOut(const ProjectState& from, const Candidate& c, ProjectState& p) {
+    p = from;
+    ApplyCandidateTo(p, c);
+}
 
 // The candidates of one profile with one diameter, in the order of the count lists.
-void LayOutCandidates(const ProjectState& base, const SelectionSpace& space, Candidate c, bool keep,
-                      std::vector<LaidOutCandidate>& out) {
+void LayOutCandidates(const ProjectState& from, const SelectionSpace& space, Candidate c,
+                      bool prepare, Scratch& w, std::vector<LaidOutCandidate>& out) {
+    auto add = [&] {
+        LayOut(from, c, w.project);
+        out.push_back({Describe(w.project, c), nullptr});
+        if (prepare) out.back().prepared = Prepare(w.project);
+    };
     try {
         c.da = NumberFromText(c.daText);
         if (!space.varyCounts) {
-            c.n_row = SelectedCount(base.input.CB_n_row);
-            c.n_col = SelectedCount(base.input.CB_n_col);
-            if (!keep) {
-                out.push_back({Describe(ApplyCandidate(base, c), c), nullptr});
-                return;
-            }
-            auto p = std::make_shared<ProjectState>(base);
-            ApplyCandidateTo(*p, c);
-            out.push_back({Describe(*p, c), std::move(p)});
+            c.n_row = SelectedCount(from.input.CB_n_row);
+            c.n_col = SelectedCount(from.input.CB_n_col);
+            add();
             return;
         }
         // The lists offer counts up to a bound the section and the diameter set.
         c.n_row = c.n_col = 2;
-        const ProjectState shaped = ApplyCandidate(base, c);
-        const int rowsMax = std::min(space.rowsMax, shaped.input.CB_n_row.itemCount + 1);
-        const int colsMax = std::min(space.colsMax, shaped.input.CB_n_col.itemCount + 1);
+        LayOut(from, c, w.project);
+        const int rowsMax = std::min(space.rowsMax, w.project.input.CB_n_row.itemCount + 1);
+        const int colsMax = std::min(space.colsMax, w.project.input.CB_n_col.itemCount + 1);
         for (int rows = std::max(2, space.rowsMin); rows <= rowsMax; ++rows)
             for (int cols = std::max(2, space.colsMin); cols <= colsMax; ++cols) {
                 c.n_row = rows;
                 c.n_col = cols;
-                out.push_back({Describe(ApplyCandidate(base, c), c), nullptr});
+                add();
             }
     } catch (const std::runtime_error&) {
         // A combination the window cannot even lay out is no candidate.
@@ -190,30 +290,36 @@ bool LighterLaidOut(const LaidOutCandidate& a, const LaidOutCandidate& b) {
     return Lighter(a.candidate, b.candidate);
 }
 
-std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& base, const SelectionSpace& space,
-                                          int threads, bool keepLayouts) {
-    const char sep = base.decimalSeparator;
-    std::vector<int> series;
-    if (space.allSeries) {
-        for (int s = 0; s < kSeriesCount; ++s) series.push_back(s);
-    } else if (base.input.ComboBox_type_dvutavr >= 0 &&
-               base.input.ComboBox_type_dvutavr < kSeriesCount) {
-        series.push_back(base.input.ComboBox_type_dvutavr);
-    }
+// Runs `work(scratch)` on `threads` threads, the calling one among them.
+template <class Work>
+void OnThreads(int threads, const Work& work) {
+    auto run = [&] {
+        auto scratch = std::make_unique<Scratch>();
+        work(*scratch);
+    };
+    std::vector<std::jthread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+}
+
+// `prepare`: keep what the checks read, when the space is small enough.
+std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::vector<int>& series,
+                                          const SelectionSpace& space, int threads, bool prepare) {
+    const char sep = from.decimalSeparator;
     std::vector<std::string> diameters;
     if (space.varyDiameter) {
         for (const double da : kStandardBarDiameters) diameters.push_back(DiameterText(da, sep));
     } else {
-        diameters.push_back(base.input.ED_da);
+        diameters.push_back(from.input.ED_da);
     }
 
     std::vector<Candidate> seeds;
-    for (const int s : series) {
-        const std::vector<std::string>& names = SeriesNames(s);
+    for (const int si : series) {
+        const std::vector<std::string>& names = SeriesNames(si);
         for (int pos = 0; pos < static_cast<int>(names.size()); ++pos) {
             for (const std::string& daText : diameters) {
                 Candidate c;
-                c.series = s;
+                c.series = si;
                 c.profilePosition = pos;
                 c.profile = names[pos];
                 c.daText = daText;
@@ -221,19 +327,21 @@ std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& base, const Select
             }
         }
     }
+    // The counts the lists may offer within a range, at most.
+    auto span = [](int least, int most) {
+        return static_cast<size_t>(std::max(0, std::min(most, 30) - std::max(least, 2) + 1));
+    };
+    const size_t perSeed =
+        space.varyCounts ? span(space.rowsMin, space.rowsMax) * span(space.colsMin, space.colsMax)
+                         : 1;
+    const bool keep = prepare && seeds.size() * perSeed <= kPreparedCandidates;
     // Each profile with each diameter is laid out on its own, on as many threads as asked.
-    const bool keep = keepLayouts && !space.varyCounts && seeds.size() <= kKeptLayouts;
     std::vector<std::vector<LaidOutCandidate>> laidOut(seeds.size());
     std::atomic<size_t> next{0};
-    auto work = [&] {
+    OnThreads(threads, [&](Scratch& w) {
         for (size_t i = next++; i < seeds.size(); i = next++)
-            LayOutCandidates(base, space, seeds[i], keep, laidOut[i]);
-    };
-    {
-        std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-    }
+            LayOutCandidates(from, space, seeds[i], keep, w, laidOut[i]);
+    });
     std::vector<LaidOutCandidate> out;
     for (std::vector<LaidOutCandidate>& some : laidOut)
         out.insert(out.end(), std::make_move_iterator(some.begin()),
@@ -246,67 +354,39 @@ std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& base, const Select
 
 std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space,
                                            int threads) {
+    const std::vector<int> series = SpaceSeries(base, space);
     std::vector<Candidate> out;
-    for (LaidOutCandidate& c : LayOutSpace(base, space, threads, false))
+    for (LaidOutCandidate& c : LayOutSpace(WithoutCases(base), series, space, threads, false))
         out.push_back(std::move(c.candidate));
     return out;
 }
 
 namespace {
 
-// The checks of a laid-out candidate. With `quick`, a load under which the column is surely not
-// ensured settles the candidate as failing at once, its reason left untold (`untold` set).
-void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& loads, bool quick,
-                     bool& untold, CandidateOutcome& o) {
-    if (!p.status.calculateEnabled) {
-        o.reason = p.status.message;
-        return;
-    }
-    const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
-    CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
-    // Under the other duration the column is what picking that duration makes of it: its
-    // constructive checks read the duration too. Made once, for the first load that needs it;
-    // its inputs point into it, so it lives as long as they do.
-    std::optional<ProjectState> other;
-    std::optional<CheckInputs> otherInputs;
-    std::string otherBlocked;
-    bool otherMade = false;
+// The checks of every load that is checked, `inputsFor` giving the inputs each is checked with
+// (null, with the outcome told, when the column cannot be checked under it). With `quick`, a
+// load under which the column is surely not ensured settles the candidate as failing at once,
+// its reason left untold (`untold` set).
+template <class InputsFor>
+void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, bool quick,
+                    bool& untold, CandidateOutcome& o, const InputsFor& inputsFor) {
     double largestEnsured = -1;
     int checkedLoads = 0;
     for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
         const SelectionLoad& load = loads[i];
         if (load.unchecked) continue;
         ++checkedLoads;
-        if (load.duration != own && !otherMade) {
-            otherMade = true;
-            try {
-                other = p;
-                other->input.RG_time_nagruzki = load.duration == LoadDuration::kLongTerm ? 0 : 1;
-                other->Recompute();
-                UpdateSection(*other);
-                if (other->status.calculateEnabled)
-                    otherInputs = CheckInputsFrom(*other, CheckLoads{});
-                else
-                    otherBlocked = other->status.message;
-            } catch (const std::runtime_error& e) {
-                otherBlocked = e.what();
-            }
-        }
-        if (load.duration != own && !otherInputs) {
-            o.reason = LoadName(load, i) + ": " + otherBlocked;
-            o.governing = i;
-            return;
-        }
-        CheckInputs& in = load.duration != own ? *otherInputs : ownInputs;
-        in.loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
-        if (quick && SurelyNotEnsured(in)) {
+        CheckInputs* in = inputsFor(i, load);
+        if (!in) return;
+        in->loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
+        if (quick && SurelyNotEnsured(*in)) {
             untold = true;
             o.governing = i;
             return;
         }
         CheckResult r;
         try {
-            r = RunColumnCheck(in);
+            r = RunColumnCheck(*in);
         } catch (const std::runtime_error& e) {
             o.reason = LoadName(load, i) + ": " + e.what();
             o.governing = i;
@@ -314,7 +394,7 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
             return;
         }
         ResultsDisplay shown;
-        ShowResults(r, p.decimalSeparator, shown);
+        ShowResults(r, separator, shown);
         // One failing load settles a candidate; the rest need not be checked.
         if (!Ensured(r)) {
             o.reason = LoadName(load, i) +
@@ -333,20 +413,106 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
     if (checkedLoads == 0) o.reason = "нет нагрузок для проверки";
 }
 
-// `laidOut`, when given, is the project as ApplyCandidate(base, c) leaves it.
-CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c, const ProjectState* laidOut,
+// The checks of a laid-out candidate.
+void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& loads, bool quick,
+                     bool& untold, CandidateOutcome& o) {
+    if (!p.status.calculateEnabled) {
+        o.reason = p.status.message;
+        return;
+    }
+    const LoadDuration own = LoadDurationOf(p.input.RG_time_nagruzki);
+    CheckInputs ownInputs = CheckInputsFrom(p, CheckLoads{});
+    // Under the other duration the column is what picking that duration makes of it: its
+    // constructive checks read the duration too. Made once, for the first load that needs it;
+    // its inputs point into it, so it lives as long as they do.
+    std::optional<ProjectState> other;
+    std::optional<CheckInputs> otherInputs;
+    std::string otherBlocked;
+    bool otherMade = false;
+    CheckEveryLoad(loads, p.decimalSeparator, quick, untold, o,
+                   [&](int i, const SelectionLoad& load) -> CheckInputs* {
+                       if (load.duration == own) return &ownInputs;
+                       if (!otherMade) {
+                           otherMade = true;
+                           try {
+                               other = p;
+                               other->input.RG_time_nagruzki =
+                                   load.duration == LoadDuration::kLongTerm ? 0 : 1;
+                               other->Recompute();
+                               UpdateSection(*other);
+                               if (other->status.calculateEnabled)
+                                   otherInputs = CheckInputsFrom(*other, CheckLoads{});
+                               else
+                                   otherBlocked = other->status.message;
+                           } catch (const std::runtime_error& e) {
+                               otherBlocked = e.what();
+                           }
+                       }
+                       if (!otherInputs) {
+                           o.reason = LoadName(load, i) + ": " + otherBlocked;
+                           o.governing = i;
+                           return nullptr;
+                       }
+                       return &*otherInputs;
+                   });
+}
+
+// The checks of a candidate from what its laying out kept, when every checked load has the
+// project's own duration. The report's first section reads from the project only which lines
+// it prints (hand-set materials, list texts), its values come from the inputs, so the base
+// project stands in for the candidate's: the check meets the same faults.
+void EvaluatePrepared(const PreparedChecks& k, const ProjectState& base,
+                      const std::vector<SelectionLoad>& loads, bool quick, bool& untold,
+                      CandidateOutcome& o, CheckInputs& in) {
+    if (k.blocked) {
+        o.reason = k.message;
+        return;
+    }
+    Unpack(k, in);
+    in.described = &base;
+    CheckEveryLoad(loads, base.decimalSeparator, quick, untold, o,
+                   [&](int, const SelectionLoad&) { return &in; });
+}
+
+CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
                           const std::vector<SelectionLoad>& loads, bool quick, bool& untold) {
     CandidateOutcome o;
     untold = false;
     try {
-        if (laidOut)
-            EvaluateLaidOut(*laidOut, loads, quick, untold, o);
-        else
-            EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, untold, o);
+        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, untold, o);
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
     }
     return o;
+}
+
+// As Evaluate, on the thread's scratch.
+CandidateOutcome EvaluateOnScratch(const ProjectState& from, const ProjectState& base,
+                                   const LaidOutCandidate& c,
+                                   const std::vector<SelectionLoad>& loads, bool& untold,
+                                   Scratch& w) {
+    CandidateOutcome o;
+    untold = false;
+    try {
+        if (c.prepared) {
+            EvaluatePrepared(*c.prepared, base, loads, true, untold, o, w.inputs);
+        } else {
+            LayOut(from, c.candidate, w.project);
+            EvaluateLaidOut(w.project, loads, true, untold, o);
+        }
+    } catch (const std::runtime_error& e) {
+        o.reason = e.what();
+    }
+    return o;
+}
+
+// Whether every load that is checked has the project's own duration, so that the inputs
+// kept from laying a candidate out serve all its checks.
+bool AllOfOwnDuration(const ProjectState& base, const std::vector<SelectionLoad>& loads) {
+    const LoadDuration own = LoadDurationOf(base.input.RG_time_nagruzki);
+    return std::all_of(loads.begin(), loads.end(), [own](const SelectionLoad& load) {
+        return load.unchecked || load.duration == own;
+    });
 }
 
 }  // namespace
@@ -354,14 +520,17 @@ CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c, const Pr
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
                                    const std::vector<SelectionLoad>& loads) {
     bool untold = false;
-    return Evaluate(base, c, nullptr, loads, false, untold);
+    return Evaluate(base, c, loads, false, untold);
 }
 
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
                                const SelectionSpace& space, const SelectionControl& control) {
     SelectionResult result;
+    const int threads = std::max(1, control.threads);
+    const std::vector<int> series = SpaceSeries(base, space);
+    const ProjectState from = WithoutCases(base);
     const std::vector<LaidOutCandidate> all =
-        LayOutSpace(base, space, std::max(1, control.threads), true);
+        LayOutSpace(from, series, space, threads, AllOfOwnDuration(base, loads));
     result.candidates = static_cast<int>(all.size());
     std::vector<CandidateOutcome> outcomes(all.size());
     // A candidate settled as failing before its full check has its reason told only when it is
@@ -371,7 +540,6 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
     // Candidates are checked in blocks, lightest first; once a block leaves the lightest
     // passing ones certain, the rest is never checked. The blocks grow, so that an answer among
     // the lightest comes at once and a long search starts its threads only a few times.
-    const int threads = std::max(1, control.threads);
     size_t block = static_cast<size_t>(16 * threads);
     size_t done = 0;
     while (done < all.size() && static_cast<int>(result.passing.size()) < kSelectionShown) {
@@ -381,20 +549,14 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         }
         const size_t end = std::min(all.size(), done + block);
         std::atomic<size_t> next{done};
-        auto work = [&] {
+        OnThreads(threads, [&](Scratch& w) {
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
                 bool settledEarly = false;
-                outcomes[i] = Evaluate(base, all[i].candidate, all[i].project.get(), loads, true,
-                                       settledEarly);
+                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, settledEarly, w);
                 untold[i] = settledEarly;
             }
-        };
-        {
-            std::vector<std::jthread> pool;
-            for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-            work();
-        }
+        });
         if (control.stop.stop_requested()) {
             result.cancelled = true;
             break;

@@ -49,12 +49,12 @@ TEST_F(SelectionTest, AgreesWithBruteForce) {
         ASSERT_FALSE(all.empty());
         for (size_t i = 1; i < all.size(); ++i)
             ASSERT_LE(all[i - 1].steelKgPerM, all[i].steelKgPerM);
-        std::vector<Candidate> passing;
+        std::vector<RankedCandidate> passing;
         std::vector<RankedCandidate> rejected;  // the lightest ones, before the last shown passes
         for (const Candidate& x : all) {
             const CandidateOutcome o = EvaluateCandidate(session.project(), x, loads());
             if (o.passes)
-                passing.push_back(x);
+                passing.push_back({x, o});
             else if (rejected.size() < kRejectedShown && passing.size() < kSelectionShown)
                 rejected.push_back({x, o});
         }
@@ -62,9 +62,11 @@ TEST_F(SelectionTest, AgreesWithBruteForce) {
         const SelectionResult r = SelectSections(session.project(), loads(), c.space);
         ASSERT_EQ(r.passing.size(), std::min<size_t>(passing.size(), kSelectionShown));
         for (size_t i = 0; i < r.passing.size(); ++i) {
-            EXPECT_TRUE(SameCandidate(r.passing[i].candidate, passing[i])) << i;
+            EXPECT_TRUE(SameCandidate(r.passing[i].candidate, passing[i].candidate)) << i;
             EXPECT_TRUE(r.passing[i].outcome.passes);
             EXPECT_NE(r.passing[i].outcome.kmaxText, "***");
+            EXPECT_EQ(r.passing[i].outcome.kmaxText, passing[i].outcome.kmaxText) << i;
+            EXPECT_EQ(r.passing[i].outcome.governing, passing[i].outcome.governing) << i;
         }
         ASSERT_EQ(r.rejected.size(), rejected.size());
         for (size_t i = 0; i < r.rejected.size(); ++i) {
