@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -290,21 +293,84 @@ bool LighterLaidOut(const LaidOutCandidate& a, const LaidOutCandidate& b) {
     return Lighter(a.candidate, b.candidate);
 }
 
-// Runs `work(scratch)` on `threads` threads, the calling one among them.
-template <class Work>
-void OnThreads(int threads, const Work& work) {
-    auto run = [&] {
+// The threads of one search, started once and handed one job after another: each runs the
+// job on its own scratch, the calling thread alongside them, until the job runs out of work.
+class Crew {
+  public:
+    using Job = std::function<void(Scratch&)>;
+
+    explicit Crew(int threads) {
+        for (int t = 1; t < threads; ++t) workers_.emplace_back([this] { Serve(); });
+    }
+
+    ~Crew() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        wake_.notify_all();
+    }
+
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+
+    // Returns when every thread has finished the job.
+    void Run(const Job& job) {
+        {
+            std::lock_guard lock(mutex_);
+            job_ = &job;
+            ++round_;
+            busy_ = static_cast<int>(workers_.size());
+        }
+        wake_.notify_all();
+        try {
+            job(*own_);
+        } catch (...) {
+            WaitForWorkers();
+            throw;
+        }
+        WaitForWorkers();
+    }
+
+  private:
+    void WaitForWorkers() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+        job_ = nullptr;
+    }
+
+    void Serve() {
         auto scratch = std::make_unique<Scratch>();
-        work(*scratch);
-    };
-    std::vector<std::jthread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
-    run();
-}
+        long seen = 0;
+        for (;;) {
+            const Job* job = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return closing_ || round_ != seen; });
+                if (closing_) return;
+                seen = round_;
+                job = job_;
+            }
+            (*job)(*scratch);
+            std::lock_guard lock(mutex_);
+            if (--busy_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const Job* job_ = nullptr;
+    long round_ = 0;
+    int busy_ = 0;
+    bool closing_ = false;
+    std::unique_ptr<Scratch> own_ = std::make_unique<Scratch>();
+    // Last, so that the threads are joined before anything they use goes.
+    std::vector<std::jthread> workers_;
+};
 
 // `prepare`: keep what the checks read, when the space is small enough.
 std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::vector<int>& series,
-                                          const SelectionSpace& space, int threads, bool prepare) {
+                                          const SelectionSpace& space, Crew& crew, bool prepare) {
     const char sep = from.decimalSeparator;
     std::vector<std::string> diameters;
     if (space.varyDiameter) {
@@ -338,7 +404,7 @@ std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::v
     // Each profile with each diameter is laid out on its own, on as many threads as asked.
     std::vector<std::vector<LaidOutCandidate>> laidOut(seeds.size());
     std::atomic<size_t> next{0};
-    OnThreads(threads, [&](Scratch& w) {
+    crew.Run([&](Scratch& w) {
         for (size_t i = next++; i < seeds.size(); i = next++)
             LayOutCandidates(from, space, seeds[i], keep, w, laidOut[i]);
     });
@@ -356,7 +422,8 @@ std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const Selec
                                            int threads) {
     const std::vector<int> series = SpaceSeries(base, space);
     std::vector<Candidate> out;
-    for (LaidOutCandidate& c : LayOutSpace(WithoutCases(base), series, space, threads, false))
+    Crew crew(std::max(1, threads));
+    for (LaidOutCandidate& c : LayOutSpace(WithoutCases(base), series, space, crew, false))
         out.push_back(std::move(c.candidate));
     return out;
 }
@@ -529,8 +596,9 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
     const int threads = std::max(1, control.threads);
     const std::vector<int> series = SpaceSeries(base, space);
     const ProjectState from = WithoutCases(base);
+    Crew crew(threads);
     const std::vector<LaidOutCandidate> all =
-        LayOutSpace(from, series, space, threads, AllOfOwnDuration(base, loads));
+        LayOutSpace(from, series, space, crew, AllOfOwnDuration(base, loads));
     result.candidates = static_cast<int>(all.size());
     std::vector<CandidateOutcome> outcomes(all.size());
     // A candidate settled as failing before its full check has its reason told only when it is
@@ -539,7 +607,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
 
     // Candidates are checked in blocks, lightest first; once a block leaves the lightest
     // passing ones certain, the rest is never checked. The blocks grow, so that an answer among
-    // the lightest comes at once and a long search starts its threads only a few times.
+    // the lightest comes at once and a long search waits for its slowest thread only a few times.
     size_t block = static_cast<size_t>(16 * threads);
     size_t done = 0;
     while (done < all.size() && static_cast<int>(result.passing.size()) < kSelectionShown) {
@@ -549,7 +617,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         }
         const size_t end = std::min(all.size(), done + block);
         std::atomic<size_t> next{done};
-        OnThreads(threads, [&](Scratch& w) {
+        crew.Run([&](Scratch& w) {
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
                 bool settledEarly = false;
