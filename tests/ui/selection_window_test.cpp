@@ -1,12 +1,16 @@
 #include "selection_window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
+#include "ui/case_table_model.h"
+#include "ui/cases_form.h"
 #include "ui/selection_form.h"
 #include "ui/vertan_form.h"
 #include "ui_test_support.h"
@@ -61,6 +65,52 @@ void SelectionWindowTest::cancelLeavesTheMainWindowUntouched() {
     QVERIFY(form->result().cancelled);
     QCOMPARE(window.session().results().kmaxText, kmax);
     QCOMPARE(window.session().input().series[kSeriesK].position, profile);
+    QVERIFY(prompts.errors.empty());
+}
+
+// «Проверять по всем сочетаниям таблицы нагрузок»: unavailable while the table is empty; with
+// rows, checked, the search carries every case and names the governing one, unchecked it
+// carries the main window's loads.
+void SelectionWindowTest::checkingByTheCaseTableFollowsTheTable() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TypeAndEnter(window, "ED_Nx", QStringLiteral("4000"));
+    auto* selectionButton = window.findChild<QPushButton*>(QStringLiteral("Button_Selection"));
+    selectionButton->click();
+    TSelectionForm* form = window.selectionForm();
+    QCheckBox* byCases = nullptr;
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        if (box->text().startsWith(QStringLiteral("Проверять по всем сочетаниям"))) byCases = box;
+    QVERIFY(byCases);
+    QVERIFY(byCases->isChecked());
+    QVERIFY(!byCases->isEnabled());
+    form->hide();
+
+    window.findChild<QPushButton*>(QStringLiteral("Button_Cases"))->click();
+    QApplication::clipboard()->setText(
+        QStringLiteral("Название\tN\tMy\tMz\nС1\t2000\t100\t50\nС2\t3000\t150\t60\n"));
+    window.casesForm()->Paste();
+    QCOMPARE(window.casesForm()->model()->rowCount(), 2);
+
+    selectionButton->click();
+    QVERIFY(form->isVisible());
+    QVERIFY(byCases->isEnabled());
+    auto* table = form->findChild<QTableWidget*>();
+    QSignalSpy finished(form, &TSelectionForm::finished);
+    form->Start();
+    QVERIFY(!byCases->isEnabled());  // not while a search runs
+    QVERIFY(finished.wait(60000));
+    QVERIFY(byCases->isEnabled());
+    QVERIFY(!form->result().passing.empty());
+    QVERIFY(table->item(0, 7)->text().startsWith(QStringLiteral("№")));
+
+    byCases->setChecked(false);
+    form->Start();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(!form->result().passing.empty());
+    QCOMPARE(table->item(0, 7)->text(), QStringLiteral("нагрузки главного окна"));
     QVERIFY(prompts.errors.empty());
 }
 

@@ -11,6 +11,7 @@ class SelectionWindowTest : public QObject {
   private slots:
     void searchListsPassingCandidatesAndApplyPicksTheFirst();
     void cancelLeavesTheMainWindowUntouched();
+    void checkingByTheCaseTableFollowsTheTable();
 };
 
 }  // namespace vertan::ui::test
