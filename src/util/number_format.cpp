@@ -1,7 +1,11 @@
 #include "util/number_format.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vertan {
 
@@ -53,8 +57,10 @@ void IncrementLastDigit(std::string& s) {
     s.insert(s[0] == '-' ? 1 : 0, 1, '1');
 }
 
-std::string FormatFixed(double value, int decimals, char separator) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+namespace {
+
+// A finite value printed with `decimals` decimals.
+std::string FormatFixedOnce(double value, int decimals, char separator) {
     char buf[420];
     std::string s;
     if (IsExactTie(value, decimals)) {
@@ -70,6 +76,47 @@ std::string FormatFixed(double value, int decimals, char separator) {
     }
     if (!s.empty() && s[0] == '-' && AllZeroDigits(s)) s.erase(0, 1);
     ReplacePoint(s, separator);
+    return s;
+}
+
+// The texts FormatFixed made last on this thread, by value, decimals and separator: the refresh
+// step shows the same few material values again after every input, and printing a fixed number
+// of decimals exactly costs far more than finding it here.
+struct FixedText {
+    bool made = false;
+    std::uint64_t bits = 0;
+    int decimals = 0;
+    char separator = 0;
+    unsigned char size = 0;
+    char text[30] = {};
+};
+constexpr std::size_t kFixedTexts = 16;
+thread_local std::array<FixedText, kFixedTexts> fixedTexts;
+
+FixedText& FixedTextSlot(std::uint64_t bits, int decimals, char separator) {
+    const std::uint64_t mixed = (bits ^ (bits >> 29) ^ (bits >> 47)) * 0x9E3779B97F4A7C15ull +
+                                static_cast<std::uint64_t>(decimals) * 31 +
+                                static_cast<unsigned char>(separator);
+    return fixedTexts[mixed >> 60];
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals, char separator) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF");
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    FixedText& kept = FixedTextSlot(bits, decimals, separator);
+    if (kept.made && kept.bits == bits && kept.decimals == decimals && kept.separator == separator)
+        return std::string(kept.text, kept.size);
+    std::string s = FormatFixedOnce(value, decimals, separator);
+    if (s.size() <= sizeof kept.text) {
+        kept.made = true;
+        kept.bits = bits;
+        kept.decimals = decimals;
+        kept.separator = separator;
+        kept.size = static_cast<unsigned char>(s.size());
+        std::copy(s.begin(), s.end(), kept.text);
+    }
     return s;
 }
 
