@@ -14,7 +14,7 @@ namespace vertan {
 
 namespace {
 
-constexpr int kCoarseForces = 8;       // the first forces of the N–M curves, over (0, N_hi]
+constexpr int kCoarseForces = 8;      // the first forces of the N–M curves, over (0, N_hi]
 constexpr double kStartShare = 0.005;  // the N–M curves start at this share of their top
 // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a fixed
 // moment has small teeth along N; where kmax with the moment zero comes this close to 1, a tooth
@@ -25,6 +25,9 @@ constexpr double kLeastShare = 0.25;
 // A predicted step gets a pair of forces this share of the bracket either side of it, so a
 // good prediction brackets the step in one round.
 constexpr double kStepShare = 0.45;
+// The height a pass ends with has teeth of a few scan steps along N; within this distance of a
+// bar edge (mm) it may cross the edge and back.
+constexpr double kEdgeTeeth = 0.05;
 // Close to kmax = 1 the forces are this share of the bracket apart.
 constexpr double kFillShare = 0.95;
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
@@ -82,6 +85,14 @@ class AxisZones {
                 ++k.compressed;
         }
         return k;
+    }
+
+    // The bar edge nearest to the height.
+    double NearestEdge(double x) const {
+        double nearest = INFINITY;
+        for (double e : edges_)
+            if (std::fabs(e - x) < std::fabs(nearest - x)) nearest = e;
+        return nearest;
     }
 
     // The one bar edge strictly between the heights, if there is exactly one.
@@ -331,7 +342,7 @@ class ForceCurves {
             const ForceSample& a = samples_[i];
             const ForceSample& b = samples_[i + 1];
             const double width = b.N - a.N;
-            bool split = false, step = false;
+            bool split = false, step = false, onCurve = false;
             int stepCurve = -1, nearOne = -1;
             for (int c = 0; c < 2; ++c) {
                 if (top_[c] < 0 || a.N < start_[c]) continue;
@@ -339,6 +350,7 @@ class ForceCurves {
                 const bool ea = Ensured(a, c), eb = Ensured(b, c);
                 // Both ends outside the curve: a gap, or above the top.
                 if (!ea && !eb) continue;
+                onCurve = onCurve || (ea && eb);
                 if (ea != eb || !(a.key[0] == b.key[0]) || !(a.key[1] == b.key[1])) {
                     step = true;
                     if (ea != eb) stepCurve = c;
@@ -365,6 +377,8 @@ class ForceCurves {
                 }
             } else if (nearOne >= 0) {
                 NearOne(a, b, nearOne, probes);
+            } else if (const auto teeth = onCurve ? NearEdge(a, b) : std::nullopt) {
+                Fill(teeth->first, teeth->second, narrowest, probes);
             } else if (split) {
                 probes.push_back({a.N + width / 2});
             }
@@ -403,8 +417,45 @@ class ForceCurves {
             probes.push_back({inside ? at : a.N + width / 2});
             return;
         }
+        Fill(a.N, b.N, bracket, probes);
+    }
+
+    // Forces from `from` to `to`, ends left out, less than a bracket apart.
+    static void Fill(double from, double to, double bracket, std::vector<Probe>& probes) {
+        const double width = to - from;
         const int count = static_cast<int>(std::ceil(width / (kFillShare * bracket)));
-        for (int k = 1; k < count; ++k) probes.push_back({a.N + width * k / count});
+        for (int k = 1; k < count; ++k) probes.push_back({from + width * k / count});
+    }
+
+    // Where the height of a pass runs within the teeth of its scan of a bar edge between
+    // samples a and b (they share their zones): there the height may cross the edge and back
+    // within less than a bracket, a tooth as deep as a step. The stretch of N, by the line of
+    // the height between them, when it is wider than a bracket.
+    std::optional<std::pair<double, double>> NearEdge(const ForceSample& a,
+                                                      const ForceSample& b) const {
+        double from = INFINITY, to = -INFINITY;
+        for (int axis = 0; axis < 2; ++axis) {
+            const double xa = a.height[axis].x, xb = b.height[axis].x;
+            for (const double x : {xa, xb}) {
+                const double edge = zones_[axis].NearestEdge(x);
+                if (!(std::fabs(edge - x) <= kEdgeTeeth)) continue;
+                // N where the line of the height lies within the teeth of the edge
+                double lo = a.N, hi = b.N;
+                if (xb != xa) {
+                    const double n1 = a.N + (edge - kEdgeTeeth - xa) / (xb - xa) * (b.N - a.N);
+                    const double n2 = a.N + (edge + kEdgeTeeth - xa) / (xb - xa) * (b.N - a.N);
+                    lo = std::max(a.N, std::min(n1, n2));
+                    hi = std::min(b.N, std::max(n1, n2));
+                }
+                from = std::min(from, lo);
+                to = std::max(to, hi);
+            }
+        }
+        double narrowest = INFINITY;
+        for (int c = 0; c < 2; ++c)
+            if (top_[c] > 0) narrowest = std::min(narrowest, acc_.bracket * top_[c]);
+        if (!(to - from > narrowest)) return std::nullopt;
+        return std::pair{from, to};
     }
 
     const CheckInputs& in_;
