@@ -1,16 +1,26 @@
 #include "util/worker_crew.h"
 
+#include <system_error>
+
 namespace vertan {
 
 WorkerCrew::WorkerCrew(int threads) {
-    for (int t = 1; t < threads; ++t)
-        threads_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    try {
+        for (int t = 1; t < threads; ++t) threads_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+        // No more threads to be had: the crew works with those it has, or on the caller alone.
+    }
 }
 
+// A plain flag under the mutex rather than a stop token: waiting on a condition with a stop
+// token hangs under some Windows runtimes.
 WorkerCrew::~WorkerCrew() {
-    for (std::jthread& t : threads_) t.request_stop();
+    {
+        const std::lock_guard lock(mutex_);
+        leaving_ = true;
+    }
     wake_.notify_all();
-    threads_.clear();  // joins
+    for (std::thread& t : threads_) t.join();
 }
 
 void WorkerCrew::ForEach(std::size_t count, const std::function<void(std::size_t)>& job) {
@@ -36,12 +46,13 @@ void WorkerCrew::ForEach(std::size_t count, const std::function<void(std::size_t
 
 // Every kept thread takes part in every round, so a round has ended for all of them before
 // the next one is handed out.
-void WorkerCrew::Serve(const std::stop_token& stop) {
+void WorkerCrew::Serve() {
     unsigned long seen = 0;
     while (true) {
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [&] { return round_ != seen; })) return;
+            wake_.wait(lock, [&] { return leaving_ || round_ != seen; });
+            if (leaving_) return;
             seen = round_;
         }
         TakeJobs();

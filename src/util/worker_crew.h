@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -26,18 +25,18 @@ class WorkerCrew {
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& job);
 
   private:
-    void Serve(const std::stop_token& stop);
+    void Serve();
     void TakeJobs();
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::condition_variable finished_;
+    std::condition_variable wake_, finished_;
+    bool leaving_ = false;  // the crew is being taken apart
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t count_ = 0;
     std::atomic<std::size_t> next_{0};
     unsigned long round_ = 0;
     int busy_ = 0;  // kept threads still working on the round
-    std::vector<std::jthread> threads_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace vertan
