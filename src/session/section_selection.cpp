@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <tuple>
 
 #include "calc/column_check.h"
@@ -21,6 +18,7 @@
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/number_format.h"
+#include "util/worker_crew.h"
 
 namespace vertan {
 
@@ -293,79 +291,25 @@ bool LighterLaidOut(const LaidOutCandidate& a, const LaidOutCandidate& b) {
     return Lighter(a.candidate, b.candidate);
 }
 
-// The threads of one search, started once and handed one job after another: each runs the
-// job on its own scratch, the calling thread alongside them, until the job runs out of work.
+// The threads of one search, kept from the laying out to the last block of checks, each
+// working on a scratch of its own.
 class Crew {
   public:
-    using Job = std::function<void(Scratch&)>;
-
-    explicit Crew(int threads) {
-        for (int t = 1; t < threads; ++t) workers_.emplace_back([this] { Serve(); });
+    explicit Crew(int threads) : threads_(std::max(1, threads)), crew_(threads_) {
+        for (int t = 0; t < threads_; ++t) scratch_.push_back(std::make_unique<Scratch>());
     }
 
-    ~Crew() {
-        {
-            std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        wake_.notify_all();
-    }
-
-    Crew(const Crew&) = delete;
-    Crew& operator=(const Crew&) = delete;
-
-    // Returns when every thread has finished the job.
-    void Run(const Job& job) {
-        {
-            std::lock_guard lock(mutex_);
-            job_ = &job;
-            ++round_;
-            busy_ = static_cast<int>(workers_.size());
-        }
-        wake_.notify_all();
-        try {
-            job(*own_);
-        } catch (...) {
-            WaitForWorkers();
-            throw;
-        }
-        WaitForWorkers();
+    // Runs `work` once for every scratch, on the caller and the kept threads; `work` takes what
+    // there is to do from a counter of its own, so whichever thread starts first does the most.
+    // It catches what a candidate may throw.
+    void Run(const std::function<void(Scratch&)>& work) {
+        crew_.ForEach(scratch_.size(), [&](std::size_t t) { work(*scratch_[t]); });
     }
 
   private:
-    void WaitForWorkers() {
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
-        job_ = nullptr;
-    }
-
-    void Serve() {
-        auto scratch = std::make_unique<Scratch>();
-        long seen = 0;
-        for (;;) {
-            const Job* job = nullptr;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return closing_ || round_ != seen; });
-                if (closing_) return;
-                seen = round_;
-                job = job_;
-            }
-            (*job)(*scratch);
-            std::lock_guard lock(mutex_);
-            if (--busy_ == 0) done_.notify_one();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    const Job* job_ = nullptr;
-    long round_ = 0;
-    int busy_ = 0;
-    bool closing_ = false;
-    std::unique_ptr<Scratch> own_ = std::make_unique<Scratch>();
-    // Last, so that the threads are joined before anything they use goes.
-    std::vector<std::jthread> workers_;
+    int threads_;
+    std::vector<std::unique_ptr<Scratch>> scratch_;
+    WorkerCrew crew_;
 };
 
 // `prepare`: keep what the checks read, when the space is small enough.
