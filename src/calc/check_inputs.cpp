@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/section_layout.h"
+#include "model/corner_offsets.h"
 #include "model/number_text.h"
 #include "util/checked_math.h"
 #include "util/units.h"

@@ -5,6 +5,7 @@
 #include "calc/reduced_section.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
+#include "model/corner_offsets.h"
 #include "model/design_limits.h"
 #include "model/number_text.h"
 #include "util/checked_math.h"
@@ -23,7 +24,8 @@ constexpr char kSlendernessTail[] =
 constexpr ConstructiveRule kRules[] = {
     {kBarDiameter, "Диаметр арматуры менее 12 мм", kNotShown, ""},
     {kCover, "Ограничение на толщину защитного слоя бетона нарушено на ", kShortest, " мм"},
-    {kHorizontalOffset, "Горизонтальная привязка задана больше четверти высоты сечения", kNotShown, ""},
+    {kHorizontalOffset, "Горизонтальная привязка задана больше четверти высоты сечения", kNotShown,
+     ""},
     {kVerticalOffset, "Вертикальная привязка задана больше четверти ширины сечения", kNotShown, ""},
     {kFlangeToBarZ, "Расстояние по оси Z от полки двутавра до стержня менее ", kShortest, " мм"},
     {kFlangeToBarY, "Расстояние по оси Y от полки двутавра до стержня менее ", kShortest, " мм"},

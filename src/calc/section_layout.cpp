@@ -11,15 +11,6 @@
 
 namespace vertan {
 
-CornerOffsets CornerOffsetsFrom(const ColumnInput& in, double da) {
-    CornerOffsets o{NumberFromText(in.ED_a1), NumberFromText(in.ED_a2)};
-    if (in.RG_armatura == 1) {
-        o.a1 = o.a1 + da / 2;
-        o.a2 = o.a2 + da / 2;
-    }
-    return o;
-}
-
 int CountListBound(double S, double r) {
     const double X = Div(S - 2 * r, 4 * r);
     const double nmax = (X + 1 > limits::kMaxBarsPerSide) ? limits::kMaxBarsPerSide : 1 + X;

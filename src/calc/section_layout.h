@@ -2,16 +2,10 @@
 // constructive checks with their message.
 #pragma once
 
+#include "model/corner_offsets.h"
 #include "model/project_state.h"
 
 namespace vertan {
-
-// Corner-bar offsets to the bar centre (a1 across B, a2 down H), from the entered values and
-// the binding: to the centre, or to the face (entered value + da/2).
-struct CornerOffsets {
-    double a1 = 0, a2 = 0;
-};
-CornerOffsets CornerOffsetsFrom(const ColumnInput& input, double da);
 
 // The largest bar count a list may offer for a side S and bar radius r (at least 2, at most 30).
 int CountListBound(double S, double r);

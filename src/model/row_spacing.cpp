@@ -1,5 +1,6 @@
 #include "model/row_spacing.h"
 
+#include "model/corner_offsets.h"
 #include "model/number_text.h"
 #include "util/checked_math.h"
 #include "util/number_format.h"
@@ -68,14 +69,8 @@ void Fill_matrix(const RowSpacing& sp, int nCol, int nRow, double step1, double 
 }
 
 Spans SpansFromInput(const ColumnInput& in) {
-    double a1 = NumberFromText(in.ED_a1);
-    double a2 = NumberFromText(in.ED_a2);
-    if (in.RG_armatura == 1) {
-        const double r = NumberFromText(in.ED_da) / 2;
-        a1 += r;
-        a2 += r;
-    }
-    return {NumberFromText(in.ED_B) - 2 * a1, NumberFromText(in.ED_H) - 2 * a2};
+    const CornerOffsets offsets = CornerOffsetsFrom(in);
+    return {NumberFromText(in.ED_B) - 2 * offsets.a1, NumberFromText(in.ED_H) - 2 * offsets.a2};
 }
 
 void ReadMatrix(RowSpacing& sp, int nCol, int nRow, const ColumnInput& in, const SpacingGrid& gridY,

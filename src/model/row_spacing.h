@@ -55,7 +55,7 @@ struct Spans {
     double alongY;  // B − 2·a1
     double alongZ;  // H − 2·a2
 };
-// Reads B, H, a1, a2 (converted to the bar centre as the layout does) from the inputs.
+// Reads a1 and a2 (converted to the bar centre as the layout does), then B and H.
 Spans SpansFromInput(const ColumnInput& input);
 
 // Reads the editable cells of both grids, completes them by symmetry and sets both flags.

@@ -2,6 +2,7 @@
 
 #include "calc/section_layout.h"
 #include "drawing/section_drawing.h"
+#include "model/corner_offsets.h"
 #include "model/number_text.h"
 
 namespace vertan {

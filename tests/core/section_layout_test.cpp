@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "calc/constructive_checks.h"
+#include "model/number_text.h"
+#include "model/row_spacing.h"
 #include "project_fixture.h"
 #include "session/section_picture.h"
+#include "util/errors.h"
 
 namespace vertan {
 namespace {
@@ -156,6 +159,43 @@ TEST(PlaceBars, KeepsTheBarsClearOfTheSteelSection) {
             EXPECT_EQ(L.bars[k].y, expected[k].y) << k;
             EXPECT_EQ(L.bars[k].z, expected[k].z) << k;
         }
+    }
+}
+
+// The offsets the layout, its checks, the picture and the spacing grids all take. ED_da is read
+// only for face binding and after a1 and a2, so the first unreadable text is the one named.
+TEST(CornerOffsetsFrom, ReadsTheBarDiameterOnlyForFaceBinding) {
+    struct Case {
+        const char* name;
+        const char* a1;
+        const char* da;
+        int binding;
+        double a1Centre;
+        const char* unreadable;  // the text the fault names, or null
+    };
+    const Case cases[] = {
+        {"centre binding ignores da", "60,0", "x", 0, 60, nullptr},
+        {"face binding adds da / 2", "40", "40,0", 1, 60, nullptr},
+        {"face binding reads da", "40", "x", 1, 0, "x"},
+        {"a1 is read first", "y", "x", 1, 0, "y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColumnInput in;
+        in.ED_a1 = c.a1;
+        in.ED_da = c.da;
+        in.RG_armatura = c.binding;
+        if (c.unreadable) {
+            try {
+                CornerOffsetsFrom(in);
+                ADD_FAILURE() << "no fault";
+            } catch (const ConversionError& e) {
+                EXPECT_EQ(e.text(), c.unreadable);
+            }
+            continue;
+        }
+        EXPECT_EQ(CornerOffsetsFrom(in).a1, c.a1Centre);
+        EXPECT_EQ(SpansFromInput(in).alongY, NumberFromText(in.ED_B) - 2 * c.a1Centre);
     }
 }
 
