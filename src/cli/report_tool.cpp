@@ -7,6 +7,7 @@
 #include "project/case_text.h"
 #include "project/file_access.h"
 #include "project/text_file.h"
+#include "session/one_file_prompts.h"
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/number_format.h"
@@ -35,31 +36,6 @@ constexpr OverrideName kOverrideNames[] = {
     {"Eb", Override::Eb}, {"Eb1", Override::Eb1},
     {"Rs", Override::Rs}, {"Rsc", Override::Rsc},
     {"Es", Override::Es}};
-
-// What the window would show: run messages pause the run, errors end the command.
-class ToolPrompts : public Prompts {
-  public:
-    explicit ToolPrompts(std::string file) : file_(std::move(file)) {}
-    void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
-    SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
-    bool AskReplaceFile(const std::string&) override { return false; }
-    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart&) override {
-        return file_;
-    }
-    std::optional<std::string> ChooseProjectToSave(const FileDialogStart&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> ChooseReportToSave(const FileDialogStart&) override {
-        return std::nullopt;
-    }
-
-    std::vector<std::string> runMessages;
-    std::vector<std::string> errors;
-
-  private:
-    std::string file_;
-};
 
 std::optional<std::string> ParseOverride(const std::string& argument, ToolOptions& o) {
     const size_t eq = argument.find('=');
@@ -192,7 +168,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             return out;
         }
     }
-    ToolPrompts prompts(path);
+    OneFilePrompts prompts(path);
     Session session(prompts, nullptr, sep);
     session.Startup();
     prompts.runMessages.clear();

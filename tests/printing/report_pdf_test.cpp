@@ -15,7 +15,9 @@
 #include "printing/pdf_output.h"
 #include "printing/report_document.h"
 #include "session/diagram_plots.h"
+#include "session/one_file_prompts.h"
 #include "session/session.h"
+#include "support/temp_folder.h"
 #include "util/errors.h"
 
 namespace vertan::printing {
@@ -24,36 +26,16 @@ namespace {
 namespace fs = std::filesystem;
 
 // The session opens `file` (or starts with the default project) and runs the calculation;
-// nothing asks a question.
-class OpenOnly : public Prompts {
-  public:
-    explicit OpenOnly(std::string file) : file_(std::move(file)) {}
-    void ShowRunMessage(const std::string&) override {}
-    void ShowError(const std::string& text) override { ADD_FAILURE() << text; }
-    SaveAnswer AskSaveProject() override { return SaveAnswer::No; }
-    bool AskReplaceFile(const std::string&) override { return false; }
-    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart&) override {
-        return file_;
-    }
-    std::optional<std::string> ChooseProjectToSave(const FileDialogStart&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> ChooseReportToSave(const FileDialogStart&) override {
-        return std::nullopt;
-    }
-
-  private:
-    std::string file_;
-};
-
+// nothing asks a question, and no error may be shown.
 ReportSnapshot RunProject(const std::string& file) {
-    OpenOnly prompts(file);
+    OneFilePrompts prompts(file);
     Session session(prompts, nullptr, ',');
     session.Startup();
     if (!file.empty()) {
         session.NOpenClick();
         session.Button_CalculateClick();
     }
+    for (const std::string& error : prompts.errors) ADD_FAILURE() << error;
     return session.reportSnapshot();
 }
 
@@ -67,12 +49,7 @@ std::string Output(const std::string& command) {
     return out;
 }
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::Bytes;
 
 // Runs of spaces count as one: the PDF's text is read back by position, not by character.
 std::string Squeezed(const std::string& text) {
@@ -88,14 +65,9 @@ std::string Squeezed(const std::string& text) {
 class ReportPdfTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("vertan-pdf-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
         ASSERT_NE(Output("pdfinfo -v").find("pdfinfo version"), std::string::npos)
             << "poppler-utils is missing: run scripts/install-deps.sh";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     // Writes the document and checks it the way the reader's tools see it.
     void ExpectReadableDocument(const ReportSnapshot& snapshot, const std::string& name) {
@@ -148,7 +120,8 @@ class ReportPdfTest : public ::testing::Test {
                       std::string::npos);
     }
 
-    fs::path dir_;
+    testing::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(ReportPdfTest, DefaultProject) {
@@ -161,7 +134,7 @@ TEST_F(ReportPdfTest, DefaultProject) {
 // The load cases are checked with the run: the report's last section, their table with kmax,
 // verdict and the governing case, is in the document like every other report line.
 TEST_F(ReportPdfTest, ProjectWithLoadCases) {
-    OpenOnly prompts("");
+    OneFilePrompts prompts("");
     Session session(prompts, nullptr, ',');
     session.Startup();
     session.ReplaceCaseTable({CaseSigns::Magnitudes,
@@ -170,6 +143,7 @@ TEST_F(ReportPdfTest, ProjectWithLoadCases) {
                                {"С 3", "20000,0", "900,0", "400,0", 0}}});
     session.Button_CalculateClick();
     session.WaitForCaseChecks();
+    for (const std::string& error : prompts.errors) ADD_FAILURE() << error;
     const ReportSnapshot snapshot = session.reportSnapshot();
     const auto section = std::find(snapshot.report.begin(), snapshot.report.end(),
                                    "9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.");
