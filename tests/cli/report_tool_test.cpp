@@ -2,13 +2,13 @@
 #include "cli/report_tool.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "project/text_file.h"
+#include "support/temp_folder.h"
 
 namespace vertan {
 namespace {
@@ -69,9 +69,8 @@ TEST(ReportTool, OverrideTicksTheBoxAndMarksTheReport) {
 // A project that carries its material values in the file reports exactly what the plain
 // project reports with the same values given on the command line.
 TEST(ReportTool, SavedOverridesGiveTheReportOfTheSameOverrideOptions) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("vertan-own-materials-" + std::to_string(::getpid()) + ".Vertan");
+    const testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "own-materials.Vertan";
     const char* const names[] = {"Ry", "Est", "Rb", "epsilon_b2", "Eb", "Eb1", "Rs", "Rsc", "Es"};
     const std::vector<std::vector<std::pair<int, std::string>>> cases = {
         {{2, "18"}},
@@ -98,7 +97,6 @@ TEST(ReportTool, SavedOverridesGiveTheReportOfTheSameOverrideOptions) {
         EXPECT_EQ(fromFile.err, fromOptions.err);
         EXPECT_NE(fromFile.out.find("(задано вручную)"), std::string::npos);
     }
-    std::filesystem::remove(file);
 }
 
 TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {
@@ -129,11 +127,6 @@ TEST(ReportTool, SelectionListsTheLightestPassingProfiles) {
         EXPECT_NE(json.out.find(part), std::string::npos) << part;
 }
 
-std::filesystem::path TempFile(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           ("vertan-" + std::to_string(::getpid()) + "-" + name);
-}
-
 // The [a, b] pairs of one curve's "points" in the diagrams' JSON.
 std::vector<std::pair<double, double>> CurvePoints(const std::string& json,
                                                    const std::string& key) {
@@ -153,7 +146,8 @@ std::vector<std::pair<double, double>> CurvePoints(const std::string& json,
 }
 
 TEST(ReportTool, DiagramsAreWrittenAsJsonInKilonewtons) {
-    const std::filesystem::path file = TempFile("diagrams.json");
+    const testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "diagrams.json";
     const ToolRun r = Tool({"--diagrams", file.string(), kDefault});
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string json = ReadFile(file.string());
@@ -175,18 +169,17 @@ TEST(ReportTool, DiagramsAreWrittenAsJsonInKilonewtons) {
     ASSERT_GT(quarter.size(), 10u);
     EXPECT_EQ(quarter.front().second, 0);
     EXPECT_EQ(quarter.back().first, 0);
-    std::filesystem::remove(file);
 }
 
 TEST(ReportTool, DiagramsThatCannotBeMadeSayWhyAndExitWithOne) {
-    const std::filesystem::path file = TempFile("no-diagrams.json");
+    const testing::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "no-diagrams.json";
     const ToolRun r = Tool({"--diagrams", file.string(), "--override", "Rb=0", "--override", "Ry=0",
                             "--override", "Rsc=0", kDefault});
     EXPECT_EQ(r.status, 1);
     const std::string json = ReadFile(file.string());
     EXPECT_EQ(json.rfind("{\"error\": \"", 0), 0u) << json;
     EXPECT_NE(json.find("Rb·b"), std::string::npos) << json;
-    std::filesystem::remove(file);
 }
 
 TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {

@@ -3,7 +3,6 @@
 #include "project/project_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "model/catalogue.h"
 #include "project/text_file.h"
 #include "session/section_picture.h"
+#include "support/temp_folder.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -150,19 +150,12 @@ TEST(WriteProjectLines, SpacingsUseTheProjectsDecimalSeparator) {
               (Lines{"200", "180", "200", "162.5", "127.5", "127.5", "162.5"}));
 }
 
+using testing::Bytes;
+
 class ProjectFileOnDisk : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vertan-project-file-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    static std::string Bytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::filesystem::path dir_;
+    testing::TempFolder folder_;
+    const std::filesystem::path dir_ = folder_.path();
 };
 
 // Save, Open, Save again: the second file is the first, byte for byte.

@@ -1,13 +1,12 @@
 // Inputs that once crashed, hung or lost a project, kept so they never do again. Every file of
-// tests/fixtures/regressions (and every example project) is opened and calculated as the
-// window does it and must end in a report or a message within a second; the project as it
-// stands afterwards must save to a file that opens again. The inputs that are not files
-// (grid cells, texts in the boxes) are the cases below it.
+// tests/fixtures/regressions (and every example project) is opened and calculated through the
+// session, as the window does it, and must end in a report or a message within a second; the
+// project as it stands afterwards must save to a file that opens again. The inputs that are not
+// files (grid cells, texts in the boxes) are the cases below it.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 
 #include "model/number_text.h"
 #include "model/row_spacing.h"
@@ -15,9 +14,12 @@
 #include "project/text_file.h"
 #include "project_fixture.h"
 #include "recording_canvas.h"
-#include "session/section_picture.h"
+#include "session/session.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
 #include "util/errors.h"
 #include "util/round_decimals.h"
+#include "util/utf8_path.h"
 
 namespace vertan {
 namespace {
@@ -31,41 +33,39 @@ constexpr double kSecondsAllowed = 1.0;
 constexpr double kSecondsAllowed = 10.0;  // Debug builds under the sanitizers
 #endif
 
-class ScratchFile {
+// A started session drawing on a recording canvas; nothing it draws may read INF or NAN.
+class WindowSession {
   public:
-    ScratchFile() {
-        std::random_device random;
-        path_ = fs::temp_directory_path() / ("vertan-regression-" + std::to_string(random()) + "-" +
-                                             std::to_string(random()) + ".Vertan");
+    WindowSession() { session.Startup(); }
+    ~WindowSession() {
+        for (const std::string& call : canvas.log)
+            EXPECT_TRUE(call.find("INF") == std::string::npos &&
+                        call.find("NAN") == std::string::npos)
+                << call;
     }
-    ~ScratchFile() {
-        std::error_code ignored;
-        fs::remove(path_, ignored);
+
+    // «Открыть» with the dialog answered by `file`. A damaged line leaves the project of the
+    // start; a section update that stops keeps what was read. Either shows its message.
+    void Open(const fs::path& file) {
+        prompts.AnswerOpenDialog(PathToUtf8(file));
+        session.NOpenClick();
+        prompts.TakeErrors();
     }
-    const fs::path& path() const { return path_; }
+    // «Рассчитать»: the report, the run messages and the error that ended the run, if any.
+    testing::RunOutcome Calculate() {
+        session.Button_CalculateClick();
+        testing::RunOutcome o;
+        o.report = session.report();
+        o.display = session.results();
+        o.messages = prompts.TakeRunMessages();
+        for (const std::string& error : prompts.TakeErrors()) o.error += error;
+        return o;
+    }
 
-  private:
-    fs::path path_;
-};
-
-// Open: the lines over the New project, then the section update with its drawing; a damaged
-// line stops the reading and the update does not run. Nothing drawn may read INF or NAN.
-ProjectState Open(const std::vector<std::string>& lines, const std::string& name) {
-    ProjectState p = DefaultProject();
     RecordingCanvas canvas;
-    try {
-        ReadProjectLines(p, lines, name);
-        p.Recompute();
-        UpdateSectionAndPicture(p, &canvas);
-    } catch (const FileError&) {
-    } catch (const ConversionError&) {
-    } catch (const ArithmeticError&) {
-    }
-    for (const std::string& call : canvas.log)
-        EXPECT_TRUE(call.find("INF") == std::string::npos && call.find("NAN") == std::string::npos)
-            << call;
-    return p;
-}
+    testing::ScriptedPrompts prompts;
+    Session session{prompts, &canvas, ','};
+};
 
 std::vector<fs::path> ProjectFiles() {
     std::vector<fs::path> files;
@@ -81,8 +81,9 @@ TEST(RegressionFiles, EachGetsAResultOrAMessageInTimeAndSavesToAFileThatOpensAga
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const auto start = std::chrono::steady_clock::now();
-        ProjectState p = Open(ReadTextFileLines(file), file.string());
-        const testing::RunOutcome run = testing::RunProject(p);
+        WindowSession window;
+        window.Open(file);
+        const testing::RunOutcome run = window.Calculate();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, kSecondsAllowed);
@@ -91,10 +92,11 @@ TEST(RegressionFiles, EachGetsAResultOrAMessageInTimeAndSavesToAFileThatOpensAga
         }
         EXPECT_FALSE(run.error.empty() && run.report.empty());
 
-        ScratchFile saved;
-        WriteTextFileLines(saved.path(), WriteProjectLines(p));
+        const testing::TempFolder folder;
+        const fs::path saved = folder.path() / "saved.Vertan";
+        WriteTextFileLines(saved, WriteProjectLines(window.session.project()));
         ProjectState q = DefaultProject();
-        EXPECT_NO_THROW(ReadProjectLines(q, ReadTextFileLines(saved.path()), "saved"));
+        EXPECT_NO_THROW(ReadProjectLines(q, ReadTextFileLines(saved), "saved"));
     }
 }
 
@@ -104,8 +106,9 @@ TEST(RegressionFiles, EachGetsAResultOrAMessageInTimeAndSavesToAFileThatOpensAga
 TEST(RegressionFiles, SavingAfterAFailedSectionUpdateWritesTheGapsTheCountLinesAnnounce) {
     const fs::path file = fs::path(VERTAN_SOURCE_DIR) /
                           "tests/fixtures/regressions/height-not-a-number-with-12-rows.Vertan";
-    ProjectState p = Open(ReadTextFileLines(file), file.string());
-    const std::vector<std::string> lines = WriteProjectLines(p);
+    WindowSession window;
+    window.Open(file);
+    const std::vector<std::string> lines = WriteProjectLines(window.session.project());
     ASSERT_EQ(lines.size(), 58u + 2 + 11);
     EXPECT_EQ(lines[45], "10");
     EXPECT_EQ(lines.back(), "50");

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 
+#include "support/temp_folder.h"
 #include "util/cp1251.h"
 #include "util/errors.h"
 #include "util/utf8_path.h"
@@ -85,28 +85,11 @@ TEST(Cp1251, CharactersWithoutACodeAndBrokenUtf8BecomeQuestionMarks) {
 
 // ---- Files ----
 
+using testing::Bytes;
+using testing::WriteBytes;
+
 class TextFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() /
-               ("vertan-text-file-" + std::to_string(random()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-
-    static void PutBytes(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Bytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     std::vector<std::string> Entries(const fs::path& folder) const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(folder))
@@ -115,7 +98,8 @@ class TextFileTest : public ::testing::Test {
         return names;
     }
 
-    fs::path dir_;
+    testing::TempFolder folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(TextFileTest, WritesWindows1251WithCrLfAfterEveryLineAndNoBom) {
@@ -143,7 +127,7 @@ TEST_F(TextFileTest, ReadsCrLfLoneLfAndLoneCrAsLineEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PutBytes(dir_ / "in.Vertan", c.bytes);
+        WriteBytes(dir_ / "in.Vertan", c.bytes);
         EXPECT_EQ(ReadTextFileLines(dir_ / "in.Vertan"), c.lines);
     }
 }
@@ -164,8 +148,8 @@ TEST_F(TextFileTest, CyrillicNamesWithSpacesWork) {
 }
 
 TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
-    PutBytes(dir_ / "zero-bytes.Vertan", std::string("4\r\n\0\r\n", 6));
-    PutBytes(dir_ / "big.Vertan", std::string(kMaxTextFileSize + 1, 'x'));
+    WriteBytes(dir_ / "zero-bytes.Vertan", std::string("4\r\n\0\r\n", 6));
+    WriteBytes(dir_ / "big.Vertan", std::string(kMaxTextFileSize + 1, 'x'));
     fs::create_directory(dir_ / "folder.Vertan");
     const struct {
         const char* name;
@@ -189,7 +173,7 @@ TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
 }
 
 TEST_F(TextFileTest, AFileOfExactlyTheLimitIsRead) {
-    PutBytes(dir_ / "limit.txt", std::string(kMaxTextFileSize, 'x'));
+    WriteBytes(dir_ / "limit.txt", std::string(kMaxTextFileSize, 'x'));
     EXPECT_EQ(ReadTextFileLines(dir_ / "limit.txt").size(), 1u);
 }
 
@@ -218,7 +202,7 @@ TEST_F(TextFileTest, ADeviceIsNeitherReadNorReplaced) {
 #ifndef _WIN32
 TEST_F(TextFileTest, ReplacingAFileKeepsItsPermissions) {
     const fs::path path = dir_ / "p.Vertan";
-    PutBytes(path, "old\r\n");
+    WriteBytes(path, "old\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     WriteTextFileLines(path, {"new"});
     EXPECT_EQ(Bytes(path), "new\r\n");
@@ -228,7 +212,7 @@ TEST_F(TextFileTest, ReplacingAFileKeepsItsPermissions) {
 #endif
 
 TEST_F(TextFileTest, SavingThroughASymbolicLinkReplacesTheFileItPointsTo) {
-    PutBytes(dir_ / "real.Vertan", "old\r\n");
+    WriteBytes(dir_ / "real.Vertan", "old\r\n");
     std::error_code ec;
     fs::create_symlink("real.Vertan", dir_ / "link.Vertan", ec);
     if (ec) GTEST_SKIP() << "this system lets no symbolic link be made here: " << ec.message();
@@ -266,7 +250,7 @@ class FailedSaveTest : public TextFileTest {
 TEST_F(FailedSaveTest, OntoAFolder) {
     const fs::path target = dir_ / "folder.Vertan";
     fs::create_directory(target);
-    PutBytes(target / "inside.txt", "keep");
+    WriteBytes(target / "inside.txt", "keep");
     ExpectFailureLeavesFolderAsItWas(target, dir_, "это папка",
                                      [&] { WriteTextFileLines(target, lines_); });
     EXPECT_TRUE(fs::is_directory(target));
@@ -287,7 +271,7 @@ TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
     GTEST_SKIP() << "Windows has no per-process file size limit to simulate a full disk with";
 #else
     const fs::path target = dir_ / "full.Vertan";
-    PutBytes(target, "4\r\n0\r\nold\r\n");
+    WriteBytes(target, "4\r\n0\r\nold\r\n");
     const std::vector<std::string> many(200, "1234567890");
     ExpectFailureLeavesFolderAsItWas(target, dir_, "превышен допустимый размер файла", [&] {
         struct rlimit old {};
@@ -315,7 +299,7 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
     const fs::path folder = dir_ / "read-only";
     fs::create_directory(folder);
     const fs::path target = folder / "a.Vertan";
-    PutBytes(target, "old\r\n");
+    WriteBytes(target, "old\r\n");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     if (::geteuid() == 0) {
         fs::permissions(folder, fs::perms::owner_all);
@@ -330,7 +314,7 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
 // replaced.
 TEST_F(FailedSaveTest, OntoAReadOnlyFile) {
     const fs::path target = dir_ / "a.Vertan";
-    PutBytes(target, "old\r\n");
+    WriteBytes(target, "old\r\n");
     fs::permissions(target,
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);

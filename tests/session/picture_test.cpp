@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drawing/section_drawing.h"
-#include "scripted_prompts.h"
+#include "support/scripted_prompts.h"
 #include "session/session.h"
 
 namespace vertan::testing {
