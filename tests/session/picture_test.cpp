@@ -1,12 +1,14 @@
 // The picture area: every input change blanks it before the section is drawn again, and a bad
 // input leaves it blank.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "drawing/section_drawing.h"
-#include "support/scripted_prompts.h"
 #include "session/session.h"
+#include "support/scripted_prompts.h"
 
 namespace vertan::testing {
 namespace {

@@ -36,7 +36,8 @@ void DesktopTest::cleanup() {
     window_.reset();
     const QStringList modal = watchdog_->TakeFindings();
     QVERIFY2(modal.isEmpty(), qPrintable(modal.join(QLatin1Char('\n'))));
-    QVERIFY2(prompts_->unscripted.isEmpty(), qPrintable(prompts_->unscripted.join(", ")));
+    const QStringList unscripted = Unscripted(*prompts_);
+    QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join(", ")));
 }
 
 void DesktopTest::Start(const QString& startUpFile) {

@@ -20,7 +20,8 @@ void StartedWindowTest::FinishWindow() {
     window_.reset();
     const QStringList modal = watchdog_->TakeFindings();
     QVERIFY2(modal.isEmpty(), qPrintable(modal.join(QLatin1Char('\n'))));
-    QVERIFY2(prompts_->unscripted.isEmpty(), qPrintable(prompts_->unscripted.join(", ")));
+    const QStringList unscripted = Unscripted(*prompts_);
+    QVERIFY2(unscripted.isEmpty(), qPrintable(unscripted.join(", ")));
     QStringList errors;
     for (const std::string& error : prompts_->errors) errors << QString::fromStdString(error);
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));

@@ -8,6 +8,14 @@
 
 #include "ui/vertan_form.h"
 
+namespace vertan::testing {
+
+// A window test reads the dialogs its script left unanswered from `unscripted` (desktop_test
+// after every test), as it reads the watchdog's findings.
+void ReportScriptFault(const std::string&) {}
+
+}  // namespace vertan::testing
+
 namespace vertan::ui::test {
 
 void TypeAndEnter(TVertanForm& window, const char* box, const QString& text) {
@@ -18,37 +26,10 @@ void TypeAndEnter(TVertanForm& window, const char* box, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-SaveAnswer ScriptedPrompts::AskSaveProject() {
-    ++saveQuestions;
-    if (saveAnswers.empty()) {
-        unscripted << QStringLiteral("save question");
-        return SaveAnswer::Cancel;
-    }
-    const SaveAnswer answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
-}
-
-bool ScriptedPrompts::AskReplaceFile(const std::string& path) {
-    if (replaceAnswers.empty()) {
-        unscripted << QStringLiteral("replace question for %1").arg(QString::fromStdString(path));
-        return false;
-    }
-    const bool answer = replaceAnswers.front();
-    replaceAnswers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> ScriptedPrompts::NextFile(const char* dialog,
-                                                     const FileDialogStart& start) {
-    dialogStarts.push_back(start);
-    if (files.empty()) {
-        unscripted << QStringLiteral("%1 dialog").arg(QLatin1String(dialog));
-        return std::nullopt;
-    }
-    auto file = files.front();
-    files.pop_front();
-    return file;
+QStringList Unscripted(const ScriptedPrompts& prompts) {
+    QStringList dialogs;
+    for (const std::string& dialog : prompts.unscripted) dialogs << QString::fromStdString(dialog);
+    return dialogs;
 }
 
 ModalWatchdog::ModalWatchdog() {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "session/prompts.h"
+#include "support/scripted_prompts.h"
 
 namespace vertan::ui {
 class TVertanForm;
@@ -22,40 +22,11 @@ namespace vertan::ui::test {
 // Types `text` into the main window's box `box` as a user would, then presses Enter.
 void TypeAndEnter(TVertanForm& window, const char* box, const QString& text);
 
-class ScriptedPrompts : public Prompts {
-  public:
-    void ShowRunMessage(const std::string& text) override { runMessages.push_back(text); }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
-    SaveAnswer AskSaveProject() override;
-    bool AskReplaceFile(const std::string& path) override;
-    std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override {
-        return NextFile("open", start);
-    }
-    std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override {
-        return NextFile("save", start);
-    }
-    std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override {
-        return NextFile("report", start);
-    }
-    std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override {
-        return NextFile("picture", start);
-    }
-    std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override {
-        return NextFile("pdf", start);
-    }
-
-    std::deque<SaveAnswer> saveAnswers;
-    std::deque<bool> replaceAnswers;
-    std::deque<std::optional<std::string>> files;
-    std::vector<std::string> runMessages;
-    std::vector<std::string> errors;
-    std::vector<FileDialogStart> dialogStarts;
-    int saveQuestions = 0;
-    QStringList unscripted;  // dialogs the script had no answer for
-
-  private:
-    std::optional<std::string> NextFile(const char* dialog, const FileDialogStart& start);
-};
+// The dialogs every suite scripts; the window tests read `unscripted` where a dialog may come
+// unanswered.
+using ScriptedPrompts = vertan::testing::ScriptedPrompts;
+// The dialogs the script had no answer for, to name in a failed check.
+QStringList Unscripted(const ScriptedPrompts& prompts);
 
 class ModalWatchdog : public QObject {
     Q_OBJECT
