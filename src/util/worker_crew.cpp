@@ -1,8 +1,28 @@
 #include "util/worker_crew.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace vertan {
+
+namespace {
+
+// Rounds follow one another within microseconds, while a sleeping thread takes tens of them to
+// wake: a worker still asleep when the caller has taken every job of a short round leaves the
+// whole round to the caller. So the threads keep looking this long before they sleep.
+constexpr auto kBriefWait = std::chrono::microseconds(300);
+
+}  // namespace
+
+template <typename Done>
+bool WorkerCrew::WaitBriefly(Done done) {
+    const auto until = std::chrono::steady_clock::now() + kBriefWait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 WorkerCrew::WorkerCrew(int threads) {
     try {
@@ -39,6 +59,7 @@ void WorkerCrew::ForEach(std::size_t count, const std::function<void(std::size_t
     }
     wake_.notify_all();
     TakeJobs();
+    WaitBriefly([this] { return busy_ == 0; });
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return busy_ == 0; });
     job_ = nullptr;
@@ -49,6 +70,7 @@ void WorkerCrew::ForEach(std::size_t count, const std::function<void(std::size_t
 void WorkerCrew::Serve() {
     unsigned long seen = 0;
     while (true) {
+        WaitBriefly([&] { return leaving_ || round_ != seen; });
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return leaving_ || round_ != seen; });

@@ -27,15 +27,19 @@ class WorkerCrew {
   private:
     void Serve();
     void TakeJobs();
+    // Waits by yielding, for a short while, until `done` holds; false when it still does not.
+    template <typename Done>
+    static bool WaitBriefly(Done done);
 
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    bool leaving_ = false;  // the crew is being taken apart
+    std::atomic<bool> leaving_{false};  // the crew is being taken apart
     const std::function<void(std::size_t)>* job_ = nullptr;
     std::size_t count_ = 0;
     std::atomic<std::size_t> next_{0};
-    unsigned long round_ = 0;
-    int busy_ = 0;  // kept threads still working on the round
+    // Changed under the mutex; read without it while a thread waits briefly before sleeping.
+    std::atomic<unsigned long> round_{0};
+    std::atomic<int> busy_{0};  // kept threads still working on the round
     std::vector<std::thread> threads_;
 };
 
