@@ -215,10 +215,11 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
 
 void TDiagramsForm::Export(int index, PictureFormat proposed) {
     if (index < 0 || index > 2) return;
+    // A copy: new curves may arrive while the file dialog is open; the picture saved is the one
+    // shown when the button was pressed.
     const DiagramPlot plot = plots_[index];
-    const std::string name = plot.fileSuffix.empty() ? "diagram" : plot.fileSuffix;
     link_.Call([&](Session& s) {
-        s.SaveDiagramClick(name, proposed, [&plot](PictureFormat format) {
+        s.SaveDiagramClick(plot.fileSuffix, proposed, [&plot](PictureFormat format) {
             return format == PictureFormat::Svg ? DiagramSvgBytes(plot) : DiagramPngBytes(plot);
         });
     });
