@@ -1,5 +1,6 @@
 // The three interaction diagrams of the default project at the accuracy the window draws them,
-// on both cores, beside BM_CheckOnly/default: one check of the same project.
+// on both cores, beside BM_CheckOnly/default: one check of the same project; and on the caller
+// alone, which shows how much the second core gives.
 #include <benchmark/benchmark.h>
 
 #include "bench_projects.h"
@@ -8,13 +9,15 @@
 namespace vertan::bench {
 namespace {
 
-void BM_Diagrams(benchmark::State& state) {
+void BM_Diagrams(benchmark::State& state, int threads) {
     const auto project = OpenBenchProject(BenchProject::kDefault);
     const CheckInputs in = CheckInputsFrom(project->session.project());
     size_t vertices = 0;
     int checks = 0;
+    DiagramControl control;
+    control.threads = threads;
     for (auto _ : state) {
-        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in, control);
         vertices = 0;
         for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
             for (const auto& piece : c->pieces) vertices += piece.size();
@@ -27,6 +30,7 @@ void BM_Diagrams(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Diagrams)->Name("BM_Diagrams/default")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Diagrams, default, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Diagrams, default_one_thread, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace vertan::bench

@@ -1,7 +1,9 @@
 #include "util/worker_crew.h"
 
 #include <chrono>
-#include <system_error>
+#include <thread>
+
+#include "util/kept_threads.h"
 
 namespace vertan {
 
@@ -25,10 +27,11 @@ bool WorkerCrew::WaitBriefly(Done done) {
 }
 
 WorkerCrew::WorkerCrew(int threads) {
-    try {
-        for (int t = 1; t < threads; ++t) threads_.emplace_back([this] { Serve(); });
-    } catch (const std::system_error&) {
+    for (int t = 1; t < threads; ++t) {
+        KeptThread* kept = kept_threads::Lend([this] { Serve(); });
         // No more threads to be had: the crew works with those it has, or on the caller alone.
+        if (!kept) break;
+        threads_.push_back(kept);
     }
 }
 
@@ -40,7 +43,7 @@ WorkerCrew::~WorkerCrew() {
         leaving_ = true;
     }
     wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
+    for (KeptThread* t : threads_) kept_threads::TakeBack(t);
 }
 
 void WorkerCrew::ForEach(std::size_t count, const std::function<void(std::size_t)>& job) {

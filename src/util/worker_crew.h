@@ -1,5 +1,7 @@
 // A few threads kept for a whole computation that runs in rounds: each round hands out its
 // jobs to the caller and the kept threads, so no thread is started or joined between rounds.
+// The threads are borrowed from those kept for the life of the program and given back at the
+// end, so a computation after the first starts none.
 #pragma once
 
 #include <atomic>
@@ -7,14 +9,15 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace vertan {
 
+class KeptThread;
+
 class WorkerCrew {
   public:
-    // `threads` counts the caller: 1 or less keeps no thread and runs every job on the caller.
+    // `threads` counts the caller: 1 or less borrows no thread and runs every job on the caller.
     explicit WorkerCrew(int threads);
     ~WorkerCrew();
     WorkerCrew(const WorkerCrew&) = delete;
@@ -40,7 +43,7 @@ class WorkerCrew {
     // Changed under the mutex; read without it while a thread waits briefly before sleeping.
     std::atomic<unsigned long> round_{0};
     std::atomic<int> busy_{0};  // kept threads still working on the round
-    std::vector<std::thread> threads_;
+    std::vector<KeptThread*> threads_;
 };
 
 }  // namespace vertan

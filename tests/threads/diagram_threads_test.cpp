@@ -13,6 +13,7 @@
 #include "calc/interaction_diagrams.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
+#include "util/kept_threads.h"
 #include "util/worker_crew.h"
 
 namespace vertan {
@@ -25,6 +26,27 @@ TEST(WorkerCrew, RunsEveryJobOfEveryRoundOnce) {
         crew.ForEach(count, [&](size_t i) { ++runs[i]; });
         for (size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i], 1) << count << " " << i;
     }
+}
+
+// Every computation makes its crew anew; the threads must come back when it ends, or each
+// keystroke in the window would leave threads behind.
+TEST(WorkerCrew, CrewsOneAfterAnotherAndSideBySideShareTheKeptThreads) {
+    { WorkerCrew warm(3); }
+    const int started = kept_threads::Started();
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<int> runs{0};
+        std::thread beside([&] {
+            WorkerCrew crew(2);
+            crew.ForEach(10, [&](size_t) { ++runs; });
+        });
+        {
+            WorkerCrew crew(2);
+            crew.ForEach(10, [&](size_t) { ++runs; });
+        }
+        beside.join();
+        EXPECT_EQ(runs, 20);
+    }
+    EXPECT_EQ(kept_threads::Started(), started);
 }
 
 ProjectState DefaultProject() {
