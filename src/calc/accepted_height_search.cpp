@@ -13,6 +13,10 @@
 // least delta, usually one or two.
 // The first depth whose computation fails (a division by zero, an overflow) is the one the
 // straightforward scan stops at, and its error is raised there.
+// A caller that knows roughly where the height lies (the diagrams, from the forces next to the
+// one they check) names it: the depth nearest it and the depth nearest the height obtained
+// there are offered before the search. Their deltas are exact, so the least delta found starts
+// low, the bounds cut more from the start, and what is kept is the same.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -43,6 +47,26 @@ class AcceptedHeightSearch {
           depths_(ScanDepths::Get()),
           zones_(a, depths_, count),
           best_(a.D) {}
+
+    // The depth nearest `height`, then the depth nearest the height obtained there, offered as
+    // the scan would offer them. A depth whose computation fails is left to the search, which
+    // meets it where the straightforward scan would.
+    void OfferNear(double height) {
+        const std::vector<ZoneStretch>& stretches = zones_.all();
+        for (int tries = 0; tries < 2 && height >= 0 && !stretches.empty(); ++tries) {
+            const std::size_t k = NearestDepth(height);
+            const auto after = std::upper_bound(
+                stretches.begin(), stretches.end(), k,
+                [](std::size_t depth, const ZoneStretch& s) { return depth < s.first; });
+            if (after == stretches.begin()) return;
+            const ZoneStretch& s = *(after - 1);
+            if (k >= s.end) return;
+            const std::optional<double> xz = ObtainedQuietly(s, zones_.BarSums(s), k);
+            if (!xz) return;
+            Offer(Delta(*xz, k), k);
+            height = *xz;
+        }
+    }
 
     // The index of the kept height, or nothing when no delta reached D.
     std::optional<std::size_t> Run() {
@@ -77,13 +101,28 @@ class AcceptedHeightSearch {
     // The obtained height at depth k as the straightforward scan computes it; nothing (and the
     // depth remembered) when the computation fails there.
     std::optional<double> ObtainedAt(const ZoneStretch& s, const Zoning& barSums, std::size_t k) {
+        const std::optional<double> xz = ObtainedQuietly(s, barSums, k);
+        if (!xz && (!firstFailure_ || k < *firstFailure_)) firstFailure_ = k;
+        return xz;
+    }
+
+    // The same, without remembering a failure.
+    std::optional<double> ObtainedQuietly(const ZoneStretch& s, const Zoning& barSums,
+                                          std::size_t k) const {
         const Zoning z = zones_.ZoningAt(s, barSums, depths_.At(k));
         try {
             return zoning::ObtainedHeight(a_, z, a_.D - z.at, Nx_, xi_R_);
         } catch (const ArithmeticError&) {
-            if (!firstFailure_ || k < *firstFailure_) firstFailure_ = k;
             return std::nullopt;
         }
+    }
+
+    // The scan depth nearest t among those the search covers (t ≥ 0).
+    std::size_t NearestDepth(double t) const {
+        const std::size_t last = zones_.all().back().end - 1;
+        const std::size_t above = std::min(depths_.FirstAbove(t), last);
+        if (above == 0) return 0;
+        return t - depths_.At(above - 1) <= depths_.At(above) - t ? above - 1 : above;
     }
 
     double Delta(double xz, std::size_t k) const { return std::fabs(xz - depths_.At(k)); }
@@ -164,11 +203,14 @@ class AcceptedHeightSearch {
 
 }  // namespace
 
-AcceptedHeightResult ScanAcceptedHeightSkipping(const AxisSection& a, double Nx, double xi_R) {
+AcceptedHeightResult ScanAcceptedHeightSkipping(const AxisSection& a, double Nx, double xi_R,
+                                                double near) {
     zoning::GuardAcceptedHeightScan(a);
     const ScanDepths& depths = ScanDepths::Get();
     const std::size_t count = a.D >= 0 ? depths.FirstAbove(a.D) : 0;  // the depths 0 … D
-    const std::optional<std::size_t> kept = AcceptedHeightSearch(a, Nx, xi_R, count).Run();
+    AcceptedHeightSearch search(a, Nx, xi_R, count);
+    if (near > 0) search.OfferNear(near);
+    const std::optional<std::size_t> kept = search.Run();
     return AcceptedHeightAt(a, kept ? depths.At(*kept) : 0, Nx, xi_R);
 }
 

@@ -120,7 +120,8 @@ AxisPassResult RunAxisPass(StageOutput& w, const CheckInputs& c, const AxisLoad&
     if (!r.conditionMet) {
         r.method2 = true;
         w.Line("Расчёт высоты сжатой зоны сечения по СТО КВИР 47906318.001-018-4, формула 4.7.");
-        r.m2 = ScanAcceptedHeight(a, load.Nx, load.xi_R, scan);
+        r.m2 = ScanAcceptedHeight(a, load.Nx, load.xi_R, scan,
+                                  Y ? c.expectedHeightY : c.expectedHeightZ);
         r.x = r.m2.xz;
         w.Value("Принятая высота сжатой зоны сечения:   xi = ", r.m2.xi, 2, " мм;");
         w.Value(Y ? "Полученная высота сжатой зоны сечения: xz = "

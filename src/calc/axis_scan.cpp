@@ -64,8 +64,8 @@ EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx, ScanMethod me
 }
 
 AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R,
-                                        ScanMethod method) {
-    return method == ScanMethod::kFast ? ScanAcceptedHeightSkipping(a, Nx, xi_R)
+                                        ScanMethod method, double near) {
+    return method == ScanMethod::kFast ? ScanAcceptedHeightSkipping(a, Nx, xi_R, near)
                                        : ScanAcceptedHeightReference(a, Nx, xi_R);
 }
 

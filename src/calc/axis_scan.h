@@ -53,9 +53,11 @@ enum class ScanMethod { kFast, kReference };
 // internal force reaches Nx. Throws ScanError when it can never get there.
 EquilibriumResult ScanEquilibrium(const AxisSection& a, double Nx, ScanMethod method);
 
-// The accepted-height scan over 0 … D; among equal deltas the larger height wins.
+// The accepted-height scan over 0 … D; among equal deltas the larger height wins. `near`, when
+// above 0, is a height (mm) near which the result is expected: the fast scan finds the same
+// height sooner when it is close, whatever it is.
 AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double xi_R,
-                                        ScanMethod method);
+                                        ScanMethod method, double near = 0);
 
 // The straightforward scans, zoning every bar at every step (the reference for the fast ones).
 EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx);
@@ -73,7 +75,8 @@ AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, dou
 // depths, the accepted-height scan by skipping runs of depths whose delta is bounded above the
 // least found. Bit for bit the results, and the errors, of the straightforward scans.
 EquilibriumResult ScanEquilibriumSkipping(const AxisSection& a, double Nx);
-AcceptedHeightResult ScanAcceptedHeightSkipping(const AxisSection& a, double Nx, double xi_R);
+AcceptedHeightResult ScanAcceptedHeightSkipping(const AxisSection& a, double Nx, double xi_R,
+                                                double near = 0);
 
 // The final pass of the accepted-height scan: zoning, working depth, obtained height and
 // delta at the kept height.

@@ -49,6 +49,11 @@ struct CheckInputs {
     double a1 = 0, a2 = 0;  // corner bar centres from the faces, mm
     double L = 0;           // column length, mm
     float Ly = 0, Lz = 0;   // effective lengths, held in single precision
+    // Heights of the compressed zone (mm) the second method's scans about Y and about Z are
+    // expected to end near, 0 when not known. A caller checking many forces close together
+    // names them from the forces next to each: the scans then find their heights sooner, and
+    // always the same heights.
+    double expectedHeightY = 0, expectedHeightZ = 0;
     // The project section 1 of a report describes (list texts, hand-set materials); null when
     // the inputs were made by hand, and then a report starts at section 2.
     const ProjectState* described = nullptr;

@@ -19,10 +19,12 @@ bool Quotient(double a, double b, double& q) {
 }  // namespace
 
 std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double N,
-                                                   std::string* why) {
+                                                   std::string* why, double nearY, double nearZ) {
     CheckInputs c = in;
     c.loads = CheckLoads{N, 0, 0};
     c.described = nullptr;
+    c.expectedHeightY = nearY;
+    c.expectedHeightZ = nearZ;
     CheckResult r;
     try {
         r = RunColumnCheck(c);

@@ -32,8 +32,11 @@ class FixedForceCheck {
   public:
     // Runs the passes at N (in N; positive). Empty when the check itself stops at this force
     // (a scan that finds no compressed zone, an arithmetic fault); `why` then says why.
+    // nearY and nearZ: the heights the passes are expected to end near, 0 when not known (see
+    // CheckInputs); they change nothing but the time taken.
     static std::optional<FixedForceCheck> At(const CheckInputs& in, double N,
-                                             std::string* why = nullptr);
+                                             std::string* why = nullptr, double nearY = 0,
+                                             double nearZ = 0);
 
     // The verdict of the check with the loads (N, My, Mz), moments in N·mm (magnitudes). A load
     // at which the check would stop on an arithmetic fault is not ensured.

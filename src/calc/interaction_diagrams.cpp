@@ -1,6 +1,7 @@
 #include "calc/interaction_diagrams.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -14,7 +15,7 @@ namespace vertan {
 
 namespace {
 
-constexpr int kCoarseForces = 8;      // the first forces of the N–M curves, over (0, N_hi]
+constexpr int kCoarseForces = 8;       // the first forces of the N–M curves, over (0, N_hi]
 constexpr double kStartShare = 0.005;  // the N–M curves start at this share of their top
 // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a fixed
 // moment has small teeth along N; where kmax with the moment zero comes this close to 1, a tooth
@@ -122,10 +123,12 @@ struct ForceSample {
     int predictions = 0;  // placed beside a step predicted this many times in a row
 };
 
-ForceSample SampleAt(const CheckInputs& in, double N, double precision) {
+// `near`: the heights of the passes expected at N, 0 where not known.
+ForceSample SampleAt(const CheckInputs& in, double N, const std::array<double, 2>& near,
+                     double precision) {
     ForceSample s;
     s.N = N;
-    const std::optional<FixedForceCheck> f = FixedForceCheck::At(in, N);
+    const std::optional<FixedForceCheck> f = FixedForceCheck::At(in, N, nullptr, near[0], near[1]);
     if (!f) return s;
     const double My0 = in.loads.My, Mz0 = in.loads.Mz;
     const MomentVerdict zero[2] = {f->Judge(0, Mz0), f->Judge(My0, 0)};
@@ -179,7 +182,9 @@ class ForceCurves {
             for (const ForceSample& s : samples_)
                 if (Ensured(s, c)) top_[c] = s.N;
             start_[c] = top_[c] * kStartShare;
-            if (top_[c] > 0) starts.push_back({start_[c]});
+            // both curves often share their top, and so their start
+            if (top_[c] > 0 && (starts.empty() || starts.back().N != start_[c]))
+                starts.push_back({start_[c]});
         }
         if (!Add(starts, nullptr)) return false;
         while (true) {
@@ -215,11 +220,14 @@ class ForceCurves {
         if (forces.empty() && !aside) return true;
         checks_ += static_cast<int>(forces.size());
         std::vector<ForceSample> added(forces.size());
+        std::vector<std::array<double, 2>> near(forces.size());
+        for (size_t i = 0; i < forces.size(); ++i)
+            for (int axis = 0; axis < 2; ++axis) near[i][axis] = ExpectedHeight(forces[i].N, axis);
         const size_t jobs = forces.size() + (aside ? 1 : 0);
         crew_.ForEach(jobs, [&](size_t i) {
             if (control_.stop.stop_requested()) return;
             if (i == forces.size()) return aside();
-            added[i] = SampleAt(in_, forces[i].N, acc_.vertex);
+            added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
         });
         if (control_.stop.stop_requested()) return false;
         for (size_t i = 0; i < added.size(); ++i) {
@@ -232,6 +240,23 @@ class ForceCurves {
             samples_.insert(at, s);
         }
         return true;
+    }
+
+    // The height the pass about `axis` is expected to end with at N, from the samples either
+    // side: on the line between them where their zones are the same, else the nearer one's;
+    // 0 when there is no sample yet. Only the time of the check depends on it.
+    double ExpectedHeight(double N, int axis) const {
+        const auto above = std::lower_bound(samples_.begin(), samples_.end(), N,
+                                            [](const ForceSample& s, double n) { return s.N < n; });
+        const ForceSample* a = above != samples_.begin() ? &*(above - 1) : nullptr;
+        const ForceSample* b = above != samples_.end() ? &*above : nullptr;
+        if (a && b && a->key[axis] == b->key[axis] && b->N > a->N) {
+            const double u = (N - a->N) / (b->N - a->N);
+            return a->height[axis].x + u * (b->height[axis].x - a->height[axis].x);
+        }
+        if (a && b) return (N - a->N <= b->N - N ? a : b)->height[axis].x;
+        if (a || b) return (a ? a : b)->height[axis].x;
+        return 0;
     }
 
     double Largest(int c) const {

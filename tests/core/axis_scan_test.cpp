@@ -206,6 +206,9 @@ TEST(FastScans, StopWithTheSameErrorAsTheStraightforwardOnes) {
         const std::string m2Error = ErrorOf([&] { ScanAcceptedHeightReference(c.a, c.Nx, 0.5); });
         EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightFast(c.a, c.Nx, 0.5); }), m2Error);
         EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightSkipping(c.a, c.Nx, 0.5); }), m2Error);
+        for (double near : {1.0, 150.0, 5e3})
+            EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightSkipping(c.a, c.Nx, 0.5, near); }), m2Error)
+                << "told the height lies near " << near;
         EXPECT_NE(eqError + m2Error, "nonenone");
     }
 }
@@ -250,6 +253,28 @@ TEST(FastScans, GiveTheStraightforwardPassesBitForBit) {
             SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
             ExpectSamePass(RunPass(s, axis, ScanMethod::kFast),
                            RunPass(s, axis, ScanMethod::kReference));
+        }
+    }
+}
+
+// The diagrams tell each pass where its compressed zone is expected, from the forces next to
+// the one they check; close or far, or no height at all, the pass must come out the same.
+TEST(FastScans, GiveTheSamePassWhereverTheHeightIsExpected) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const LayoutCase& c : kLayouts) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = BuildProject(c);
+        for (Axis axis : {Axis::Y, Axis::Z}) {
+            SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
+            PassInputs s = PassInputsOf(p, c);
+            const PassOutcome reference = RunPass(s, axis, ScanMethod::kReference);
+            const double x = reference.result.x, D = MakeAxisSection(s.in, axis).D;
+            for (double near : {x, x + 0.37, x - 3, 1.0, D / 2, D, 3 * D, -1.0, nan, inf}) {
+                SCOPED_TRACE(::testing::Message() << "expected near " << near);
+                (axis == Axis::Y ? s.in.expectedHeightY : s.in.expectedHeightZ) = near;
+                ExpectSamePass(RunPass(s, axis, ScanMethod::kFast), reference);
+            }
         }
     }
 }

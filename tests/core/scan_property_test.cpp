@@ -131,6 +131,7 @@ class CaseDrawer {
 
 TEST(FastScansOnRandomProjects, GiveTheStraightforwardPassesBitForBit) {
     CaseDrawer draw(20261215);
+    CaseDrawer hints(20261216);  // apart, so the projects drawn stay those drawn before
     for (int n = 0; n < kCases && !::testing::Test::HasFailure(); ++n) {
         const RandomProject r = draw.Project();
         LayoutCase c = r.layout;
@@ -152,8 +153,16 @@ TEST(FastScansOnRandomProjects, GiveTheStraightforwardPassesBitForBit) {
                                           << materials << ", Nx = " << s.Nx << " (" << load << ")");
         for (Axis axis : {Axis::Y, Axis::Z}) {
             SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about Z");
-            ExpectSamePass(RunPass(s, axis, ScanMethod::kFast),
-                           RunPass(s, axis, ScanMethod::kReference));
+            const PassOutcome reference = RunPass(s, axis, ScanMethod::kReference);
+            ExpectSamePass(RunPass(s, axis, ScanMethod::kFast), reference);
+            // As the diagrams tell it: a height a little off the one kept, or anywhere.
+            const double near = hints.Chance(0.5)
+                                    ? reference.result.x + hints.Real(-2, 2)
+                                    : hints.Real(0, 1.2 * MakeAxisSection(s.in, axis).D);
+            PassInputs told = s;
+            (axis == Axis::Y ? told.in.expectedHeightY : told.in.expectedHeightZ) = near;
+            SCOPED_TRACE(::testing::Message() << "expected near " << near);
+            ExpectSamePass(RunPass(told, axis, ScanMethod::kFast), reference);
         }
     }
 }
