@@ -15,7 +15,6 @@ namespace vertan {
 
 namespace {
 
-constexpr int kCoarseForces = 8;       // the first forces of the N–M curves, over (0, N_hi]
 constexpr double kStartShare = 0.005;  // the N–M curves start at this share of their top
 // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a fixed
 // moment has small teeth along N; where kmax with the moment zero comes this close to 1, a tooth
@@ -29,6 +28,10 @@ constexpr double kStepShare = 0.45;
 // The height a pass ends with has teeth of a few scan steps along N; within this distance of a
 // bar edge (mm) it may cross the edge and back.
 constexpr double kEdgeTeeth = 0.05;
+// kmax with the moment zero drops by a few hundredths where the zones change; above the top of
+// a curve, a change of zones between two forces whose kmax there is this close to 1 may leave
+// an ensured island after it.
+constexpr double kIslandMargin = 0.1;
 // Close to kmax = 1 the forces are this share of the bracket apart.
 constexpr double kFillShare = 0.95;
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
@@ -147,6 +150,10 @@ bool Ensured(const ForceSample& s, int c) {
     return s.M[c] >= 0;
 }
 
+bool SameZones(const ForceSample& a, const ForceSample& b) {
+    return a.key[0] == b.key[0] && a.key[1] == b.key[1];
+}
+
 // A force to try and how many times in a row the step it is placed beside was predicted.
 struct Probe {
     double N = 0;
@@ -168,7 +175,8 @@ class ForceCurves {
         std::function<void()> first = aside;
         for (int extension = 0; extension < 4; ++extension) {
             std::vector<Probe> forces;
-            for (int k = 1; k <= kCoarseForces; ++k) forces.push_back({N_hi * k / kCoarseForces});
+            const int n = std::max(acc_.firstForces, 2);
+            for (int k = 1; k <= n; ++k) forces.push_back({N_hi * k / n});
             if (!Add(forces, first)) return false;
             first = nullptr;
             // Still ensured at the last force: the curves go on above it.
@@ -273,10 +281,16 @@ class ForceCurves {
     bool Straight(size_t p, size_t q, size_t r, int c, double tolerance) const {
         const ForceSample &a = samples_[p], &m = samples_[q], &b = samples_[r];
         if (!OnCurve(a, c) || !OnCurve(m, c) || !OnCurve(b, c)) return false;
-        for (int axis = 0; axis < 2; ++axis)
-            if (!(a.key[axis] == m.key[axis]) || !(m.key[axis] == b.key[axis])) return false;
+        if (!SameZones(a, m) || !SameZones(m, b)) return false;
         const double u = (m.N - a.N) / (b.N - a.N);
         if (!(u >= kLeastShare && u <= 1 - kLeastShare)) return false;
+        // Within the same zones the height of each pass follows a line along N but for its
+        // teeth; a middle height off that line means the second method jumped to another depth
+        // and back between them, and the limit moment stepped with it.
+        for (int axis = 0; axis < 2; ++axis) {
+            const double xa = a.height[axis].x, xb = b.height[axis].x;
+            if (!(std::fabs(m.height[axis].x - (xa + u * (xb - xa))) <= kEdgeTeeth)) return false;
+        }
         const double off = std::fabs(m.M[c] - (a.M[c] + u * (b.M[c] - a.M[c])));
         return off <= tolerance * 4 * u * (1 - u);
     }
@@ -374,9 +388,16 @@ class ForceCurves {
                 if (width <= acc_.bracket * top_[c]) continue;
                 const bool ea = Ensured(a, c), eb = Ensured(b, c);
                 // Both ends outside the curve: a gap, or above the top.
-                if (!ea && !eb) continue;
+                // Where the zones differ between them and kmax with the moment zero is close to
+                // 1, the step may take kmax below 1 for a stretch after it: an island of the
+                // curve, found as a step is found.
+                if (!ea && !eb) {
+                    if (!SameZones(a, b) && std::min(a.end[c], b.end[c]) < 1 + kIslandMargin)
+                        step = true;
+                    continue;
+                }
                 onCurve = onCurve || (ea && eb);
-                if (ea != eb || !(a.key[0] == b.key[0]) || !(a.key[1] == b.key[1])) {
+                if (ea != eb || !SameZones(a, b)) {
                     step = true;
                     if (ea != eb) stepCurve = c;
                 } else if (NearOneOver(a, b, c) > acc_.bracket * top_[c]) {

@@ -221,6 +221,41 @@ TEST(InteractionDiagrams, EveryVertexIsOnTheBoundaryOfTheFullCheck) {
     }
 }
 
+// Points of the N–M planes at least 1 % (of the curve's largest moment) inside a curve over
+// 1 % of its N range either side are ensured by the whole check, those as far outside are not.
+void ExpectForcePointsOnTheirSide(const CheckInputs& in, const InteractionDiagrams& d,
+                                  std::mt19937& random) {
+    std::uniform_real_distribution<> unit(0, 1);
+    const auto planes = Planes(in, d);
+    for (int k = 0; k < 2; ++k) {
+        const DiagramCurve& curve = *planes[k].first;
+        const double top = curve.pieces.back().back().a;
+        const double start = curve.pieces.front().front().a;
+        const double peak = Largest(curve);
+        for (int i = 0; i < 150; ++i) {
+            const double N = start + unit(random) * 1.2 * top;
+            const double M = unit(random) * 1.3 * peak;
+            // The curve within 1 % of the N range either side.
+            double lo = INFINITY, hi = -INFINITY;
+            int covered = 0;
+            for (int j = -10; j <= 10; ++j)
+                if (const auto m = MomentAt(curve, N + 0.001 * j * top)) {
+                    lo = std::min(lo, *m);
+                    hi = std::max(hi, *m);
+                    ++covered;
+                }
+            const bool ensured = planes[k].second(N, M).ensured;
+            if (covered == 0) {
+                EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+            } else if (covered == 21 && M < lo - 0.01 * peak) {
+                EXPECT_TRUE(ensured) << "N " << N << " M " << M;
+            } else if (covered == 21 && M > hi + 0.01 * peak) {
+                EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+            }
+        }
+    }
+}
+
 TEST(InteractionDiagrams, PointsWellInsideAreEnsuredAndWellOutsideAreNot) {
     std::mt19937 random(1616);
     std::uniform_real_distribution<> unit(0, 1);
@@ -230,33 +265,7 @@ TEST(InteractionDiagrams, PointsWellInsideAreEnsuredAndWellOutsideAreNot) {
         const CheckInputs in = CheckInputsFrom(p);
         const InteractionDiagrams d = ComputeInteractionDiagrams(in);
         const auto planes = Planes(in, d);
-        for (int k = 0; k < 2; ++k) {
-            const DiagramCurve& curve = *planes[k].first;
-            const double top = curve.pieces.back().back().a;
-            const double start = curve.pieces.front().front().a;
-            const double peak = Largest(curve);
-            for (int i = 0; i < 150; ++i) {
-                const double N = start + unit(random) * 1.2 * top;
-                const double M = unit(random) * 1.3 * peak;
-                // The curve within 1 % of the N range either side.
-                double lo = INFINITY, hi = -INFINITY;
-                int covered = 0;
-                for (int j = -10; j <= 10; ++j)
-                    if (const auto m = MomentAt(curve, N + 0.001 * j * top)) {
-                        lo = std::min(lo, *m);
-                        hi = std::max(hi, *m);
-                        ++covered;
-                    }
-                const bool ensured = planes[k].second(N, M).ensured;
-                if (covered == 0) {
-                    EXPECT_FALSE(ensured) << "N " << N << " M " << M;
-                } else if (covered == 21 && M < lo - 0.01 * peak) {
-                    EXPECT_TRUE(ensured) << "N " << N << " M " << M;
-                } else if (covered == 21 && M > hi + 0.01 * peak) {
-                    EXPECT_FALSE(ensured) << "N " << N << " M " << M;
-                }
-            }
-        }
+        ExpectForcePointsOnTheirSide(in, d, random);
         const double radius = LargestRadius(d.myMz);
         for (int i = 0; i < 150; ++i) {
             const double angle = unit(random) * 1.5707963267948966;
@@ -287,6 +296,56 @@ double TrueBoundary(const std::function<bool(double)>& ensured, double scale) {
     return lo;
 }
 
+// Between two vertices of the N–M curves the straight line stays within 0.5 % of the
+// curve's largest moment of the boundary, unless they are closer than 0.1 % of the N range.
+void ExpectForceCurvesFollowTheBoundary(const CheckInputs& in, const InteractionDiagrams& d) {
+    for (int k = 0; k < 2; ++k) {
+        const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
+        const double top = curve.pieces.back().back().a;
+        const double peak = Largest(curve);
+        EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
+        for (const auto& piece : curve.pieces)
+            for (size_t i = 0; i + 1 < piece.size(); ++i) {
+                const DiagramPoint& a = piece[i];
+                const DiagramPoint& b = piece[i + 1];
+                if (b.a - a.a < 0.001 * top) continue;
+                // Eighths, so that a step hidden near an end of a segment shows.
+                for (const double u : {0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}) {
+                    const double N = a.a + u * (b.a - a.a);
+                    const auto f = FixedForceCheck::At(in, N);
+                    ASSERT_TRUE(f);
+                    const double held = curve.held;
+                    const double M = TrueBoundary(
+                        [&](double t) {
+                            return (k == 0 ? f->Judge(t, held) : f->Judge(held, t)).ensured;
+                        },
+                        peak);
+                    EXPECT_NEAR(M, a.b + u * (b.b - a.b), 0.005 * peak) << "N " << N;
+                }
+            }
+    }
+}
+
+// The forces of the first round are where the curves' refinement starts from: with others, the
+// steps, the jumps of the second method and the islands past the top are found all the same.
+// (Some of these first rounds let a step down and back up between three forces pass for a
+// straight stretch, or skipped an island of the curve between two forces outside it.)
+TEST(InteractionDiagrams, FollowTheBoundaryWhereverTheFirstForcesFall) {
+    std::mt19937 random(1617);
+    for (const int first : {5, 9, 12, 13}) {
+        SCOPED_TRACE(::testing::Message() << first << " first forces");
+        DiagramAccuracy accuracy;
+        accuracy.firstForces = first;
+        for (const DiagramProject& c : kProjects) {
+            SCOPED_TRACE(c.name);
+            const CheckInputs in = CheckInputsFrom(Project(c));
+            const InteractionDiagrams d = ComputeInteractionDiagrams(in, {}, accuracy);
+            ExpectForceCurvesFollowTheBoundary(in, d);
+            ExpectForcePointsOnTheirSide(in, d, random);
+        }
+    }
+}
+
 // Between two vertices the straight line stays within 0.5 % of the largest moment (or radius)
 // of the boundary, unless the vertices are closer than 0.1 % of the N range (or of the quarter
 // turn): there the line stands for a step.
@@ -296,31 +355,7 @@ TEST(InteractionDiagrams, StraightLinesFollowTheBoundaryOrBracketAStep) {
         const ProjectState p = Project(c);
         const CheckInputs in = CheckInputsFrom(p);
         const InteractionDiagrams d = ComputeInteractionDiagrams(in);
-        for (int k = 0; k < 2; ++k) {
-            const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
-            const double top = curve.pieces.back().back().a;
-            const double peak = Largest(curve);
-            EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
-            for (const auto& piece : curve.pieces)
-                for (size_t i = 0; i + 1 < piece.size(); ++i) {
-                    const DiagramPoint& a = piece[i];
-                    const DiagramPoint& b = piece[i + 1];
-                    if (b.a - a.a < 0.001 * top) continue;
-                    // Eighths, so that a step hidden near an end of a segment shows.
-                    for (const double u : {0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}) {
-                        const double N = a.a + u * (b.a - a.a);
-                        const auto f = FixedForceCheck::At(in, N);
-                        ASSERT_TRUE(f);
-                        const double held = curve.held;
-                        const double M = TrueBoundary(
-                            [&](double t) {
-                                return (k == 0 ? f->Judge(t, held) : f->Judge(held, t)).ensured;
-                            },
-                            peak);
-                        EXPECT_NEAR(M, a.b + u * (b.b - a.b), 0.005 * peak) << "N " << N;
-                    }
-                }
-        }
+        ExpectForceCurvesFollowTheBoundary(in, d);
         const auto& points = d.myMz.pieces.front();
         const double radius = LargestRadius(d.myMz);
         const auto f = FixedForceCheck::At(in, in.loads.Nx);
