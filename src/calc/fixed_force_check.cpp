@@ -39,8 +39,8 @@ std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double
     f.M_maxZ_ = r.passZ.M_max;
     f.N_ult_ = r.N_ult();
     const double xi_R = r.limitingHeight.xi_R;
-    f.heightY_ = {r.passY.x, r.passY.method2, xi_R * r.passY.h0_1};
-    f.heightZ_ = {r.passZ.x, r.passZ.method2, xi_R * r.passZ.h0_1};
+    f.heightY_ = {r.passY.x, r.passY.method2, xi_R * r.passY.h0_1, r.passY.m2.xi};
+    f.heightZ_ = {r.passZ.x, r.passZ.method2, xi_R * r.passZ.h0_1, r.passZ.m2.xi};
     f.Eb1_ = c.materials.Eb1;
     const ReducedSection& red = r.deflection.red;
     f.y_ = MakeAxis(c, r.deflection.y, c.B, red.I_y_red, red.I_ys, c.steel.Iy, c.Ly, c.a1);

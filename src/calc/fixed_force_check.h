@@ -15,11 +15,13 @@ namespace vertan {
 
 // The compressed zone a pass ends with at this force: its height, whether the second method
 // gave it and, from the first method's zoning, the height up to which the first method holds
-// (xi_R · h0).
+// (xi_R · h0); with the second method, also the depth its scan kept (the accepted height xi,
+// from which x is obtained).
 struct PassHeight {
     double x = 0;
     bool method2 = false;
     double firstMethodLimit = 0;
+    double accepted = 0;
 };
 
 struct MomentVerdict {

@@ -231,10 +231,18 @@ class ForceCurves {
         std::vector<std::array<double, 2>> near(forces.size());
         for (size_t i = 0; i < forces.size(); ++i)
             for (int axis = 0; axis < 2; ++axis) near[i][axis] = ExpectedHeight(forces[i].N, axis);
-        const size_t jobs = forces.size() + (aside ? 1 : 0);
-        crew_.ForEach(jobs, [&](size_t i) {
+        // The longest jobs first, so that no thread is left with a long one while the other
+        // has finished: the aside (a whole curve), then the forces from the largest, whose
+        // checks take longer.
+        std::vector<size_t> order(forces.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](size_t x, size_t y) { return forces[x].N > forces[y].N; });
+        const size_t first = aside ? 1 : 0;
+        crew_.ForEach(forces.size() + first, [&](size_t job) {
             if (control_.stop.stop_requested()) return;
-            if (i == forces.size()) return aside();
+            if (job < first) return aside();
+            const size_t i = order[job - first];
             added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
         });
         if (control_.stop.stop_requested()) return false;
@@ -250,20 +258,21 @@ class ForceCurves {
         return true;
     }
 
-    // The height the pass about `axis` is expected to end with at N, from the samples either
-    // side: on the line between them where their zones are the same, else the nearer one's;
-    // 0 when there is no sample yet. Only the time of the check depends on it.
+    // The depth the second method's scan about `axis` is expected to keep at N, from the samples
+    // either side: on the line between them where their zones are the same, else the nearer
+    // one's; 0 when not known. Only the time of the check depends on it.
     double ExpectedHeight(double N, int axis) const {
         const auto above = std::lower_bound(samples_.begin(), samples_.end(), N,
                                             [](const ForceSample& s, double n) { return s.N < n; });
         const ForceSample* a = above != samples_.begin() ? &*(above - 1) : nullptr;
         const ForceSample* b = above != samples_.end() ? &*above : nullptr;
+        const auto kept = [axis](const ForceSample* s) { return s->height[axis].accepted; };
         if (a && b && a->key[axis] == b->key[axis] && b->N > a->N) {
             const double u = (N - a->N) / (b->N - a->N);
-            return a->height[axis].x + u * (b->height[axis].x - a->height[axis].x);
+            return kept(a) + u * (kept(b) - kept(a));
         }
-        if (a && b) return (N - a->N <= b->N - N ? a : b)->height[axis].x;
-        if (a || b) return (a ? a : b)->height[axis].x;
+        if (a && b) return kept(N - a->N <= b->N - N ? a : b);
+        if (a || b) return kept(a ? a : b);
         return 0;
     }
 
@@ -314,16 +323,45 @@ class ForceCurves {
         return at;
     }
 
+    // Where the second method's scan turns from the depth it kept at sample i to the one it
+    // keeps at i + 1, its height falling: the two depths lie either side of a bar edge, and at
+    // each the obtained height follows a line along N (through the sample and its outer
+    // neighbour, kept at the same depth with the same zones). The scan keeps the depth whose
+    // obtained height lies nearer to it, so the turn is where the two distances are equal.
+    std::optional<double> JumpBetween(size_t i, int axis) const {
+        if (i == 0 || i + 2 >= samples_.size()) return std::nullopt;
+        const ForceSample &p = samples_[i - 1], &a = samples_[i];
+        const ForceSample &b = samples_[i + 1], &q = samples_[i + 2];
+        const PassHeight &hp = p.height[axis], &ha = a.height[axis];
+        const PassHeight &hb = b.height[axis], &hq = q.height[axis];
+        if (!(p.key[axis] == a.key[axis]) || !(q.key[axis] == b.key[axis]) || !hp.method2 ||
+            !hq.method2 || hp.accepted != ha.accepted || hq.accepted != hb.accepted)
+            return std::nullopt;
+        // The distance of each obtained height from its depth, signed as at its sample.
+        const double sa = ha.x >= ha.accepted ? 1 : -1, sb = hb.x >= hb.accepted ? 1 : -1;
+        const auto along = [](const ForceSample& u, const PassHeight& hu, const ForceSample& v,
+                              const PassHeight& hv,
+                              double N) { return hu.x + (N - u.N) / (v.N - u.N) * (hv.x - hu.x); };
+        const auto balance = [&](double N) {
+            return sa * (along(p, hp, a, ha, N) - ha.accepted) -
+                   sb * (along(b, hb, q, hq, N) - hb.accepted);
+        };
+        const double fa = balance(a.N), fb = balance(b.N);
+        const double at = a.N + fa / (fa - fb) * (b.N - a.N);
+        if (!std::isfinite(at)) return std::nullopt;
+        return at;
+    }
+
     // Where a step between samples i and i + 1 is expected. While its zones stay, the height
     // of a pass grows nearly in proportion to N (and without a jump across a bar edge, though
     // at another rate), so where the height of the one pass whose zones differ rises across
     // one bar edge, the step lies where it reaches that edge: on the line through an end and
     // its outer neighbour (when they share their zones) or on the chord between the two ends,
     // whichever reaches the least way from its samples. Where it turns from the first method to the
-    // second, where the line through the first method's side reaches that method's limit. A height
-    // that falls (the second method turns to another depth) tells nothing: the interval is halved.
-    // Where a curve ends between them with the zones the same, where kmax or N / Ncr with its
-    // moment zero reaches 1.
+    // second, where the line through the first method's side reaches that method's limit. Where
+    // the height falls (the second method turns to another depth), see JumpBetween; where no
+    // line can be drawn, nothing is predicted and the interval is halved. Where a curve ends
+    // between them with the zones the same, where kmax or N / Ncr with its moment zero reaches 1.
     std::optional<double> PredictedStep(size_t i, int c) const {
         const ForceSample& a = samples_[i];
         const ForceSample& b = samples_[i + 1];
@@ -339,6 +377,7 @@ class ForceCurves {
                 // only the first method's side knows where it ends
                 return i > 0 ? Reaches(i - 1, i, axis, ha.firstMethodLimit) : std::nullopt;
             }
+            if (ha.method2 && hb.method2 && hb.x < ha.x) return JumpBetween(i, axis);
             if (ha.method2 != hb.method2 || !(ha.x < hb.x)) return std::nullopt;
             const std::optional<double> edge = zones_[axis].OnlyEdgeBetween(ha.x, hb.x);
             if (!edge) return std::nullopt;
