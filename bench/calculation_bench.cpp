@@ -1,12 +1,14 @@
 // The whole calculation run ("Рассчитать"), once with the fast scans and once with the
 // straightforward ones, so one run of the suite shows both side by side; and the check alone,
-// without report text, messages or picture, as the features that run it many times call it.
+// without report text, messages or picture, as the features that run it many times call it; and
+// the deformation model's check beside it.
 #include <benchmark/benchmark.h>
 
 #include <map>
 
 #include "bench_projects.h"
 #include "calc/column_check.h"
+#include "calc/deformation_check.h"
 #include "session/calculate_command.h"
 
 namespace vertan::bench {
@@ -43,6 +45,16 @@ void BM_CheckOnly(benchmark::State& state, BenchProject project) {
     }
 }
 
+// The deformation model's check of the same inputs: λ, and the plane at the design forces.
+void BM_DeformationCheck(benchmark::State& state, BenchProject project) {
+    const CheckInputs in = CheckInputsFrom(Project(project).project());
+    double k = 0;
+    for (auto _ : state) {
+        k = RunDeformationCheck(in).k();
+        benchmark::DoNotOptimize(k);
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_CalculationRun, default_fast, BenchProject::kDefault, ScanMethod::kFast)
@@ -57,5 +69,9 @@ BENCHMARK_CAPTURE(BM_CalculationRun, largest_reference, BenchProject::kLargest,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CheckOnly, default, BenchProject::kDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CheckOnly, largest, BenchProject::kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeformationCheck, default, BenchProject::kDefault)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeformationCheck, largest, BenchProject::kLargest)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace vertan::bench

@@ -41,6 +41,7 @@ CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads) {
     c.layout = p.layout;
     c.loads = loads;
     c.duration = LoadDurationOf(in.RG_time_nagruzki);
+    c.humidity = in.CB_vlazhnost;
     c.H = NumberFromText(in.ED_H);
     c.B = NumberFromText(in.ED_B);
     const CornerOffsets off = CornerOffsetsFrom(in, p.materials.da);

@@ -45,6 +45,9 @@ struct CheckInputs {
     BarLayout layout;
     CheckLoads loads;
     LoadDuration duration = LoadDuration::kLongTerm;
+    // CB_vlazhnost: the humidity that sets the deformation model's concrete strains under
+    // long-term loads.
+    ListPosition humidity = 1;
     double H = 0, B = 0;    // section, mm
     double a1 = 0, a2 = 0;  // corner bar centres from the faces, mm
     double L = 0;           // column length, mm

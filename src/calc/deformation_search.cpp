@@ -1,0 +1,340 @@
+#include "calc/deformation_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "util/errors.h"
+
+namespace vertan {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A section without steel has no tension limit: its chain stops where the compressed zone is
+// this part of the section's depth.
+constexpr double kLeastCompressedDepth = 1e-3;
+
+// The strain falls along n from the most compressed corner Pc, over the depth D of the
+// rectangle; ds is the depth of the steel fibre or bar farthest from Pc (0 without steel).
+struct Direction {
+    double ny = 0, nz = 0;
+    double cornerDot = 0;  // n·Pc
+    double D = 0, ds = 0;
+};
+
+Direction DirectionAt(const DeformationSection& s, double theta) {
+    Direction d;
+    d.ny = std::cos(theta);
+    d.nz = std::sin(theta);
+    d.cornerDot = -(s.B / 2) * std::fabs(d.ny) - (s.H / 2) * std::fabs(d.nz);
+    d.D = s.B * std::fabs(d.ny) + s.H * std::fabs(d.nz);
+    double far = -1e300;
+    for (const SectionRect& r : s.plates)
+        for (const double y : {r.y0, r.y1})
+            for (const double z : {r.z0, r.z1}) far = std::max(far, d.ny * y + d.nz * z);
+    for (const SectionPoint& b : s.bars) far = std::max(far, d.ny * b.y + d.nz * b.z);
+    d.ds = s.HasSteel() ? std::max(0.0, far - d.cornerDot) : 0.0;
+    return d;
+}
+
+bool HasTensionLimit(const Direction& d) {
+    return d.ds > 0;
+}
+
+// Strain εc at the corner Pc and curvature κ of the chain position t.
+StrainPlane ChainPlane(const DeformationSection& s, const Direction& d, double t) {
+    const ConcreteDiagram& c = s.concrete;
+    double ec, kappa;
+    if (t <= 1) {
+        // The whole rectangle shortened: the concrete limit falls from eb2 to eb0 as the least
+        // corner strain rises to the largest.
+        const double r = 1 - t;
+        ec = c.eb2 - (c.eb2 - c.eb0) * r;
+        kappa = (ec - r * ec) / d.D;
+    } else if (t <= 2) {
+        // Turning about the concrete limit at Pc, until the steel reaches its tension limit.
+        const double xLeast = HasTensionLimit(d) ? c.eb2 * d.ds / (c.eb2 + kSteelStrainLimit)
+                                                 : kLeastCompressedDepth * d.D;
+        const double k1 = c.eb2 / d.D, k2 = c.eb2 / xLeast;
+        ec = c.eb2;
+        kappa = k1 + (t - 1) * (k2 - k1);
+    } else {
+        // Turning about the steel's tension limit, until the whole section is stretched to it.
+        ec = c.eb2 + (t - 2) * (-kSteelStrainLimit - c.eb2);
+        kappa = (ec + kSteelStrainLimit) / d.ds;
+    }
+    return {ec + kappa * d.cornerDot, -kappa * d.nz, -kappa * d.ny};
+}
+
+double ChainEnd(const Direction& d) {
+    return HasTensionLimit(d) ? 3.0 : 2.0;
+}
+
+// The forces in a space where N and the moments weigh alike: moments divided by a length.
+struct Scaled {
+    double n, my, mz;
+};
+
+double Wrap(double a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a <= -kPi) a += 2 * kPi;
+    return a;
+}
+
+// A root of f between a (f > 0) and b (f ≤ 0) by the Illinois rule, bounded; returns the last
+// point tried where |b − a| ≤ tolerance or f vanished.
+double Illinois(const std::function<double(double)>& f, double a, double fa, double b, double fb,
+                double tolerance) {
+    double side = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (std::fabs(b - a) <= tolerance) break;
+        double c = b - fb * (b - a) / (fb - fa);
+        if (!(c > std::min(a, b) && c < std::max(a, b))) c = (a + b) / 2;
+        const double fc = f(c);
+        if (fc == 0) return c;
+        if ((fc > 0) == (fb > 0)) {
+            b = c;
+            fb = fc;
+            if (side == -1) fa /= 2;
+            side = -1;
+        } else {
+            a = b;
+            fa = fb;
+            b = c;
+            fb = fc;
+            side = 1;
+        }
+    }
+    return b;
+}
+
+class LoadFactorSearch {
+  public:
+    LoadFactorSearch(const DeformationSection& s, const SectionForces& f)
+        : s_(s), scale_((s.H + s.B) / 4), target_{f.N, f.My / scale_, f.Mz / scale_} {
+        const double m = std::hypot(target_.my, target_.mz);
+        my_ = target_.my / m;
+        mz_ = target_.mz / m;
+        elevation_ = std::atan2(target_.n, m);
+    }
+
+    // The outer search over the directions of the neutral line.
+    LoadFactor Run() {
+        // Start where an elastic section would put the neutral line.
+        const double Iy = s_.B * s_.H * s_.H * s_.H, Iz = s_.H * s_.B * s_.B * s_.B;
+        const double theta0 = std::atan2(target_.my * scale_ / Iy, target_.mz * scale_ / Iz);
+        double a0;
+        if (!Azimuth(theta0, a0)) return {};
+        if (a0 == 0) return Finish();
+        // The moment turns against the direction as θ grows: step towards the sign change.
+        const double step = a0 > 0 ? 0.1 : -0.1;
+        double th = theta0, a = a0;
+        for (int i = 0; i < 40; ++i) {
+            const double next = th + step;
+            double an;
+            if (!Azimuth(next, an)) return {};
+            if ((an > 0) != (a > 0) || an == 0) {
+                const auto f = [this](double x) {
+                    double v;
+                    if (!Azimuth(x, v))
+                        throw ScanError("Деформационная модель: предельная плоскость не найдена");
+                    return v;
+                };
+                const double root = a > 0 ? Illinois(f, th, a, next, an, 1e-13)
+                                          : Illinois(f, next, an, th, a, 1e-13);
+                double ignored;
+                Azimuth(root, ignored);
+                return Finish();
+            }
+            th = next;
+            a = an;
+        }
+        throw ScanError(
+            "Деформационная модель: направление нейтральной линии предельной плоскости не "
+            "найдено");
+    }
+
+  private:
+    Scaled Scale(const SectionForces& r) const { return {r.N, r.My / scale_, r.Mz / scale_}; }
+
+    // The angle of a resultant above the moment plane, measured along the forces' moment.
+    double ElevationResidual(const SectionForces& r) const {
+        const Scaled q = Scale(r);
+        return Wrap(std::atan2(q.n, q.my * my_ + q.mz * mz_) - elevation_);
+    }
+
+    // Along the chain of direction θ: the plane whose resultant has the forces' ratio of N to
+    // the moment along the forces' moment. False when none has (the forces lie beyond what the
+    // section carries in every plane of the chain).
+    bool SolveChain(double theta) {
+        const Direction d = DirectionAt(s_, theta);
+        const double end = ChainEnd(d);
+        const auto f = [&](double t) {
+            return ElevationResidual(Resultant(s_, ChainPlane(s_, d, t)));
+        };
+        // From the last chain position found (the directions tried are close together), in
+        // growing steps towards the sign change; else a scan from uniform shortening.
+        double a = 0, fa = f(0), b = 0, fb = 0;
+        bool bracketed = false;
+        if (fa <= 0) {
+            // Even uniform shortening lies below the forces' ratio: they are all compression.
+            lastT_ = 0;
+            lastPlane_ = ChainPlane(s_, d, 0);
+            return fa == 0 || Wrap(fa) > -kPi / 2;
+        }
+        if (lastT_ > 0 && lastT_ < end) {
+            const double ft = f(lastT_);
+            double h = 0.01 * end * (ft > 0 ? 1 : -1);
+            double t = lastT_, ftp = ft;
+            for (int i = 0; i < 12 && !bracketed; ++i, h *= 2) {
+                const double next = std::clamp(t + h, 0.0, end);
+                const double fn = f(next);
+                if ((fn > 0) != (ftp > 0)) {
+                    if (ftp > 0)
+                        a = t, fa = ftp, b = next, fb = fn;
+                    else
+                        a = next, fa = fn, b = t, fb = ftp;
+                    bracketed = true;
+                }
+                t = next;
+                ftp = fn;
+                if (t == 0 || t == end) break;
+            }
+        }
+        if (!bracketed) {
+            constexpr int kSamples = 24;
+            a = 0;
+            for (int k = 1; k <= kSamples && !bracketed; ++k) {
+                const double t = end * k / kSamples;
+                const double ft = f(t);
+                if (ft <= 0) {
+                    b = t, fb = ft;
+                    bracketed = true;
+                } else {
+                    a = t, fa = ft;
+                }
+            }
+        }
+        if (!bracketed) return false;
+        const double t = fb == 0 ? b : Illinois(f, a, fa, b, fb, 1e-14 * end);
+        lastT_ = t;
+        lastPlane_ = ChainPlane(s_, d, t);
+        return true;
+    }
+
+    // The angle of the moment of the plane found along the chain of θ, from the forces' moment.
+    bool Azimuth(double theta, double& angle) {
+        if (!SolveChain(theta)) return false;
+        const Scaled q = Scale(Resultant(s_, lastPlane_));
+        angle = std::atan2(-q.my * mz_ + q.mz * my_, q.my * my_ + q.mz * mz_);
+        return true;
+    }
+
+    LoadFactor Finish() const {
+        const Scaled q = Scale(Resultant(s_, lastPlane_));
+        const double ff = target_.n * target_.n + target_.my * target_.my + target_.mz * target_.mz;
+        const double lambda = (q.n * target_.n + q.my * target_.my + q.mz * target_.mz) / ff;
+        return {std::max(0.0, lambda), lastPlane_};
+    }
+
+    const DeformationSection& s_;
+    double scale_;
+    Scaled target_;
+    double my_ = 0, mz_ = 0, elevation_ = 0;
+    double lastT_ = 0;
+    StrainPlane lastPlane_;
+};
+
+// Solves J·x = r (3×3, partial pivoting). False when J is singular.
+bool Solve3(SectionTangent J, std::array<double, 3> r, std::array<double, 3>& x) {
+    for (int c = 0; c < 3; ++c) {
+        int p = c;
+        for (int i = c + 1; i < 3; ++i)
+            if (std::fabs(J[i][c]) > std::fabs(J[p][c])) p = i;
+        if (!(std::fabs(J[p][c]) > 0)) return false;
+        std::swap(J[p], J[c]);
+        std::swap(r[p], r[c]);
+        for (int i = c + 1; i < 3; ++i) {
+            const double f = J[i][c] / J[c][c];
+            for (int k = c; k < 3; ++k) J[i][k] -= f * J[c][k];
+            r[i] -= f * r[c];
+        }
+    }
+    for (int c = 2; c >= 0; --c) {
+        double v = r[c];
+        for (int k = c + 1; k < 3; ++k) v -= J[c][k] * x[k];
+        x[c] = v / J[c][c];
+    }
+    return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
+}
+
+}  // namespace
+
+StrainPlane LimitPlane(const DeformationSection& s, double theta, double t) {
+    return ChainPlane(s, DirectionAt(s, theta), t);
+}
+
+double LimitChainEnd(const DeformationSection& s) {
+    return s.HasSteel() ? 3.0 : 2.0;
+}
+
+LoadFactor UltimateLoadFactor(const DeformationSection& s, const SectionForces& f) {
+    if (f.My == 0 && f.Mz == 0) {
+        if (f.N == 0) throw ArithmeticError("Деформационная модель: все усилия равны нулю");
+        // On the axis of N: uniform shortening at eb0, or uniform stretching to the steel's
+        // limit (nothing without steel).
+        const double e = f.N > 0 ? s.concrete.eb0 : (s.HasSteel() ? -kSteelStrainLimit : 0);
+        const StrainPlane p{e, 0, 0};
+        return {std::max(0.0, Resultant(s, p).N / f.N), p};
+    }
+    return LoadFactorSearch(s, f).Run();
+}
+
+bool EquilibriumPlane(const DeformationSection& s, const SectionForces& f, const StrainPlane& start,
+                      StrainPlane& plane) {
+    const double len = (s.H + s.B) / 4;
+    const double scaleN =
+        std::max({std::fabs(f.N), std::hypot(f.My, f.Mz) / len, s.concrete.Rb * s.B * s.H * 1e-6});
+    const auto misfit = [&](const SectionForces& r) {
+        return std::fabs(r.N - f.N) / scaleN + std::fabs(r.My - f.My) / (scaleN * len) +
+               std::fabs(r.Mz - f.Mz) / (scaleN * len);
+    };
+    StrainPlane x = start;
+    SectionTangent J;
+    SectionForces r = Resultant(s, x, &J);
+    double m = misfit(r);
+    for (int it = 0; it < 100; ++it) {
+        if (m < 1e-11) {
+            plane = x;
+            return true;
+        }
+        std::array<double, 3> dx{};
+        if (!Solve3(J, {f.N - r.N, f.My - r.My, f.Mz - r.Mz}, dx)) return false;
+        double step = 1;
+        bool better = false;
+        for (int h = 0; h < 40; ++h, step /= 2) {
+            const StrainPlane trial{x.e0 + step * dx[0], x.ky + step * dx[1], x.kz + step * dx[2]};
+            SectionTangent Jt;
+            const SectionForces rt = Resultant(s, trial, &Jt);
+            const double mt = misfit(rt);
+            if (mt < m) {
+                x = trial;
+                r = rt;
+                J = Jt;
+                m = mt;
+                better = true;
+                break;
+            }
+        }
+        if (!better) break;
+    }
+    if (m < 1e-9) {
+        plane = x;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vertan
