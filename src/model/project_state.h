@@ -31,6 +31,9 @@ struct ProjectState {
     SectionStatus status;
     char decimalSeparator = ',';
     LoadCaseTable cases;  // the load-case table, kept with the project
+    // «Проверка по деформационной модели в отчёте»: the report gets the deformation model's
+    // section after section 8.
+    bool deformationInReport = false;
 
     void Recompute() { RecomputeMaterials(input, steel, materials, overrides, decimalSeparator); }
 };

@@ -1,6 +1,7 @@
 #include "project/project_blocks.h"
 
 #include "project/case_block.h"
+#include "project/deformation_block.h"
 #include "project/material_block.h"
 #include "util/errors.h"
 
@@ -22,6 +23,7 @@ const std::vector<ProjectBlockKind>& ProjectBlockKinds() {
     static const std::vector<ProjectBlockKind> kinds = {
         kMaterialBlock,
         kCaseBlock,
+        kDeformationBlock,
     };
     return kinds;
 }

@@ -30,7 +30,7 @@ std::string OneLine(std::string s) {
 }  // namespace
 
 void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
-                      const CaseReportSummary& summary) {
+                      const CaseReportSummary& summary, int number) {
     const std::string heads[8] = {"№",        "Название",     "N, кН", "My, кН·м",
                                   "Mz, кН·м", "Длительность", "kmax",  "Вывод"};
     std::size_t width[8];
@@ -43,7 +43,7 @@ void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
     width[1] = std::min<std::size_t>(width[1], 40);
 
     w.Blank();
-    w.Line("9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.");
+    w.Line(std::to_string(number) + " ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.");
     w.Blank();
     auto row = [&](const std::string(&cell)[8]) {
         std::string line = Right(cell[0], width[0]) + "  " + Left(cell[1], width[1]);

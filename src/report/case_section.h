@@ -22,7 +22,8 @@ struct CaseReportSummary {
     std::size_t notEnsured = 0;            // rows whose strength is not shown to be ensured
 };
 
+// `number`: the section's number, 10 when the deformation model's section comes before it.
 void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
-                      const CaseReportSummary& summary);
+                      const CaseReportSummary& summary, int number = 9);
 
 }  // namespace vertan

@@ -7,6 +7,7 @@
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "report/case_section.h"
+#include "session/deformation_display.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -312,6 +313,10 @@ CaseProgress Session::caseProgress() const {
 void Session::UpdateCaseSection() {
     if (!reportBase_ || *reportBase_ > report_.size()) return;
     report_.resize(*reportBase_);
+    ReportWriter w(report_, p_.decimalSeparator);
+    int number = 9;
+    if (p_.deformationInReport)
+        WriteDeformationSectionOf(w, number++, p_, {results_.kmaxText, results_.ensured});
     if (p_.cases.rows.empty() || !caseState_.complete) return;
     std::vector<CaseReportRow> rows;
     rows.reserve(p_.cases.rows.size());
@@ -321,8 +326,7 @@ void Session::UpdateCaseSection() {
         rows.push_back({c.name, c.Nx, c.My, c.Mz, CaseCellText(c, CaseColumn::Duration), r.kmaxText,
                         CaseVerdictText(r)});
     }
-    ReportWriter w(report_, p_.decimalSeparator);
-    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured});
+    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured}, number);
 }
 
 void Session::CasesExported(const std::string& utf8Path) {

@@ -77,6 +77,13 @@ void Session::RadioClicked(RadioGroup group, int position) {
 }
 
 void Session::CheckClicked(CheckBox box, bool checked) {
+    if (box == CheckBox::CheckBox_ndm) {
+        // What the report holds, not what the check finds: the results stay valid.
+        p_.deformationInReport = checked;
+        doc_.modified = true;
+        UpdateCaseSection();
+        return;
+    }
     if (box == CheckBox::CheckBox_ext) {
         p_.input.CheckBox_ext = checked;
         Commit(GapReset::None);

@@ -35,6 +35,7 @@ void Session::Refresh() {
     MarkResultsStale();
     p_.Recompute();
     UpdateSectionAndGrids();
+    deformation_ = DeformationDisplayOf(p_);
 }
 
 void Session::MarkResultsStale() {
@@ -44,6 +45,7 @@ void Session::MarkResultsStale() {
     ClearPicture();
     results_.reportCommandsEnabled = false;
     results_.kmaxText = "***";
+    deformation_ = {};
 }
 
 void Session::ClearPicture() {
@@ -76,6 +78,7 @@ void Session::Calculate() {
         throw;
     }
     KeepRunForTheDocument(startedAt);
+    deformation_ = DeformationDisplayOf(p_);
     lastRunCompleted_ = true;
     resultsStale_ = false;
     reportBase_ = report_.size();

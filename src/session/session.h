@@ -19,6 +19,7 @@
 #include "report/report_text.h"
 #include "session/case_batch.h"
 #include "session/case_history.h"
+#include "session/deformation_display.h"
 #include "session/field_naming.h"
 #include "session/picture_file.h"
 #include "session/prompts.h"
@@ -73,7 +74,8 @@ enum class ListBox {
 inline constexpr int kListBoxCount = 19;
 
 enum class RadioGroup { RG_type_dvutavr, RG_armatura, RG_time_nagruzki };
-enum class CheckBox { CheckBox_ext, CheckBox_step };
+// CheckBox_ndm: «Проверка по деформационной модели в отчёте», kept in the project.
+enum class CheckBox { CheckBox_ext, CheckBox_step, CheckBox_ndm };
 enum class GridAxis { Y, Z };  // StringGrid_matrixY, StringGrid_matrixZ
 
 // Which custom-gaps flags of RowSpacing a commit returns to the uniform step.
@@ -226,6 +228,8 @@ class Session {
     const GridState& grid(GridAxis axis) const { return axis == GridAxis::Y ? gridY_ : gridZ_; }
     const ResultsDisplay& results() const { return results_; }
     Verdict verdict() const { return VerdictOf(results_); }
+    // The box «k (НДМ)», recomputed on every input change.
+    const DeformationDisplay& deformation() const { return deformation_; }
     const ReportText& report() const { return report_; }
     // The latest run's report with its project, for the printed document, named by the
     // project's file at the run or by the file it was saved to while its results held.
@@ -287,7 +291,8 @@ class Session {
     // even after a cancel.
     void ScheduleCaseChecks(bool force = false);
     void AssembleCaseResults();
-    // Section 9 follows the report of the last completed run while the inputs are unchanged.
+    // The sections after section 8 follow the report of the last completed run while the inputs
+    // are unchanged: the deformation model's when asked for, then the load cases'.
     void UpdateCaseSection();
 
     FieldNamingPrompts prompts_;  // the window's prompts, naming the field of a bad text
@@ -295,6 +300,7 @@ class Session {
     ProjectState p_;
     GridState gridY_, gridZ_;
     ResultsDisplay results_;
+    DeformationDisplay deformation_;
     ReportText report_;
     ProjectState reportProject_;  // the project of the latest run, as the run left it
     std::string reportFileName_;

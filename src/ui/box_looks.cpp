@@ -64,6 +64,16 @@ void ShowVerdict(const Verdict& verdict, QLineEdit* kmax, QLabel* label) {
     label->setToolTip(QString::fromStdString(verdict.tip));
 }
 
+void ShowDeformationVerdict(VerdictKind kind, QLineEdit* box) {
+    QPalette palette = ReadOnlyPalette(box);
+    if (kind != VerdictKind::None) {
+        const Tint tint = TintOf(kind);
+        palette.setColor(QPalette::Base, tint.background);
+        palette.setColor(QPalette::Text, tint.text);
+    }
+    box->setPalette(palette);
+}
+
 void TipResult(QLineEdit* box, const QString& note) {
     const bool cut = box->fontMetrics().horizontalAdvance(box->text()) > TextRoom(box);
     QStringList lines;

@@ -14,6 +14,8 @@ namespace vertan::ui {
 
 void LookReadOnly(QLineEdit* box);
 void ShowVerdict(const Verdict& verdict, QLineEdit* kmax, QLabel* label);
+// The box «k (НДМ)» in its verdict's colour (plain while it shows "***").
+void ShowDeformationVerdict(VerdictKind kind, QLineEdit* box);
 // The tool tip of a result box: `note` (may be empty), then the whole text when the box is too
 // narrow to show all of it.
 void TipResult(QLineEdit* box, const QString& note);

@@ -55,6 +55,11 @@ constexpr ControlPlace kPlaces[] = {
     {"Button_Calculate", "", K::Button, 969, 729, 75, 25, "Рассчитать", "", -1},
     {"Button3", "", K::Button, 1050, 730, 75, 25, "Отчёт", "", -1},
     {"Button_Selection", "", K::Button, 8, 729, 150, 25, "Подбор сечения...", "", -1},
+    // The deformation model's factor and whether the report shows its section, in the strip
+    // above the picture.
+    {"CheckBox_ndm", "", K::Check, 375, 31, 300, 17, "Проверка по деформационной модели в отчёте", "", C(CheckBox::CheckBox_ndm)},
+    {"Label_kndm", "", K::Label, 686, 32, 62, 17, "k (НДМ) =", "", -1},
+    {"ED_kndm", "", K::Ndm, 751, 29, 82, 21, "", "", -1},
     {"Label_governing", "", K::Governing, 711, 705, 180, 17, "", "", -1},
     {"Button_Cases", "", K::Button, 165, 729, 150, 25, "Сочетания нагрузок...",
      "Таблица сочетаний нагрузок: проверка каждого и определяющее сочетание", -1},

@@ -25,6 +25,7 @@ enum class ControlKind {
     Kmax,        // ED_kmax
     Verdict,     // the verdict of the last valid run, beside ED_kmax
     Governing,   // the governing load case, near ED_kmax
+    Ndm,         // ED_kndm: kНДМ of the deformation model, live
     List,        // a drop-down list (binding: ListBox)
     RadioGroup,  // a captioned group of radio buttons (binding: RadioGroup)
     Radio,       // one item of the radio group named as its group (binding: item position)

@@ -121,13 +121,14 @@ class TVertanForm : public QMainWindow {
     std::array<QLineEdit*, kTextBoxCount> texts_{};
     std::array<QComboBox*, kListBoxCount> lists_{};
     std::array<QButtonGroup*, 3> radios_{};
-    std::array<QCheckBox*, 2> checks_{};
+    std::array<QCheckBox*, 3> checks_{};
     std::array<SpacingTable*, 2> grids_{};
     std::array<QLabel*, 2> notes_{};
     std::array<QLineEdit*, 10> results_{};
     QLineEdit* kmax_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QLineEdit* deformation_ = nullptr;  // ED_kndm
     QLabel* governing_ = nullptr;
     QTimer* casePoll_ = nullptr;
     QLabel* picture_ = nullptr;

@@ -129,6 +129,9 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
         case ControlKind::Kmax:
             kmax_ = MakeReadOnlyBox(parent);
             return kmax_;
+        case ControlKind::Ndm:
+            deformation_ = MakeReadOnlyBox(parent);
+            return deformation_;
         case ControlKind::Verdict:
             verdict_ = MakeLabel(place, parent, false);
             verdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -103,8 +103,9 @@ void TVertanForm::RefreshChoices() {
         const QSignalBlocker blocker(radios_[i]);
         ShowChoice(radios_[i], positions[i]);
     }
-    const bool checked[] = {input.CheckBox_ext, input.CheckBox_step};
-    for (int i = 0; i < 2; ++i) {
+    const bool checked[] = {input.CheckBox_ext, input.CheckBox_step,
+                            session_.project().deformationInReport};
+    for (int i = 0; i < 3; ++i) {
         const QSignalBlocker blocker(checks_[i]);
         checks_[i]->setChecked(checked[i]);
     }
@@ -129,6 +130,10 @@ void TVertanForm::RefreshResults() {
     }
     ShowText(kmax_, results.kmaxText);
     ShowVerdict(session_.verdict(), kmax_, verdict_);
+    const DeformationDisplay& ndm = session_.deformation();
+    ShowText(deformation_, ndm.text);
+    ShowDeformationVerdict(ndm.kind, deformation_);
+    deformation_->setToolTip(QString::fromStdString(ndm.tip));
 }
 
 void TVertanForm::RefreshCases() {

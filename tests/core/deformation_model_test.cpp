@@ -128,6 +128,29 @@ TEST(DeformationModel, TheLimitPlaneTouchesALimitAndCarriesTheMultipliedForces) 
     }
 }
 
+// Over a grid of forces on the default project's section, from tension to near the squash
+// load, under either moment alone and both: every search closes, and its plane touches a limit
+// and carries the multiplied forces.
+TEST(DeformationModel, EveryLimitPlaneOfAGridOfForcesTouchesALimitAndCarriesThem) {
+    ProjectState p = testing::DefaultProject();
+    const DeformationSection s = DeformationSectionFrom(CheckInputsFrom(p));
+    for (const double N : {-4e6, -1e6, 0.0, 3e6, 10e6, 18e6})
+        for (const double My : {0.0, 100e6, 900e6})
+            for (const double Mz : {0.0, 40e6, 700e6}) {
+                if (My == 0 && Mz == 0) continue;
+                SCOPED_TRACE(::testing::Message() << N << " " << My << " " << Mz);
+                const SectionForces f{N, My, Mz};
+                const LoadFactor r = UltimateLoadFactor(s, f);
+                ASSERT_GT(r.lambda, 0);
+                EXPECT_NEAR(StrainsOf(s, r.plane).Utilisation(), 1, 1e-6);
+                const SectionForces q = Resultant(s, r.plane);
+                const double scale = std::fabs(r.lambda) * (std::fabs(N) + (My + Mz) / 350);
+                EXPECT_LT(std::fabs(q.N - r.lambda * N) / scale, 1e-7);
+                EXPECT_LT(std::fabs(q.My - r.lambda * My) / 350 / scale, 1e-7);
+                EXPECT_LT(std::fabs(q.Mz - r.lambda * Mz) / 350 / scale, 1e-7);
+            }
+}
+
 // An independent computation of the same model gives about 0,45 for the default project.
 TEST(DeformationModel, DefaultProjectIsFarFromItsLimitAndItsDesignPlaneCarriesTheForces) {
     ProjectState p = testing::DefaultProject();

@@ -99,3 +99,49 @@ TEST(MaterialBlock, AnOverrideTextWithALineBreakIsNotSaved) {
 
 }  // namespace
 }  // namespace vertan::testing
+
+namespace vertan::testing {
+namespace {
+
+TEST(DeformationBlock, OnlyATickedBoxIsWrittenAndReadBack) {
+    ProjectState p = DefaultProject();
+    EXPECT_EQ(WriteProjectLines(p).size(), 62u);  // clear: no block, the file as before
+    p.deformationInReport = true;
+    const std::vector<std::string> lines = WriteProjectLines(p);
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines[62], "[Деформационная модель]");
+    EXPECT_EQ(lines[63], "1");
+    ProjectState read = DefaultProject();
+    ReadProjectLines(read, lines, "x.Vertan");
+    EXPECT_TRUE(read.deformationInReport);
+}
+
+TEST(DeformationBlock, ItsOneLineIsZeroOrOne) {
+    const std::vector<std::string> plain = WriteProjectLines(DefaultProject());
+    const struct {
+        std::vector<std::string> block;
+        bool ticked;
+        bool fails;
+    } cases[] = {
+        {{"[Деформационная модель]", "0"}, false, false},
+        {{"[Деформационная модель]", "1"}, true, false},
+        {{"[Деформационная модель]", "2"}, false, true},
+        {{"[Деформационная модель]"}, false, true},
+        {{"[Деформационная модель]", "1", "1"}, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block.size() > 1 ? c.block[1] : "no line");
+        std::vector<std::string> lines = plain;
+        lines.insert(lines.end(), c.block.begin(), c.block.end());
+        ProjectState p = DefaultProject();
+        if (c.fails) {
+            EXPECT_THROW(ReadProjectLines(p, lines, "x.Vertan"), FileError);
+            continue;
+        }
+        ReadProjectLines(p, lines, "x.Vertan");
+        EXPECT_EQ(p.deformationInReport, c.ticked);
+    }
+}
+
+}  // namespace
+}  // namespace vertan::testing

@@ -1,0 +1,31 @@
+// The box «k (НДМ)» of the main window: kНДМ of the project as it stands, recomputed on every
+// input change (the check is cheap and needs no «Рассчитать»), its verdict's colour, and the
+// strains in its tool tip. "***" while the constructive checks fail or an input cannot be read.
+#pragma once
+
+#include <string>
+
+#include "calc/deformation_check.h"
+#include "calc/deformation_report.h"
+#include "model/project_state.h"
+#include "session/verdict.h"
+
+namespace vertan {
+
+struct DeformationDisplay {
+    std::string text = "***";
+    VerdictKind kind = VerdictKind::None;
+    std::string tip;
+};
+
+DeformationDisplay DeformationDisplayOf(const ProjectState& p);
+
+// The report section of the project's check; a check that cannot be made says why there.
+void WriteDeformationSectionOf(ReportWriter& w, int number, const ProjectState& p,
+                               const LimitForceVerdict& limitForce);
+
+// The tool tip of a completed check: λ, and the strains at the design forces (or at the limit
+// plane when the forces exceed what the section carries).
+std::string DeformationTip(const DeformationCheck& r, char separator);
+
+}  // namespace vertan
