@@ -34,10 +34,10 @@ void WriteDesignForces(ReportWriter& w, const DeformationCheck& r) {
 }
 
 void WriteStrains(ReportWriter& w, const PlaneReading& p) {
-    w.Value("- наибольшее укорочение бетона: epsilon_b,max = ", p.concreteStrain, 5, "");
-    w.Value("  предельное значение:          epsilon_b,ult = ", p.concreteLimit, 5, "");
+    w.Value("- наибольшее укорочение бетона: epsilon_b,max = ", p.concreteStrain, 5, ";");
+    w.Value("  предельное значение:          epsilon_b,ult = ", p.concreteLimit, 5, ";");
     w.Value("  отношение к предельному:      ", p.concreteStrain / p.concreteLimit, 3, ";");
-    w.Value("- наибольшее удлинение стали:   epsilon_s,max = ", p.tensionStrain, 5, "");
+    w.Value("- наибольшее удлинение стали:   epsilon_s,max = ", p.tensionStrain, 5, ";");
     w.Value("  отношение к предельному 0,025: ", p.tensionStrain / kSteelStrainLimit, 3, ";");
     if (p.hasNeutralLine) {
         w.Value("- нейтральная линия: расстояние от наиболее сжатого угла ", p.neutralDepth, 1,
@@ -103,6 +103,9 @@ void WriteDeformationSection(ReportWriter& w, int number, const DeformationCheck
     w.Blank();
     w.Line("Проверка по предельным усилиям (раздел 8): kmax = " + limitForce.kmaxText + " - " +
            (limitForce.ensured ? "прочность обеспечена." : "прочность НЕ обеспечена."));
+    if (r.ensured() != limitForce.ensured)
+        w.Line("Выводы двух проверок различаются: почему и что делать, сказано в руководстве "
+               "пользователя (глава «Проверка по деформационной модели»).");
     w.Line(r.ensured() ? kDeformationConclusionEnsured : kDeformationConclusionNotEnsured);
 }
 

@@ -7,6 +7,7 @@
 #include "project/case_text.h"
 #include "project/file_access.h"
 #include "project/text_file.h"
+#include "session/deformation_display.h"
 #include "session/one_file_prompts.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -18,7 +19,8 @@ namespace vertan {
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
+    "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json] "
+    "[--ndm]\n"
     "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
     "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
@@ -59,6 +61,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--ndm") {
+            o.ndm = true;
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
@@ -110,6 +114,34 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
 }
 
 namespace {
+
+// The project's own deformation check, when the box shows a value.
+std::optional<DeformationCheck> DeformationOf(const ProjectState& p) {
+    if (!p.status.calculateEnabled) return std::nullopt;
+    try {
+        return RunDeformationCheck(CheckInputsFrom(p));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+NdmOutcome NdmOutcomeOf(const std::string& text, const std::optional<DeformationCheck>& r) {
+    NdmOutcome o;
+    o.k = r ? text : "***";
+    if (!r) return o;
+    o.ensured = r->ensured();
+    o.stabilityLost = r->stabilityLost;
+    if (r->stabilityLost) return o;
+    o.lambda = r->lambda;
+    const PlaneReading* plane = r->lambda >= 1  ? (r->designPlaneFound ? &r->atDesign : nullptr)
+                                : r->lambda > 0 ? &r->atLimit
+                                                : nullptr;
+    if (plane) {
+        o.strainConcrete = plane->concreteStrain;
+        o.strainTension = plane->tensionStrain;
+    }
+    return o;
+}
 
 // The diagrams of the opened project into the files asked for; false when a curve could not be
 // made or a file not written (the reason then goes to `error`).
@@ -195,6 +227,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         session.ReplaceCaseTable(std::move(table));
     }
     session.WaitForCaseChecks();
+    if (options.ndm) session.CheckClicked(CheckBox::CheckBox_ndm, true);
     const bool opened = prompts.errors.empty();
     bool completed = false;
     if (opened && session.project().status.calculateEnabled) {
@@ -254,6 +287,14 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         }
     }
     out.governing = checks.governing;
+    out.ndm = NdmOutcomeOf(session.deformation().text, DeformationOf(session.project()));
+    for (const LoadCase& row : out.cases.rows) {
+        std::optional<DeformationCheck> r;
+        if (!CaseInTension(row.Nx, out.cases.signs))
+            r = CaseDeformationCheck(session.project(), row);
+        out.caseNdm.push_back(r ? std::optional(NdmOutcomeOf(DeformationFactorText(*r, sep), r))
+                                : std::nullopt);
+    }
     return out;
 }
 
@@ -265,6 +306,19 @@ std::string JsonNumber(const std::string& text) {
     } catch (const ConversionError&) {
         return "null";
     }
+}
+
+std::string Number(const std::optional<double>& v) {
+    return v ? FormatGeneral(*v, '.') : "null";
+}
+
+std::string NdmToJson(const std::optional<NdmOutcome>& n) {
+    if (!n) return "null";
+    return "{\"k\": " + JsonString(n->k) + ", \"ensured\": " + (n->ensured ? "true" : "false") +
+           ", \"lambda\": " + Number(n->lambda) +
+           ", \"strain_concrete\": " + Number(n->strainConcrete) +
+           ", \"strain_tension\": " + Number(n->strainTension) +
+           ", \"stability_lost\": " + (n->stabilityLost ? "true" : "false") + "}";
 }
 
 std::string CasesToJson(const FileOutcome& o) {
@@ -281,7 +335,7 @@ std::string CasesToJson(const FileOutcome& o) {
              ", \"ensured\": " + (r.ensured() ? "true" : "false") + ", \"messages\": [";
         for (std::size_t m = 0; m < r.messages.size(); ++m)
             j += (m ? ", " : "") + JsonString(r.messages[m]);
-        j += "]}";
+        j += "], \"ndm\": " + NdmToJson(i < o.caseNdm.size() ? o.caseNdm[i] : std::nullopt) + "}";
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";
@@ -308,6 +362,7 @@ std::string OutcomeToJson(const FileOutcome& o) {
              JsonString(o.results[i]);
     j += "}, \"error\": ";
     j += o.error ? JsonString(*o.error) : "null";
+    j += ", \"ndm\": " + NdmToJson(o.ndm);
     if (o.selection) j += ", " + SelectionJsonMembers(*o.selection);
     if (o.showCases) j += CasesToJson(o);
     j += "}";

@@ -26,6 +26,7 @@ struct ToolOptions {
     std::optional<char> separator;
     std::vector<std::pair<Override, std::string>> overrides;
     bool json = false;
+    bool ndm = false;          // --ndm: the report shows the deformation model's section
     std::string sectionImage;  // PNG path, empty when not asked for
     std::string select;        // what --select varies, empty when not asked for
     bool allSeries = false;
@@ -40,6 +41,16 @@ struct ToolOptions {
 // Returns the usage error, or nothing when the arguments are good.
 std::optional<std::string> ParseToolArguments(const std::vector<std::string>& args,
                                               ToolOptions& options);
+
+// The deformation model's check as the JSON gives it.
+struct NdmOutcome {
+    std::string k;  // as the box «k (НДМ)» shows it
+    bool ensured = false;
+    std::optional<double> lambda;
+    // At the design forces where λ ≥ 1, else at the limit plane; nothing when not found.
+    std::optional<double> strainConcrete, strainTension;
+    bool stabilityLost = false;
+};
 
 struct FileOutcome {
     std::vector<std::string> report;
@@ -60,6 +71,8 @@ struct FileOutcome {
     std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
     std::optional<std::size_t> governing;
     std::vector<std::string> caseProblems;  // rows of the case file that could not be read
+    NdmOutcome ndm;
+    std::vector<std::optional<NdmOutcome>> caseNdm;  // one per row; nothing when not checked
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;

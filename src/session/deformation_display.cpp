@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "calc/section_layout.h"
 #include "util/errors.h"
 #include "util/number_format.h"
 
@@ -48,6 +49,26 @@ void WriteDeformationSectionOf(ReportWriter& w, int number, const ProjectState& 
         return;
     }
     WriteDeformationSection(w, number, r, limitForce);
+}
+
+std::optional<DeformationCheck> CaseDeformationCheck(const ProjectState& base,
+                                                     const LoadCase& row) {
+    ProjectState p = base;
+    p.cases = {};
+    p.input.ED_Nx = row.Nx;
+    p.input.ED_My = row.My;
+    p.input.ED_Mz = row.Mz;
+    try {
+        if (p.input.RG_time_nagruzki != row.duration) {
+            p.input.RG_time_nagruzki = row.duration;
+            p.Recompute();
+            UpdateSection(p);
+        }
+        if (!p.status.calculateEnabled) return std::nullopt;
+        return RunDeformationCheck(CheckInputsFrom(p));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 DeformationDisplay DeformationDisplayOf(const ProjectState& p) {

@@ -3,6 +3,7 @@
 // strains in its tool tip. "***" while the constructive checks fail or an input cannot be read.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/deformation_check.h"
@@ -23,6 +24,11 @@ DeformationDisplay DeformationDisplayOf(const ProjectState& p);
 // The report section of the project's check; a check that cannot be made says why there.
 void WriteDeformationSectionOf(ReportWriter& w, int number, const ProjectState& p,
                                const LimitForceVerdict& limitForce);
+
+// The check of one load case as the box would show it with the case's loads and duration typed
+// in: nothing while the box would show "***" (the constructive checks fail under the case's
+// duration, a text is not a number, the check cannot be made).
+std::optional<DeformationCheck> CaseDeformationCheck(const ProjectState& base, const LoadCase& row);
 
 // The tool tip of a completed check: λ, and the strains at the design forces (or at the limit
 // plane when the forces exceed what the section carries).

@@ -55,6 +55,27 @@ TEST(ReportTool, JsonHasEveryKeyOfTheRun) {
     EXPECT_EQ(r.out.back(), '\n');
 }
 
+TEST(ReportTool, NdmAddsTheDeformationSectionAfterSectionEight) {
+    const ToolRun plain = Tool({kDefault});
+    const ToolRun r = Tool({"--ndm", kDefault});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.out.rfind(plain.out, 0), 0u);  // sections 1 to 8 as without it
+    const std::string tail = r.out.substr(plain.out.size());
+    EXPECT_EQ(tail.rfind(" \n9 ПРОВЕРКА ПО НЕЛИНЕЙНОЙ ДЕФОРМАЦИОННОЙ МОДЕЛИ.\n", 0), 0u) << tail;
+    EXPECT_NE(tail.find("kНДМ = 1 / lambda = 0,450;"), std::string::npos);
+    EXPECT_NE(tail.find("kmax = 1,065 - прочность НЕ обеспечена."), std::string::npos);
+    EXPECT_NE(tail.find("ВЫВОД по деформационной модели: прочность поперечного сечения колонны "
+                        "обеспечена.\n"),
+              std::string::npos);
+}
+
+TEST(ReportTool, JsonGivesTheDeformationCheck) {
+    const ToolRun r = Tool({"--json", kDefault});
+    for (const char* part : {"\"ndm\": {\"k\": \"0,450\", \"ensured\": true, \"lambda\": 2.22",
+                             "\"stability_lost\": false}"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
 TEST(ReportTool, SeparatorOptionOverridesTheLocale) {
     const ToolRun r = Tool({"--decimal-separator", ".", "--json", kDefault}, ',');
     EXPECT_NE(r.out.find("\"kmax\": \"1.065\""), std::string::npos);
@@ -284,10 +305,10 @@ TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
     for (const char* part :
          {"\"cases\": [{\"name\": \"Сочетание 1\", \"Nx\": 7700, \"My\": 490.5, \"Mz\": 196.2, "
           "\"duration\": 0, \"kmax\": \"1,065\", \"run_valid\": true, \"ensured\": false, "
-          "\"messages\": []}",
+          "\"messages\": [], \"ndm\": {\"k\": \"0,450\", \"ensured\": true, \"lambda\": 2.22",
           "{\"name\": \"Ветер; слева \\\"А\\\"\", \"Nx\": -1200.5, \"My\": 15, \"Mz\": -3.25, "
           "\"duration\": 1, \"kmax\": \"\", \"run_valid\": false, \"ensured\": false, "
-          "\"messages\": [\"растяжение — не проверяется\"]}",
+          "\"messages\": [\"растяжение — не проверяется\"], \"ndm\": null}",
           "\"duration\": 0, \"kmax\": \"0,",  // the crane row takes the window's duration
           "\"governing\": 0}"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
