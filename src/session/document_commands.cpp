@@ -171,6 +171,7 @@ void Session::OpenRecentClick(const std::string& path) {
 void Session::ApplyProjectLines() {
     results_.reportCommandsEnabled = false;
     results_.kmaxText = "***";
+    deformation_ = {};
     resultsStale_ = true;
     ClearPicture();
     ReadProjectLines(p_, lineBuffer_, doc_.fileName);
@@ -182,6 +183,7 @@ void Session::ApplyProjectLines() {
     // area, so a sound file could open with "Рассчитать" disabled.
     p_.Recompute();
     UpdateSectionAndPicture(p_, canvas_);
+    deformation_ = DeformationDisplayOf(p_);
     doc_.modified = false;
 }
 

@@ -328,3 +328,21 @@ TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
 
 }  // namespace
 }  // namespace vertan
+
+namespace vertan {
+namespace {
+
+TEST(ReportToolNdm, TheCaseSectionFollowsTheDeformationSectionAsTen) {
+    const ToolRun r =
+        Tool({"--ndm", "--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/semicolon-header.csv",
+              VERTAN_SOURCE_DIR "/examples/default.Vertan"});
+    const std::size_t ndm = r.out.find("\n9 ПРОВЕРКА ПО НЕЛИНЕЙНОЙ ДЕФОРМАЦИОННОЙ МОДЕЛИ.\n");
+    const std::size_t cases = r.out.find("\n10 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.\n");
+    ASSERT_NE(ndm, std::string::npos);
+    ASSERT_NE(cases, std::string::npos);
+    EXPECT_LT(ndm, cases);
+    EXPECT_EQ(r.out.find("\n9 ПРОВЕРКА ПО СОЧЕТАНИЯМ"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan

@@ -46,6 +46,16 @@ TEST_F(DeformationBoxTest, TheTickedBoxAddsSectionNineAndTheCasesTakeTen) {
     EXPECT_EQ(session.report().size(), plain);
 }
 
+// Open replaces the project without a commit: the box belongs to the opened project, also when
+// its calculation is abandoned.
+TEST_F(DeformationBoxTest, OpenShowsTheOpenedProjectsFactor) {
+    Open(VERTAN_SOURCE_DIR "/tests/fixtures/regressions/axial-force-16000000-kN.Vertan");
+    prompts.TakeErrors();
+    prompts.TakeRunMessages();
+    EXPECT_NE(session.deformation().text, "0,450");
+    EXPECT_EQ(session.deformation().kind, VerdictKind::NotEnsured);
+}
+
 TEST_F(DeformationBoxTest, TheBoxIsKeptInTheProjectAndNewClearsIt) {
     session.CheckClicked(CheckBox::CheckBox_ndm, true);
     const std::string path = folder.File("ndm.Vertan");
