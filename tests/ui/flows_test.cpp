@@ -95,6 +95,23 @@ void FlowsTest::startUpShowsTheDefaultProjectAndItsResult() {
     QVERIFY(memo->toPlainText().contains(QStringLiteral("ВЫВОД: прочность поперечного сечения")));
 }
 
+void FlowsTest::theDeformationBoxFollowsACommitAndItsCheckBoxTheReport() {
+    QCOMPARE(Text("ED_kndm"), QStringLiteral("0,450"));
+    QVERIFY(Find<QLineEdit>("ED_kndm")->toolTip().contains(QStringLiteral("λ = 2,224")));
+    auto* nx = Find<QLineEdit>("ED_Nx");
+    nx->selectAll();
+    QTest::keyClicks(nx, QStringLiteral("25000"));
+    QTest::keyClick(nx, Qt::Key_Return);
+    QVERIFY(Text("ED_kndm") != QStringLiteral("0,450"));
+    QVERIFY(Text("ED_kndm") != QStringLiteral("***"));
+
+    auto* box = Find<QCheckBox>("CheckBox_ndm");
+    QVERIFY(!box->isChecked());
+    box->click();
+    QVERIFY(window_->session().project().deformationInReport);
+    QVERIFY(window_->session().document().modified);
+}
+
 void FlowsTest::typingIntoNxInvalidatesAtTheFirstKeystroke() {
     auto* nx = Find<QLineEdit>("ED_Nx");
     QTest::keyClicks(nx, QStringLiteral("7"));

@@ -20,6 +20,7 @@ class FlowsTest : public StartedWindowTest {
 
     void startUpShowsTheDefaultProjectAndItsResult();
     void typingIntoNxInvalidatesAtTheFirstKeystroke();
+    void theDeformationBoxFollowsACommitAndItsCheckBoxTheReport();
     void choosingTheBSeriesShowsItsListAndPlates();
     void enteringAGapWithEnterFixesTheRowSpacingAlongY();
     void leavingTheGridCommitsTheEditedGapAlongZ();
