@@ -87,7 +87,7 @@ PlaneReading ReadPlane(const DeformationSection& s, const StrainPlane& p) {
     r.concreteStrain = e.cornerMax;
     r.concreteLimit = e.concreteLimit;
     r.tensionStrain = e.steelTension;
-    const double kappa = std::hypot(p.ky, p.kz);
+    const double kappa = std::sqrt(p.ky * p.ky + p.kz * p.kz);
     if (kappa > 0 && e.cornerMax > 0 && e.cornerMin < 0) {
         r.hasNeutralLine = true;
         r.neutralDepth = e.cornerMax / kappa;

@@ -10,7 +10,35 @@ namespace vertan {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// Directions are told by a pseudo-angle made of divisions alone, not by cos, sin and atan2,
+// whose last bits differ between mathematical libraries: the searches then take the same steps,
+// and give the same bits, on every machine. The pseudo-angle of (x, y) runs from 0 along +x
+// through 1 along +y, 2 along −x and 3 along −y back to 4, monotone in the true angle.
+double PseudoAngle(double x, double y) {
+    const double s = std::fabs(x) + std::fabs(y);
+    if (s == 0) return 0;
+    if (y >= 0) return x >= 0 ? y / s : 1 + (-x) / s;
+    return x < 0 ? 2 + (-y) / s : 3 + x / s;
+}
+
+// The difference of two pseudo-angles, in (−2, 2].
+double Wrap(double a) {
+    while (a > 2) a -= 4;
+    while (a <= -2) a += 4;
+    return a;
+}
+
+// The unit vector of a pseudo-angle.
+void UnitOf(double phi, double& x, double& y) {
+    phi -= 4 * std::floor(phi / 4);
+    const int k = std::min(3, static_cast<int>(phi));
+    const double f = phi - k;
+    const double xs[4] = {1 - f, -f, -(1 - f), f};
+    const double ys[4] = {f, 1 - f, -f, -(1 - f)};
+    const double len = std::sqrt(xs[k] * xs[k] + ys[k] * ys[k]);
+    x = xs[k] / len;
+    y = ys[k] / len;
+}
 
 // A section without steel has no tension limit: its chain stops where the compressed zone is
 // this part of the section's depth.
@@ -24,10 +52,9 @@ struct Direction {
     double D = 0, ds = 0;
 };
 
-Direction DirectionAt(const DeformationSection& s, double theta) {
+Direction DirectionAt(const DeformationSection& s, double phi) {
     Direction d;
-    d.ny = std::cos(theta);
-    d.nz = std::sin(theta);
+    UnitOf(phi, d.ny, d.nz);
     d.cornerDot = -(s.B / 2) * std::fabs(d.ny) - (s.H / 2) * std::fabs(d.nz);
     d.D = s.B * std::fabs(d.ny) + s.H * std::fabs(d.nz);
     double far = -1e300;
@@ -77,12 +104,6 @@ struct Scaled {
     double n, my, mz;
 };
 
-double Wrap(double a) {
-    while (a > kPi) a -= 2 * kPi;
-    while (a <= -kPi) a += 2 * kPi;
-    return a;
-}
-
 // A root of f between a (f > 0) and b (f ≤ 0) by the Illinois rule, bounded; returns the last
 // point tried where |b − a| ≤ tolerance or f vanished.
 double Illinois(const std::function<double(double)>& f, double a, double fa, double b, double fb,
@@ -114,24 +135,24 @@ class LoadFactorSearch {
   public:
     LoadFactorSearch(const DeformationSection& s, const SectionForces& f)
         : s_(s), scale_((s.H + s.B) / 4), target_{f.N, f.My / scale_, f.Mz / scale_} {
-        const double m = std::hypot(target_.my, target_.mz);
+        const double m = std::sqrt(target_.my * target_.my + target_.mz * target_.mz);
         my_ = target_.my / m;
         mz_ = target_.mz / m;
-        elevation_ = std::atan2(target_.n, m);
+        elevation_ = PseudoAngle(m, target_.n);
     }
 
     // The outer search over the directions of the neutral line.
     LoadFactor Run() {
         // Start where an elastic section would put the neutral line.
         const double Iy = s_.B * s_.H * s_.H * s_.H, Iz = s_.H * s_.B * s_.B * s_.B;
-        const double theta0 = std::atan2(target_.my * scale_ / Iy, target_.mz * scale_ / Iz);
+        const double phi0 = PseudoAngle(target_.mz * scale_ / Iz, target_.my * scale_ / Iy);
         double a0;
-        if (!Azimuth(theta0, a0)) return {};
+        if (!Azimuth(phi0, a0)) return {};
         if (a0 == 0) return Finish();
-        // The moment turns against the direction as θ grows: step towards the sign change.
-        const double step = a0 > 0 ? 0.1 : -0.1;
-        double th = theta0, a = a0;
-        for (int i = 0; i < 40; ++i) {
+        // The moment turns against the direction as φ grows: step towards the sign change.
+        const double step = a0 > 0 ? 0.0625 : -0.0625;
+        double th = phi0, a = a0;
+        for (int i = 0; i < 64; ++i) {
             const double next = th + step;
             double an;
             if (!Azimuth(next, an)) return {};
@@ -162,14 +183,14 @@ class LoadFactorSearch {
     // The angle of a resultant above the moment plane, measured along the forces' moment.
     double ElevationResidual(const SectionForces& r) const {
         const Scaled q = Scale(r);
-        return Wrap(std::atan2(q.n, q.my * my_ + q.mz * mz_) - elevation_);
+        return Wrap(PseudoAngle(q.my * my_ + q.mz * mz_, q.n) - elevation_);
     }
 
-    // Along the chain of direction θ: the plane whose resultant has the forces' ratio of N to
+    // Along the chain of direction φ: the plane whose resultant has the forces' ratio of N to
     // the moment along the forces' moment. False when none has (the forces lie beyond what the
     // section carries in every plane of the chain).
-    bool SolveChain(double theta) {
-        const Direction d = DirectionAt(s_, theta);
+    bool SolveChain(double phi) {
+        const Direction d = DirectionAt(s_, phi);
         const double end = ChainEnd(d);
         const auto f = [&](double t) {
             return ElevationResidual(Resultant(s_, ChainPlane(s_, d, t)));
@@ -182,7 +203,7 @@ class LoadFactorSearch {
             // Even uniform shortening lies below the forces' ratio: they are all compression.
             lastT_ = 0;
             lastPlane_ = ChainPlane(s_, d, 0);
-            return fa == 0 || Wrap(fa) > -kPi / 2;
+            return fa == 0 || fa > -1;
         }
         if (lastT_ > 0 && lastT_ < end) {
             const double ft = f(lastT_);
@@ -224,11 +245,12 @@ class LoadFactorSearch {
         return true;
     }
 
-    // The angle of the moment of the plane found along the chain of θ, from the forces' moment.
-    bool Azimuth(double theta, double& angle) {
-        if (!SolveChain(theta)) return false;
+    // The pseudo-angle of the moment of the plane found along the chain of φ, from the forces'
+    // moment.
+    bool Azimuth(double phi, double& angle) {
+        if (!SolveChain(phi)) return false;
         const Scaled q = Scale(Resultant(s_, lastPlane_));
-        angle = std::atan2(-q.my * mz_ + q.mz * my_, q.my * my_ + q.mz * mz_);
+        angle = Wrap(PseudoAngle(q.my * my_ + q.mz * mz_, -q.my * mz_ + q.mz * my_));
         return true;
     }
 
@@ -272,14 +294,6 @@ bool Solve3(SectionTangent J, std::array<double, 3> r, std::array<double, 3>& x)
 
 }  // namespace
 
-StrainPlane LimitPlane(const DeformationSection& s, double theta, double t) {
-    return ChainPlane(s, DirectionAt(s, theta), t);
-}
-
-double LimitChainEnd(const DeformationSection& s) {
-    return s.HasSteel() ? 3.0 : 2.0;
-}
-
 LoadFactor UltimateLoadFactor(const DeformationSection& s, const SectionForces& f) {
     if (f.My == 0 && f.Mz == 0) {
         if (f.N == 0) throw ArithmeticError("Деформационная модель: все усилия равны нулю");
@@ -295,8 +309,8 @@ LoadFactor UltimateLoadFactor(const DeformationSection& s, const SectionForces& 
 bool EquilibriumPlane(const DeformationSection& s, const SectionForces& f, const StrainPlane& start,
                       StrainPlane& plane) {
     const double len = (s.H + s.B) / 4;
-    const double scaleN =
-        std::max({std::fabs(f.N), std::hypot(f.My, f.Mz) / len, s.concrete.Rb * s.B * s.H * 1e-6});
+    const double scaleN = std::max({std::fabs(f.N), std::sqrt(f.My * f.My + f.Mz * f.Mz) / len,
+                                    s.concrete.Rb * s.B * s.H * 1e-6});
     const auto misfit = [&](const SectionForces& r) {
         return std::fabs(r.N - f.N) / scaleN + std::fabs(r.My - f.My) / (scaleN * len) +
                std::fabs(r.Mz - f.Mz) / (scaleN * len);

@@ -28,11 +28,4 @@ LoadFactor UltimateLoadFactor(const DeformationSection& s, const SectionForces& 
 bool EquilibriumPlane(const DeformationSection& s, const SectionForces& forces,
                       const StrainPlane& start, StrainPlane& plane);
 
-// The plane of the chain of limit planes for the neutral-line direction `theta` (radians; the
-// strain falls along (cos θ, sin θ) in y, z) at the chain position t, from 0 (uniform
-// shortening) to LimitChainEnd (uniform stretching, or the last plane of a section without
-// steel).
-StrainPlane LimitPlane(const DeformationSection& s, double theta, double t);
-double LimitChainEnd(const DeformationSection& s);
-
 }  // namespace vertan
