@@ -83,6 +83,7 @@ DeformationSection DeformationSectionFrom(const CheckInputs& in) {
 
 PlaneReading ReadPlane(const DeformationSection& s, const StrainPlane& p) {
     const PlaneStrains e = StrainsOf(s, p);
+    Finite(e.cornerMax + e.cornerMin + e.steelTension + e.concreteLimit);
     PlaneReading r;
     r.concreteStrain = e.cornerMax;
     r.concreteLimit = e.concreteLimit;
@@ -114,7 +115,9 @@ DeformationCheck RunDeformationCheck(const CheckInputs& in) {
     r.stabilityLost = d.y.stabilityLost || d.z.stabilityLost || d.y.eta < 0 || d.z.eta < 0;
     if (r.stabilityLost) return r;
     const LoadFactor f = UltimateLoadFactor(r.section, r.design);
-    r.lambda = f.lambda;
+    // Strengths far beyond any material overflow the resultants: the check stops, as the
+    // limit-force check does, instead of showing an infinite factor.
+    r.lambda = Finite(f.lambda);
     if (r.lambda <= 0) return r;
     r.atLimit = ReadPlane(r.section, f.plane);
     if (r.lambda >= 1) {

@@ -10,6 +10,7 @@
 #include "project_fixture.h"
 #include "recording_canvas.h"
 #include "session/calculate_command.h"
+#include "session/deformation_display.h"
 #include "session/section_picture.h"
 #include "util/errors.h"
 
@@ -245,6 +246,28 @@ TEST_P(AbsurdInput, EndsInAReportOrAKnownErrorWithinASecond) {
         for (const std::string& line : run.report) EXPECT_FALSE(IsVerdict(line));
         EXPECT_EQ(run.display.kmaxText, "***");
         EXPECT_FALSE(run.display.reportCommandsEnabled);
+    }
+}
+
+// The box «k (НДМ)» over the same inputs: a value, "—" or "***" with its reason, never INF or
+// NAN, and within a second.
+TEST_P(AbsurdInput, TheDeformationBoxShowsAValueOrItsReasonWithinASecond) {
+    ProjectState p = DefaultProject();
+    GetParam().apply(p);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        p.Recompute();
+        UpdateSectionAndPicture(p, nullptr);
+    } catch (const ArithmeticError&) {
+    } catch (const ConversionError&) {
+    }
+    const DeformationDisplay d = DeformationDisplayOf(p);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              kSecondsAllowed);
+    EXPECT_FALSE(ShowsNonFinite(d.text)) << d.text;
+    EXPECT_FALSE(ShowsNonFinite(d.tip)) << d.tip;
+    if (d.text == "***") {
+        EXPECT_FALSE(d.tip.empty());
     }
 }
 
