@@ -104,8 +104,9 @@ void WriteDeformationSection(ReportWriter& w, int number, const DeformationCheck
     w.Line("Проверка по предельным усилиям (раздел 8): kmax = " + limitForce.kmaxText + " - " +
            (limitForce.ensured ? "прочность обеспечена." : "прочность НЕ обеспечена."));
     if (r.ensured() != limitForce.ensured)
-        w.Line("Выводы двух проверок различаются: почему и что делать, сказано в руководстве "
-               "пользователя (глава «Проверка по деформационной модели»).");
+        w.Line(
+            "Выводы двух проверок различаются: почему и что делать, сказано в руководстве "
+            "пользователя (глава «Проверка по деформационной модели»).");
     w.Line(r.ensured() ? kDeformationConclusionEnsured : kDeformationConclusionNotEnsured);
 }
 
