@@ -2,6 +2,7 @@
 // and the strain limits its planes must touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/deformation_check.h"
@@ -125,6 +126,53 @@ TEST(DeformationModel, TheLimitPlaneTouchesALimitAndCarriesTheMultipliedForces) 
         EXPECT_LT(Relative(q.N, r.lambda * f.N), 1e-6);
         EXPECT_LT(Relative(q.My, r.lambda * f.My), 1e-6);
         EXPECT_LT(Relative(q.Mz, r.lambda * f.Mz), 1e-6);
+    }
+}
+
+// The closed-form resultants against a midpoint sum over 600 × 600 fibres of the rectangle and
+// of each plate, on planes that cut every band of the diagrams obliquely.
+TEST(DeformationModel, TheResultantsAgreeWithAFineFibreSum) {
+    const DeformationSection s = WithSteel();
+    const auto concrete = [&](double e) {
+        const ConcreteDiagram& c = s.concrete;
+        return e <= 0 ? 0 : e < c.eb1red ? c.Rb * e / c.eb1red : c.Rb;
+    };
+    const auto steel = [](const SteelDiagram& d, double e) {
+        return std::clamp(d.E * e, -d.Rt, d.Rc);
+    };
+    const StrainPlane planes[] = {
+        {0.001, -8e-6, 3e-6}, {-0.002, 2e-5, -1.5e-5}, {0.0025, 1e-6, 2e-6}};
+    for (const StrainPlane& p : planes) {
+        SCOPED_TRACE(p.e0);
+        double N = 0, My = 0, Mz = 0;
+        const auto add = [&](const SectionRect& r, auto stress) {
+            constexpr int n = 600;
+            const double dy = (r.y1 - r.y0) / n, dz = (r.z1 - r.z0) / n;
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    const double y = r.y0 + (i + 0.5) * dy, z = r.z0 + (j + 0.5) * dz;
+                    const double f = stress(p.At(y, z)) * dy * dz;
+                    N += f;
+                    My -= f * z;
+                    Mz -= f * y;
+                }
+        };
+        add({-s.B / 2, s.B / 2, -s.H / 2, s.H / 2}, concrete);
+        for (const SectionRect& r : s.plates) {
+            add(r, [&](double e) { return steel(s.profileSteel, e) - concrete(e); });
+        }
+        for (const SectionPoint& b : s.bars) {
+            const double e = p.At(b.y, b.z);
+            const double f = (steel(s.barSteel, e) - concrete(e)) * s.Fs;
+            N += f;
+            My -= f * b.z;
+            Mz -= f * b.y;
+        }
+        const SectionForces exact = Resultant(s, p);
+        const double scale = std::fabs(exact.N) + (std::fabs(exact.My) + std::fabs(exact.Mz)) / 250;
+        EXPECT_LT(std::fabs(exact.N - N) / scale, 1e-4);
+        EXPECT_LT(std::fabs(exact.My - My) / 250 / scale, 1e-4);
+        EXPECT_LT(std::fabs(exact.Mz - Mz) / 250 / scale, 1e-4);
     }
 }
 
