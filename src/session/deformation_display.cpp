@@ -1,5 +1,6 @@
 #include "session/deformation_display.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "calc/section_layout.h"
@@ -88,6 +89,50 @@ DeformationDisplay DeformationDisplayOf(const ProjectState& p) {
         d.tip = std::string("Проверка по деформационной модели не выполнена: ") + e.what();
     }
     return d;
+}
+
+namespace {
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Everything the check reads, as bytes: equal keys give the same box.
+std::string InputsKey(const ProjectState& p) {
+    std::string key(1, p.decimalSeparator);
+    if (!p.status.calculateEnabled) return key + "c" + p.status.message;
+    try {
+        const CheckInputs in = CheckInputsFrom(p);
+        key += 'k';
+        AppendBytes(key, in.materials);
+        AppendBytes(key, in.steel);
+        AppendBytes(key, in.loads);
+        AppendBytes(key, in.duration);
+        AppendBytes(key, in.humidity);
+        for (const double v : {in.H, in.B, in.a1, in.a2, in.L}) AppendBytes(key, v);
+        AppendBytes(key, in.Ly);
+        AppendBytes(key, in.Lz);
+        AppendBytes(key, in.layout.ns);
+        key.append(reinterpret_cast<const char*>(in.layout.bars.data()),
+                   sizeof(BarCentre) * static_cast<std::size_t>(std::max(0, in.layout.ns)));
+    } catch (const std::exception& e) {
+        key += 'e';
+        key += e.what();
+    }
+    return key;
+}
+
+}  // namespace
+
+const DeformationDisplay& DeformationBox::Update(const ProjectState& p) {
+    std::string inputs = InputsKey(p);
+    if (!kept_ || inputs != inputs_) {
+        shown_ = DeformationDisplayOf(p);
+        inputs_ = std::move(inputs);
+        kept_ = true;
+    }
+    return shown_;
 }
 
 }  // namespace vertan

@@ -21,6 +21,19 @@ struct DeformationDisplay {
 
 DeformationDisplay DeformationDisplayOf(const ProjectState& p);
 
+// The box's value kept with the inputs it was found for: a refresh that changed nothing the
+// check reads shows the kept value without checking again, so a refresh stays as quick as it
+// was before the box wherever the check's inputs did not change.
+class DeformationBox {
+  public:
+    const DeformationDisplay& Update(const ProjectState& p);
+
+  private:
+    std::string inputs_;
+    DeformationDisplay shown_;
+    bool kept_ = false;
+};
+
 // The report section of the project's check; a check that cannot be made says why there.
 void WriteDeformationSectionOf(ReportWriter& w, int number, const ProjectState& p,
                                const LimitForceVerdict& limitForce);

@@ -183,7 +183,7 @@ void Session::ApplyProjectLines() {
     // area, so a sound file could open with "Рассчитать" disabled.
     p_.Recompute();
     UpdateSectionAndPicture(p_, canvas_);
-    deformation_ = DeformationDisplayOf(p_);
+    deformation_ = deformationBox_.Update(p_);
     doc_.modified = false;
 }
 

@@ -35,7 +35,7 @@ void Session::Refresh() {
     MarkResultsStale();
     p_.Recompute();
     UpdateSectionAndGrids();
-    deformation_ = DeformationDisplayOf(p_);
+    deformation_ = deformationBox_.Update(p_);
 }
 
 void Session::MarkResultsStale() {
@@ -78,7 +78,7 @@ void Session::Calculate() {
         throw;
     }
     KeepRunForTheDocument(startedAt);
-    deformation_ = DeformationDisplayOf(p_);
+    deformation_ = deformationBox_.Update(p_);
     lastRunCompleted_ = true;
     resultsStale_ = false;
     reportBase_ = report_.size();

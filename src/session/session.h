@@ -289,6 +289,7 @@ class Session {
     GridState gridY_, gridZ_;
     ResultsDisplay results_;
     DeformationDisplay deformation_;
+    DeformationBox deformationBox_;
     ReportText report_;
     ProjectState reportProject_;  // the project of the latest run, as the run left it
     std::string reportFileName_;
