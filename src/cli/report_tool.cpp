@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "project/case_text.h"
 #include "project/file_access.h"
+#include "project/force_table.h"
 #include "project/text_file.h"
 #include "session/one_file_prompts.h"
 #include "session/session.h"
@@ -22,8 +23,9 @@ constexpr const char* kUsage =
     "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
     "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
-    "                     [--case-signs 0|1|2] FILE.Vertan…\n"
+    "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
+    "FORCE,MOMENT: кН,кН·м (по умолчанию), т,т·м или МН,МН·м.\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -63,11 +65,17 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs") {
+                   a == "--cases" || a == "--case-signs" || a == "--case-units") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
                 o.casesFile = v;
+            } else if (a == "--case-units") {
+                o.caseUnits = CaseUnitsFromText(v);
+                if (!o.caseUnits)
+                    return "--case-units ожидает единицы силы и момента через запятую, "
+                           "например «т,т*м»: «" +
+                           v + "»";
             } else if (a == "--case-signs") {
                 if (v != "0" && v != "1" && v != "2")
                     return "--case-signs ожидает 0, 1 или 2: «" + v + "»";
@@ -185,8 +193,18 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     if (!options.casesFile.empty() || options.caseSigns) {
         LoadCaseTable table = session.cases();
         if (!options.casesFile.empty()) {
-            const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
-                                                  session.input().RG_time_nagruzki == 1 ? 1 : 0);
+            ForceImportSettings settings;
+            settings.units = options.caseUnits;
+            settings.tableSigns = options.caseSigns.value_or(table.signs);
+            settings.separator = session.separator();
+            ForceTable forces = ReadForceTable(SplitDelimitedText(caseBytes), settings);
+            if (forces.stop) {
+                out.unreadable = true;
+                out.error = options.casesFile + ": " + *forces.stop;
+                return out;
+            }
+            const CaseImport read =
+                CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
             table.rows = read.rows;
             for (const std::string& p : read.problems)
                 out.caseProblems.push_back(options.casesFile + ": " + p);

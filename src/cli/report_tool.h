@@ -15,6 +15,7 @@
 #include "cli/selection_output.h"
 #include "model/load_cases.h"
 #include "model/materials.h"
+#include "project/force_units.h"
 #include "session/case_check.h"
 #include "session/report_snapshot.h"
 
@@ -34,6 +35,8 @@ struct ToolOptions {
     std::string pdf;           // path of the report document, empty when not asked for
     std::string casesFile;     // a case file replacing the project's table, empty when none
     std::optional<CaseSigns> caseSigns;
+    // The units of the case file's forces and moments; nothing: the header's, else kN and kN·m.
+    std::optional<CaseUnits> caseUnits;
     std::vector<std::string> files;
 };
 

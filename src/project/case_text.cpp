@@ -233,6 +233,23 @@ CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
             else
                 *load.into = WithoutBlanksAround(*cell);
         }
+        const struct {
+            int column;
+            std::string* into;
+            const char* label;
+        } longTerm[] = {
+            {columns.Nl, &c.Nl, "Nl"}, {columns.Myl, &c.Myl, "Myl"}, {columns.Mzl, &c.Mzl, "Mzl"}};
+        for (const auto& load : longTerm) {
+            const std::string* cell = CellAt(row, load.column);
+            if (!problem.empty() || !cell || WithoutBlanksAround(*cell).empty()) continue;
+            if (!IsNumberText(*cell))
+                problem = std::string(load.label) + " «" + *cell + "» — не число";
+            else
+                *load.into = WithoutBlanksAround(*cell);
+        }
+        if (c.hasLongTermPart())
+            for (std::string* part : {&c.Nl, &c.Myl, &c.Mzl})
+                if (part->empty()) *part = "0";
         if (problem.empty()) {
             if (const std::string* name = CellAt(row, columns.name)) {
                 if (auto p = CaseNameProblem(*name))

@@ -45,6 +45,9 @@ struct CaseColumns {
     int My = 2;
     int Mz = 3;
     int duration = 4;
+    int Nl = -1;  // the long-term part, when the file has it
+    int Myl = -1;
+    int Mzl = -1;
 };
 
 struct CaseImport {
@@ -56,7 +59,8 @@ struct CaseImport {
 // The rows of the text as load cases. A first row whose N cell is not a number is a header.
 // A row is left out (and named in `problems`) when a needed cell is missing, a load is not a
 // number, the duration is not one of the durations, or the name cannot be stored; an empty
-// or missing duration cell takes `defaultDuration`. Load texts are kept as they stand.
+// or missing duration cell takes `defaultDuration`. Load texts are kept as they stand. The
+// long-term part's cells may be empty (a case without one); a cell that holds text is a number.
 CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
                          int defaultDuration);
 

@@ -297,7 +297,38 @@ TEST(ReportToolCases, WithoutCasesTheJsonIsAsBefore) {
     EXPECT_EQ(Tool({"--json", kDefault}).out.find("\"cases\""), std::string::npos);
 }
 
+std::string KmaxOfTheOnlyCase(const ToolRun& r) {
+    const std::string key = "«Сочетание 1», kmax = ";
+    const std::size_t at = r.out.find(key);
+    return at == std::string::npos ? "" : r.out.substr(at + key.size(), 5);
+}
+
+// −917,75 т is −9 000 кН: a file whose header names tonnes gives the kmax of the same row in kN,
+// the header's units or the chosen ones alike.
+TEST(ReportToolCases, TonnesAreConvertedIntoKilonewtons) {
+    const std::string dir = VERTAN_SOURCE_DIR "/tests/fixtures/cases/";
+    const ToolRun kn = Tool({"--cases", dir + "tonnes-as-kn.csv", kDefault});
+    const ToolRun tonnes = Tool({"--cases", dir + "tonnes.csv", kDefault});
+    const ToolRun chosen = Tool({"--cases", dir + "tonnes.csv", "--case-units", "т,т*м", kDefault});
+    EXPECT_EQ(KmaxOfTheOnlyCase(kn), "1,114");
+    EXPECT_EQ(KmaxOfTheOnlyCase(tonnes), KmaxOfTheOnlyCase(kn));
+    EXPECT_EQ(KmaxOfTheOnlyCase(chosen), KmaxOfTheOnlyCase(kn));
+    EXPECT_NE(tonnes.out.find("-9000,0530375"), std::string::npos);
+}
+
+TEST(ReportToolCases, AHeaderNamingOtherUnitsThanChosenIsAnError) {
+    const ToolRun r = Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/tonnes.csv",
+                            "--case-units", "кН,кН·м", kDefault});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("tonnes.csv: В заголовке файла силы в «т», а выбраны «кН»"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("9 ПРОВЕРКА"), std::string::npos);
+}
+
 TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
+    EXPECT_EQ(Tool({"--case-units", "кг,кг*м", kDefault}).status, 2);
+    EXPECT_EQ(Tool({"--case-units", "т", kDefault}).status, 2);
     EXPECT_EQ(Tool({"--case-signs", "3", kDefault}).status, 2);
     EXPECT_EQ(Tool({"--cases", kDefault}).status, 2);
     const ToolRun missing = Tool({"--cases", "/nonexistent/cases.csv", kDefault});

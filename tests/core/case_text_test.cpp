@@ -133,6 +133,33 @@ TEST(CaseBlock, WritesNothingForAnEmptyTableAndReadsBackWhatItWrites) {
     EXPECT_THROW(CaseBlockBody({CaseSigns::Magnitudes, {{"a\tb", "1", "2", "3", 0}}}), FileError);
 }
 
+// A case with a long-term part takes three more fields; the cases without one keep their five.
+TEST(CaseBlock, ALongTermPartTakesThreeMoreFields) {
+    const LoadCaseTable table{CaseSigns::Magnitudes,
+                              {{"a", "1", "2", "3", 1, "0,5", "1", "0"}, {"b", "1", "2", "3", 0}}};
+    const std::vector<std::string> body = *CaseBlockBody(table);
+    EXPECT_EQ(body, (std::vector<std::string>{"0", "a\t1\t2\t3\t1\t0,5\t1\t0", "b\t1\t2\t3\t0"}));
+    EXPECT_EQ(FromBlock(body), table);
+    EXPECT_THROW(FromBlock({"0", "a\t1\t2\t3\t1\t0,5"}), FileError);
+}
+
+TEST(CaseDuration, ExportedWordsReadAsDurations) {
+    const std::pair<const char*, std::optional<int>> table[] = {{"0", 0},
+                                                                {"1", 1},
+                                                                {"Продолжительная", 0},
+                                                                {"непродолжительная", 1},
+                                                                {"длительная", 0},
+                                                                {"Кратковременная", 1},
+                                                                {"Д", 0},
+                                                                {"К", 1},
+                                                                {" к ", 1},
+                                                                {"2", std::nullopt},
+                                                                {"длит", std::nullopt},
+                                                                {"", std::nullopt}};
+    for (const auto& [text, duration] : table)
+        EXPECT_EQ(CaseDurationFromText(text), duration) << text;
+}
+
 TEST(CaseBlock, ABrokenStructureNamesTheLine) {
     const struct {
         std::vector<std::string> body;
@@ -143,6 +170,7 @@ TEST(CaseBlock, ABrokenStructureNamesTheLine) {
         {{"-1"}, "строка 60"},
         {{"0", "a\t1\t2\t3\t0", "a\t1\t2\t3"}, "строка 62"},
         {{"0", "a\t1\t2\t3\t0\t"}, "строка 61"},
+        {{"0", "a\t1\t2\t3\t0\t1\t2\t3\t4"}, "строка 61"},
         {{"0", "a\t1\t2\t3\tx"}, "строка 61"},
     };
     for (const auto& t : table) {
