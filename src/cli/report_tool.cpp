@@ -259,6 +259,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             }
     }
     out.cases = session.cases();
+    out.gammaBi = session.input().ED_gamma_bi;
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
     for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
@@ -285,6 +286,28 @@ std::string JsonNumber(const std::string& text) {
     }
 }
 
+// A case checked twice: its long-term part, both checks and the one that governs.
+std::string CasePartsToJson(const LoadCase& c, const CaseResult& r, const std::string& gammaBi) {
+    std::string j = ", \"long_term\": {\"Nx\": " + JsonNumber(c.Nl) +
+                    ", \"My\": " + JsonNumber(c.Myl) + ", \"Mz\": " + JsonNumber(c.Mzl) +
+                    "}, \"parts\": [";
+    const char* names[2] = {"whole", "long_term"};
+    for (std::size_t i = 0; i < r.parts.size() && i < 2; ++i) {
+        const CaseResult& part = r.parts[i];
+        j += std::string(i ? ", " : "") + "{\"load\": \"" + names[i] +
+             "\", \"duration\": " + (i == 0 ? "1" : "0") +
+             ", \"gamma_bi\": " + (i == 0 ? "1" : JsonNumber(gammaBi)) +
+             ", \"kmax\": " + JsonString(part.kmaxText) + ", \"run_valid\": " +
+             (part.outcome == CaseOutcome::Completed && part.runValid ? "true" : "false") +
+             ", \"ensured\": " + (part.ensured() ? "true" : "false") + ", \"messages\": [";
+        for (std::size_t m = 0; m < part.messages.size(); ++m)
+            j += (m ? ", " : "") + JsonString(part.messages[m]);
+        j += "]}";
+    }
+    j += std::string("], \"governed_by\": \"") + names[r.governingPart == 1 ? 1 : 0] + "\"";
+    return j;
+}
+
 std::string CasesToJson(const FileOutcome& o) {
     std::string j = ", \"cases\": [";
     for (std::size_t i = 0; i < o.cases.rows.size(); ++i) {
@@ -299,7 +322,9 @@ std::string CasesToJson(const FileOutcome& o) {
              ", \"ensured\": " + (r.ensured() ? "true" : "false") + ", \"messages\": [";
         for (std::size_t m = 0; m < r.messages.size(); ++m)
             j += (m ? ", " : "") + JsonString(r.messages[m]);
-        j += "]}";
+        j += "]";
+        if (!r.parts.empty()) j += CasePartsToJson(c, r, o.gammaBi);
+        j += "}";
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";

@@ -61,6 +61,7 @@ struct FileOutcome {
     bool showCases = false;
     LoadCaseTable cases;
     std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
+    std::string gammaBi;                  // the window's γbi: the long-term parts' checks use it
     std::optional<std::size_t> governing;
     std::vector<std::string> caseProblems;  // rows of the case file that could not be read
 };

@@ -7,6 +7,7 @@
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "report/case_section.h"
+#include "session/case_parts.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -18,7 +19,9 @@ namespace vertan {
 namespace {
 
 std::string KeyOf(const LoadCase& c) {
-    return c.Nx + '\t' + c.My + '\t' + c.Mz + '\t' + std::to_string(c.duration);
+    std::string key = c.Nx + '\t' + c.My + '\t' + c.Mz + '\t' + std::to_string(c.duration);
+    if (c.hasLongTermPart()) key += '\t' + c.Nl + '\t' + c.Myl + '\t' + c.Mzl;
+    return key;
 }
 
 // Everything a case check reads besides the case itself. Two equal fingerprints give equal
@@ -320,6 +323,10 @@ void Session::UpdateCaseSection() {
         const CaseResult& r = *caseState_.results[i];
         rows.push_back({c.name, c.Nx, c.My, c.Mz, CaseCellText(c, CaseColumn::Duration), r.kmaxText,
                         CaseVerdictText(r)});
+        if (!r.parts.empty()) {
+            rows.back().duration = kPairedDurationText;
+            rows.back().details = CasePartLines(c, r, p_.input.ED_gamma_bi, p_.decimalSeparator);
+        }
     }
     ReportWriter w(report_, p_.decimalSeparator);
     WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured});
