@@ -170,13 +170,15 @@ void Session::CaseSignsPicked(CaseSigns signs) {
     ApplyCaseEdit({0, {}, {}, p_.cases.signs, signs});
 }
 
-void Session::CasesImported(std::vector<LoadCase> rows, bool replace) {
+void Session::CasesImported(std::vector<LoadCase> rows, bool replace,
+                            std::optional<CaseSigns> signs) {
     const std::size_t keep = replace ? 0 : p_.cases.rows.size();
     if (rows.size() > kMaxLoadCases - keep) rows.resize(kMaxLoadCases - keep);
+    const CaseSigns after = signs.value_or(p_.cases.signs);
     if (replace)
-        ApplyCaseEdit({0, p_.cases.rows, std::move(rows), p_.cases.signs, p_.cases.signs});
+        ApplyCaseEdit({0, p_.cases.rows, std::move(rows), p_.cases.signs, after});
     else
-        ApplyCaseEdit({keep, {}, std::move(rows), p_.cases.signs, p_.cases.signs});
+        ApplyCaseEdit({keep, {}, std::move(rows), p_.cases.signs, after});
 }
 
 void Session::CaseUndo() {

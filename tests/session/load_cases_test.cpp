@@ -186,6 +186,16 @@ TEST_F(LoadCasesTest, ALongTermPartIsCheckedTwiceAndTheLargerKmaxGoverns) {
               0u);
 }
 
+// The import's rows and the sign rule they were read for are one step, undone together.
+TEST_F(LoadCasesTest, AnImportTakesItsSignRuleAsOneUndoStep) {
+    SetTable({{"a", "1", "1", "1", 0}});
+    session.CasesImported({{"b", "-7512,3", "1", "1", 1}}, false, CaseSigns::CompressionNegative);
+    EXPECT_EQ(session.cases().signs, CaseSigns::CompressionNegative);
+    EXPECT_EQ(session.cases().rows.size(), 2u);
+    session.CaseUndo();
+    EXPECT_EQ(session.cases(), (LoadCaseTable{CaseSigns::Magnitudes, {{"a", "1", "1", "1", 0}}}));
+}
+
 TEST_F(LoadCasesTest, AStabilityLineIsShownAndTheRowFails) {
     TypeAndEnter(TextBox::ED_L, "18000,0");
     const LoadCase unstable{"a", "20000", "10", "10", 0};
