@@ -1,5 +1,7 @@
 #include "project/case_text.h"
 
+#include <algorithm>
+
 #include "model/number_text.h"
 #include "util/cp1251.h"
 #include "util/errors.h"
@@ -319,7 +321,11 @@ bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstC
 
 std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResultCells>& results) {
     std::string csv(kBom);
-    csv += "№;Название;N, кН;My, кН·м;Mz, кН·м;Длительность;kmax;Вывод\r\n";
+    // The long-term parts follow the results, so that a table without one is exported as before.
+    const bool longTerm = std::any_of(table.rows.begin(), table.rows.end(),
+                                      [](const LoadCase& c) { return c.hasLongTermPart(); });
+    csv += "№;Название;N, кН;My, кН·м;Mz, кН·м;Длительность;kmax;Вывод";
+    csv += longTerm ? ";Nl, кН;Myl, кН·м;Mzl, кН·м\r\n" : "\r\n";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const LoadCase& c = table.rows[i];
         csv += std::to_string(i + 1);
@@ -330,6 +336,7 @@ std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResultC
             csv += ";" + CsvCell(results[i].kmax) + ";" + CsvCell(results[i].verdict);
         else
             csv += ";;";
+        if (longTerm) csv += ";" + CsvCell(c.Nl) + ";" + CsvCell(c.Myl) + ";" + CsvCell(c.Mzl);
         csv += "\r\n";
     }
     return csv;

@@ -73,7 +73,8 @@ std::string CellsToClipboard(const std::vector<std::vector<std::string>>& cells)
 bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstColumn);
 
 // The table with its results as CSV: ';', UTF-8 with a byte-order mark, CR LF line ends.
-// `results` may be shorter than the rows (rows without results get empty cells).
+// `results` may be shorter than the rows (rows without results get empty cells). When a row has
+// a long-term part, three columns Nl, Myl, Mzl follow.
 struct CaseResultCells {
     std::string kmax, verdict;
 };

@@ -70,7 +70,8 @@ std::size_t BlankAt(std::string_view s, std::size_t i) {
 }
 
 std::string_view WithoutBlanksAround(std::string_view s) {
-    while (!s.empty() && (BlankAt(s, 0) || s.front() == '\t')) s.remove_prefix(BlankAt(s, 0) | 1);
+    while (!s.empty() && (BlankAt(s, 0) || s.front() == '\t'))
+        s.remove_prefix(s.front() == '\t' ? 1 : BlankAt(s, 0));
     while (!s.empty()) {
         if (s.back() == ' ' || s.back() == '\t') {
             s.remove_suffix(1);

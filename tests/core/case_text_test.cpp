@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "project/case_block.h"
+#include "project/force_table.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -91,6 +92,18 @@ TEST(CaseFileExport, ReadsBackAsTheSameTable) {
     const CaseImport back = CasesFromText(SplitDelimitedText(csv), CaseColumns{1, 2, 3, 4, 5}, 0);
     EXPECT_TRUE(back.problems.empty());
     EXPECT_EQ(back.rows, table.rows);
+}
+
+// Long-term parts are exported after the results and the import finds them by the header.
+TEST(CaseFileExport, LongTermPartsReadBackThroughTheImport) {
+    const LoadCaseTable table{
+        CaseSigns::Magnitudes,
+        {{"a", "7700", "490,5", "196,2", 0, "5000", "300", "120"}, {"b", "1", "2", "3", 1}}};
+    const std::string csv = CasesToCsv(table, {});
+    EXPECT_NE(csv.find("kmax;Вывод;Nl, кН;Myl, кН·м;Mzl, кН·м\r\n1;a;"), std::string::npos);
+    ForceTable forces = ReadForceTable(SplitDelimitedText(csv), {});
+    ASSERT_FALSE(forces.stop);
+    EXPECT_EQ(CasesFromForceTable(forces, 0).rows, table.rows);
 }
 
 // A quoted load with tabs around it (found by the fuzz target) is kept without them: the tabs

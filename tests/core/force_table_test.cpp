@@ -222,6 +222,11 @@ TEST(ForceUnits, NumbersAreReadWithTheirThousandsBlanks) {
         {"1,5 5", std::nullopt},
         {"", std::nullopt},
         {"- 5", std::nullopt},
+        {"\xC2\xA0", std::nullopt},
+        {"\xC2\xA0"
+         "12\xC2\xA0",
+         "12"},
+        {"\t5", "5"},
     };
     for (const auto& [text, plain] : table) {
         SCOPED_TRACE(text);
