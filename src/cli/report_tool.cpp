@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
     "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
-    "FORCE,MOMENT: кН,кН·м (по умолчанию), т,т·м или МН,МН·м.\n"
+    "FORCE,MOMENT: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
+    "              единицы заголовка файла, иначе кН,кН·м).\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
