@@ -16,8 +16,8 @@
 #include "model/load_cases.h"
 #include "model/materials.h"
 #include "project/force_units.h"
-#include "session/case_check.h"
 #include "session/report_snapshot.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 

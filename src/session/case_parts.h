@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/load_cases.h"
-#include "session/case_check.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 
