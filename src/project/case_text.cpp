@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/number_text.h"
+#include "project/force_units.h"
 #include "util/cp1251.h"
 #include "util/errors.h"
 
@@ -314,7 +315,7 @@ bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstC
         const int column = firstColumn + static_cast<int>(i);
         const bool load = column >= static_cast<int>(CaseColumn::Nx) &&
                           column <= static_cast<int>(CaseColumn::Mz);
-        if (load && !IsNumberText(first[i])) return true;
+        if (load && !PlainNumberText(first[i])) return true;
     }
     return false;
 }

@@ -69,7 +69,8 @@ std::vector<std::vector<std::string>> CellsFromClipboard(std::string_view text);
 std::string CellsToClipboard(const std::vector<std::vector<std::string>>& cells);
 
 // Whether the first row of pasted cells is a header: one of its cells that lands in a load
-// column (the block starting at `firstColumn`, in CaseColumn order) is not a number.
+// column (the block starting at `firstColumn`, in CaseColumn order) is not a number (thousands
+// blanks allowed).
 bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstColumn);
 
 // The table with its results as CSV: ';', UTF-8 with a byte-order mark, CR LF line ends.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "project/case_text.h"
+#include "project/force_units.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "report/case_section.h"
@@ -147,8 +148,13 @@ void Session::CasePasted(std::size_t row, CaseColumn column, const std::string& 
             if (col >= kCaseColumnCount) break;
             // An empty duration cell keeps the row's duration, as an import does.
             if (col == static_cast<int>(CaseColumn::Duration) && cells[r][c].empty()) continue;
+            // A spreadsheet's number with thousands blanks is taken as the number it shows.
+            std::string cell = cells[r][c];
+            const bool load =
+                col >= static_cast<int>(CaseColumn::Nx) && col <= static_cast<int>(CaseColumn::Mz);
+            if (const auto plain = load ? PlainNumberText(cell) : std::nullopt) cell = *plain;
             try {
-                SetCaseCell(after[r], static_cast<CaseColumn>(col), cells[r][c]);
+                SetCaseCell(after[r], static_cast<CaseColumn>(col), cell);
             } catch (const ConversionError& e) {
                 problems.push_back("строка " + std::to_string(row + r + 1) + ": " + e.what());
             }

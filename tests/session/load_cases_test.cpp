@@ -340,6 +340,13 @@ TEST_F(LoadCasesTest, PasteSkipsAHeaderKeepsTextsAndAddsRows) {
     EXPECT_EQ(session.cases().rows[1].name, "С2");
     EXPECT_EQ(session.cases().rows[1].Mz, "9");
     EXPECT_EQ(session.cases().rows.size(), 2u);
+
+    // Numbers a spreadsheet wrote with thousands blanks: no header, the numbers they show.
+    session.CasePasted(0, CaseColumn::Nx,
+                       "-7 512,3\t1\xC2\xA0"
+                       "200\t0\r\n");
+    EXPECT_EQ(session.cases().rows[0], (LoadCase{"С1", "-7512,3", "1200", "0", 1}));
+    EXPECT_EQ(session.cases().rows.size(), 2u);
 }
 
 TEST_F(LoadCasesTest, CopyingARowToTheMainWindowTypesItsLoads) {
