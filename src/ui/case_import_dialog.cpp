@@ -22,6 +22,7 @@ namespace {
 // The most rows the preview lists; a table holds no more cases than this.
 constexpr std::size_t kPreviewRows = kMaxLoadCases;
 constexpr int kShownElements = 30;
+constexpr int kFittedRows = 500;
 constexpr char kSeparators[] = {0, ';', '\t', ','};  // 0: found in the file
 const char* const kSeparatorNames[] = {"определить по файлу", "точка с запятой «;»", "табуляция",
                                        "запятая «,»"};
@@ -312,6 +313,9 @@ void CaseImportDialog::ShowPreview() {
             preview_->setItem(r, k, item);
         }
     }
+
+    // Fitting the columns reads every cell: for a long file the default widths stay.
+    if (rows <= kFittedRows) preview_->resizeColumnsToContents();
 
     QString summary = QStringLiteral("Кодировка: %1.").arg(EncodingName(text_.encoding));
     for (const std::string& line : ForceImportDescription(forces_, settings_, import_, header))
