@@ -55,7 +55,7 @@ bool NumberOrEmpty(const std::string& text) {
 }
 
 void CheckForces(std::string_view bytes) {
-    const DelimitedText text = SplitDelimitedText(bytes);
+    const DelimitedText text = SplitForceText(bytes);
     for (std::size_t preset = 0; preset < kForcePresets.size(); ++preset)
         for (int signs = 0; signs < kCaseSignsCount; ++signs) {
             ForceImportSettings settings;

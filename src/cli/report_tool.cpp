@@ -24,10 +24,13 @@ constexpr const char* kUsage =
     "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
     "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
-    "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] FILE.Vertan…\n"
+    "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] [--case-preset 0|1|2]\n"
+    "                     FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
     "FORCE,MOMENT: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
-    "              единицы заголовка файла, иначе кН,кН·м).\n"
+    "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
+    "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
+    "               2 — таблица усилий в элементах / РСУ / РСН (т, т·м).\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -67,11 +70,17 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs" || a == "--case-units") {
+                   a == "--cases" || a == "--case-signs" || a == "--case-units" ||
+                   a == "--case-preset") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
                 o.casesFile = v;
+            } else if (a == "--case-preset") {
+                if (v.size() != 1 || v[0] < '0' ||
+                    v[0] >= '0' + static_cast<int>(kForcePresets.size()))
+                    return "--case-preset ожидает 0, 1 или 2: «" + v + "»";
+                o.casePreset = static_cast<std::size_t>(v[0] - '0');
             } else if (a == "--case-units") {
                 o.caseUnits = CaseUnitsFromText(v);
                 if (!o.caseUnits)
@@ -196,10 +205,11 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         LoadCaseTable table = session.cases();
         if (!options.casesFile.empty()) {
             ForceImportSettings settings;
+            settings.preset = options.casePreset;
             settings.units = options.caseUnits;
             settings.tableSigns = options.caseSigns.value_or(table.signs);
             settings.separator = session.separator();
-            ForceTable forces = ReadForceTable(SplitDelimitedText(caseBytes), settings);
+            ForceTable forces = ReadForceTable(SplitForceText(caseBytes), settings);
             if (forces.stop) {
                 out.unreadable = true;
                 out.error = options.casesFile + ": " + *forces.stop;

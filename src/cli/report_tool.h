@@ -37,6 +37,7 @@ struct ToolOptions {
     std::optional<CaseSigns> caseSigns;
     // The units of the case file's forces and moments; nothing: the header's, else kN and kN·m.
     std::optional<CaseUnits> caseUnits;
+    std::size_t casePreset = 0;  // the table of forces the case file is (kForcePresets)
     std::vector<std::string> files;
 };
 

@@ -297,7 +297,51 @@ void ConvertRow(ForceTable& t, const std::vector<std::string>& row, ForceRow& ou
             if (InTension(NumberFromText(*plain), t.fileSigns)) out.skipped = kCaseTensionText;
 }
 
+std::vector<std::string> CutAtBlanks(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    for (char c : line) {
+        if (c != ' ' && c != '\t') {
+            cell += c;
+        } else if (!cell.empty()) {
+            cells.push_back(std::move(cell));
+            cell.clear();
+        }
+    }
+    if (!cell.empty()) cells.push_back(std::move(cell));
+    return cells;
+}
+
+// A separator no text holds: the lines come back whole, decoded, with their numbers.
+constexpr char kWholeLines = '\x01';
+
+DelimitedText CutAlignedText(std::string_view bytes) {
+    DelimitedText text = SplitDelimitedText(bytes, kWholeLines);
+    for (std::vector<std::string>& row : text.rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) line += (i ? " " : "") + row[i];
+        row = CutAtBlanks(line);
+    }
+    text.separator = ' ';
+    return text;
+}
+
 }  // namespace
+
+DelimitedText SplitForceText(std::string_view bytes, std::optional<char> separator) {
+    if (separator == ' ') return CutAlignedText(bytes);
+    DelimitedText text = SplitDelimitedText(bytes, separator);
+    // The comma is what is left when a text holds no tab and no ';': an aligned table whose
+    // numbers have decimal commas cuts into more cells at its blanks than at its commas.
+    if (separator || text.separator != ',') return text;
+    DelimitedText aligned = CutAlignedText(bytes);
+    auto widest = [](const DelimitedText& t) {
+        std::size_t width = 0;
+        for (const auto& row : t.rows) width = std::max(width, row.size());
+        return width;
+    };
+    return widest(aligned) > widest(text) ? aligned : text;
+}
 
 ForceTable ReadForceTable(const DelimitedText& text, const ForceImportSettings& settings) {
     ForceTable t;

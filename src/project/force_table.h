@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/load_cases.h"
@@ -75,6 +76,11 @@ struct ForceTable {
     // The rows taken, as cells in the order of CaseColumns{0, …, 7}, after a header line.
     DelimitedText cases;
 };
+
+// The text cut into cells as SplitDelimitedText cuts it; a separator of ' ' (or, when none is
+// given, a text whose lines hold no tab, ';' or ',' but blanks) cuts at every run of blanks,
+// as analysis programs align their text tables.
+DelimitedText SplitForceText(std::string_view bytes, std::optional<char> separator = {});
 
 ForceTable ReadForceTable(const DelimitedText& text, const ForceImportSettings& settings);
 

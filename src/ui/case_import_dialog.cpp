@@ -23,9 +23,9 @@ namespace {
 constexpr std::size_t kPreviewRows = kMaxLoadCases;
 constexpr int kShownElements = 30;
 constexpr int kFittedRows = 500;
-constexpr char kSeparators[] = {0, ';', '\t', ','};  // 0: found in the file
+constexpr char kSeparators[] = {0, ';', '\t', ',', ' '};  // 0: found in the file
 const char* const kSeparatorNames[] = {"определить по файлу", "точка с запятой «;»", "табуляция",
-                                       "запятая «,»"};
+                                       "запятая «,»", "пробелы (выровненная таблица)"};
 const char* const kPreviewHeads[] = {"Строка",    "Элемент",   "Название",        "N, кН",
                                      "My, кН·м",  "Mz, кН·м",  "Длительность",    "Nl, кН",
                                      "Myl, кН·м", "Mzl, кН·м", "Не импортируется"};
@@ -225,7 +225,7 @@ void CaseImportDialog::ChooseElements(const QString& elements) {
 // The file cut again; the column lists follow the widest row, keeping the choices they can.
 void CaseImportDialog::Reread() {
     const char chosen = kSeparators[std::max(0, separator_->currentIndex())];
-    text_ = chosen ? SplitDelimitedText(bytes_, chosen) : SplitDelimitedText(bytes_);
+    text_ = chosen ? SplitForceText(bytes_, chosen) : SplitForceText(bytes_);
     std::size_t width = 0;
     for (const auto& row : text_.rows) width = std::max(width, row.size());
     for (QComboBox* box : columns_) {

@@ -370,6 +370,16 @@ TEST(ReportToolCases, ALongTermPartGivesTheLargerOfTwoMainWindowRuns) {
     EXPECT_NE(json.out.find("\"governed_by\": \"whole\""), std::string::npos);
 }
 
+// The element-forces preset: tonnes, compression negative, element and section in the name.
+TEST(ReportToolCases, APresetSetsTheUnitsAndColumnsOfItsTable) {
+    const std::string file = VERTAN_SOURCE_DIR "/tests/fixtures/cases/element-forces-aligned.txt";
+    const ToolRun r = Tool({"--cases", file, "--case-preset", "2", "--case-signs", "1", kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("1  эл. 12, сеч. 1, РСН 5  -900,00530375  49,03325"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(Tool({"--cases", file, "--case-preset", "3", kDefault}).status, 2);
+}
+
 TEST(ReportToolCases, AHeaderNamingOtherUnitsThanChosenIsAnError) {
     const ToolRun r = Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/tonnes.csv",
                             "--case-units", "кН,кН·м", kDefault});

@@ -81,6 +81,13 @@ TEST(ForceTable, AwkwardFilesGiveTheirRowsInKilonewtons) {
           Row("эл. 12, сеч. 2, РСН 5", "-887,501825", "39,2266", "14,709975", 1)},
          {{4, "элемент «13» не выбран"}, {5, "элемент «14» не выбран"}},
          {ForceUnit::Tonne, MomentUnit::TonneMetre}},
+        {"element forces aligned with blanks, one element taken",
+         "element-forces-aligned.txt",
+         element12,
+         {Row("эл. 12, сеч. 1, РСН 5", "-900,00530375", "49,03325", "19,6133", 1),
+          Row("эл. 12, сеч. 2, РСН 5", "-887,501825", "39,2266", "14,709975", 1)},
+         {{4, "элемент «13» не выбран"}, {5, "элемент «14» не выбран"}},
+         {ForceUnit::Tonne, MomentUnit::TonneMetre}},
         {"long-term parts in extra columns",
          "long-term-columns.csv",
          Preset(0),
@@ -99,7 +106,7 @@ TEST(ForceTable, AwkwardFilesGiveTheirRowsInKilonewtons) {
     };
     for (const AwkwardFile& f : table) {
         SCOPED_TRACE(f.title);
-        ForceTable read = ReadForceTable(SplitDelimitedText(Fixture(f.file)), f.settings);
+        ForceTable read = ReadForceTable(SplitForceText(Fixture(f.file)), f.settings);
         ASSERT_FALSE(read.stop) << *read.stop;
         const CaseImport cases = CasesFromForceTable(read, 1);
         EXPECT_EQ(cases.rows, f.rows);
@@ -114,6 +121,17 @@ TEST(ForceTable, AwkwardFilesGiveTheirRowsInKilonewtons) {
             if (r.skipped.empty()) shown.push_back(r.converted);
         EXPECT_EQ(shown, f.rows);
     }
+}
+
+// Commas of a CSV file and blanks of an aligned table: each is cut where it separates cells.
+TEST(ForceTable, AlignedTablesAreCutAtTheirBlanks) {
+    EXPECT_EQ(SplitForceText(Fixture("element-forces-aligned.txt")).rows[1],
+              (std::vector<std::string>{"12", "1", "5", "-91,775", "0", "5", "1", "2", "0"}));
+    const DelimitedText csv = SplitForceText(Fixture("column-forces-export.csv"));
+    EXPECT_EQ(csv.separator, ',');
+    EXPECT_EQ(csv.rows[1].size(), 11u);
+    EXPECT_EQ(SplitForceText("a b;c\n", ' ').rows[0], (std::vector<std::string>{"a", "b;c"}));
+    EXPECT_EQ(SplitForceText("Wind left,100,2.5,0\n").rows[0].size(), 4u);
 }
 
 TEST(ForceTable, TheElementListAndTheHeaderAreReported) {
