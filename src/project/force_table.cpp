@@ -1,6 +1,8 @@
 #include "project/force_table.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/number_text.h"
 
@@ -378,6 +380,9 @@ ForceTable ReadForceTable(const DelimitedText& text, const ForceImportSettings& 
     t.cases.rows.push_back({"Название", "N", "My", "Mz", "Длительность", "Nl", "Myl", "Mzl"});
     t.cases.lineNumbers.push_back(t.headerLine);
     const int elementColumn = t.columns[At(ForceField::Element)];
+    std::unordered_set<std::string> known;
+    const std::unordered_set<std::string> chosen(settings.elements.begin(),
+                                                 settings.elements.end());
     for (std::size_t i = first; i < text.rows.size(); ++i) {
         const std::vector<std::string>& row = text.rows[i];
         ForceRow out;
@@ -385,13 +390,9 @@ ForceTable ReadForceTable(const DelimitedText& text, const ForceImportSettings& 
         const std::string element = Trimmed(CellOf(row, elementColumn));
         const std::string story = Trimmed(CellOf(row, t.columns[At(ForceField::Story)]));
         out.element = story.empty() || element.empty() ? story + element : story + ", " + element;
-        if (!element.empty() &&
-            std::find(t.elements.begin(), t.elements.end(), element) == t.elements.end())
-            t.elements.push_back(element);
+        if (!element.empty() && known.insert(element).second) t.elements.push_back(element);
         ConvertRow(t, row, out, settings, headerRow);
-        if (!settings.elements.empty() &&
-            std::find(settings.elements.begin(), settings.elements.end(), element) ==
-                settings.elements.end())
+        if (!chosen.empty() && !chosen.count(element))
             out.skipped = "элемент «" + element + "» не выбран";
         t.rows.push_back(std::move(out));
     }
@@ -406,10 +407,9 @@ ForceTable ReadForceTable(const DelimitedText& text, const ForceImportSettings& 
         const int column = t.columns[At(f)];
         if (column == kNoColumn) continue;
         bool anyRow = false, anyNumber = false;
-        for (std::size_t i = first; i < text.rows.size(); ++i) {
-            const std::string& cell = CellOf(text.rows[i], column);
+        for (std::size_t i = first; i < text.rows.size() && !anyNumber; ++i) {
             anyRow = true;
-            if (IsForceNumber(cell)) anyNumber = true;
+            anyNumber = IsForceNumber(CellOf(text.rows[i], column));
         }
         if (anyRow && !anyNumber) {
             t.stop = std::string("В столбце ") + kForceFieldNames[At(f)] + " (" +
@@ -432,12 +432,22 @@ CaseImport CasesFromForceTable(ForceTable& table, int defaultDuration) {
     CaseImport read =
         CasesFromText(table.cases, CaseColumns{0, 1, 2, 3, 4, 5, 6, 7}, defaultDuration);
     read.headerSkipped = table.headerLine != 0;
-    for (const std::string& problem : read.problems)
-        for (ForceRow& r : table.rows) {
-            const std::string label = "строка " + std::to_string(r.line) + ": ";
-            if (r.skipped.empty() && problem.rfind(label, 0) == 0)
-                r.skipped = problem.substr(label.size());
+    std::unordered_map<int, ForceRow*> byLine;
+    for (ForceRow& r : table.rows) byLine.emplace(r.line, &r);
+    const std::string prefix = "строка ";
+    for (const std::string& problem : read.problems) {
+        // «строка N: why»
+        const std::size_t colon = problem.find(": ");
+        if (problem.rfind(prefix, 0) != 0 || colon == std::string::npos) continue;
+        int line = 0;
+        for (std::size_t i = prefix.size(); i < colon && line < 100000000; ++i) {
+            if (problem[i] < '0' || problem[i] > '9') break;
+            line = line * 10 + (problem[i] - '0');
         }
+        const auto found = byLine.find(line);
+        if (found != byLine.end() && found->second->skipped.empty())
+            found->second->skipped = problem.substr(colon + 2);
+    }
     for (ForceRow& r : table.rows) {
         if (!r.skipped.empty()) continue;
         r.converted.duration = CaseDurationFromText(r.durationCell).value_or(defaultDuration);

@@ -172,6 +172,7 @@ std::optional<CaseUnits> CaseUnitsFromText(std::string_view text) {
 
 std::optional<std::string> PlainNumberText(std::string_view cell) {
     const std::string_view s = WithoutBlanksAround(cell);
+    if (s.empty()) return std::nullopt;  // an empty cell, as most unused columns are
     std::string plain;
     std::size_t i = 0;
     constexpr std::string_view kMinus = "\xE2\x88\x92";  // −
