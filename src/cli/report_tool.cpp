@@ -220,6 +220,11 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             table.rows = read.rows;
             for (const std::string& p : read.problems)
                 out.caseProblems.push_back(options.casesFile + ": " + p);
+            // Rows the file marks as tension while signs do not count: left out, and said so.
+            for (const ForceRow& r : forces.rows)
+                if (r.skipped == kCaseTensionText)
+                    out.caseProblems.push_back(options.casesFile + ": строка " +
+                                               std::to_string(r.line) + ": " + r.skipped);
         }
         if (options.caseSigns) table.signs = *options.caseSigns;
         session.ReplaceCaseTable(std::move(table));

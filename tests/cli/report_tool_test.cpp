@@ -378,6 +378,16 @@ TEST(ReportToolCases, APresetSetsTheUnitsAndColumnsOfItsTable) {
     EXPECT_NE(r.out.find("1  эл. 12, сеч. 1, РСН 5  -900,00530375  49,03325"), std::string::npos)
         << r.out;
     EXPECT_EQ(Tool({"--cases", file, "--case-preset", "3", kDefault}).status, 2);
+
+    // Under «знаки не учитываются» a row the file marks as tension is left out and named.
+    const ToolRun tension =
+        Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/column-forces-export.csv",
+              "--case-preset", "1", kDefault});
+    EXPECT_EQ(tension.status, 0);
+    EXPECT_NE(tension.err.find("column-forces-export.csv: строка 6: растяжение — не проверяется"),
+              std::string::npos)
+        << tension.err;
+    EXPECT_EQ(tension.out.find("WIND"), std::string::npos);
 }
 
 TEST(ReportToolCases, AHeaderNamingOtherUnitsThanChosenIsAnError) {
