@@ -143,35 +143,42 @@ class LoadFactorSearch {
 
     // The outer search over the directions of the neutral line.
     LoadFactor Run() {
-        // Start where an elastic section would put the neutral line.
+        // Start where an elastic section would put the neutral line, and walk round from there
+        // towards the sign change: the moment turns against the direction as φ grows. A
+        // direction whose chain never takes the forces' ratio is passed over.
         const double Iy = s_.B * s_.H * s_.H * s_.H, Iz = s_.H * s_.B * s_.B * s_.B;
         const double phi0 = PseudoAngle(target_.mz * scale_ / Iz, target_.my * scale_ / Iy);
-        double a0;
-        if (!Azimuth(phi0, a0)) return {};
-        if (a0 == 0) return Finish();
-        // The moment turns against the direction as φ grows: step towards the sign change.
-        const double step = a0 > 0 ? 0.0625 : -0.0625;
-        double th = phi0, a = a0;
-        for (int i = 0; i < 64; ++i) {
-            const double next = th + step;
-            double an;
-            if (!Azimuth(next, an)) return {};
-            if ((an > 0) != (a > 0) || an == 0) {
+        double a0 = 0;
+        const bool valid0 = Azimuth(phi0, a0);
+        if (valid0 && a0 == 0) return Finish();
+        const double step = valid0 && a0 < 0 ? -0.0625 : 0.0625;
+        double prev = phi0, aprev = a0;
+        bool prevValid = valid0;
+        for (int i = 1; i <= 64; ++i) {  // a whole turn
+            const double phi = phi0 + i * step;
+            double a = 0;
+            const bool valid = Azimuth(phi, a);
+            if (valid && a == 0) return Finish();
+            // A jump by about a half-turn is the angle wrapping round, not a sign change.
+            if (valid && prevValid && (a > 0) != (aprev > 0) && std::fabs(a - aprev) < 2) {
                 const auto f = [this](double x) {
                     double v;
                     if (!Azimuth(x, v))
                         throw ScanError("Деформационная модель: предельная плоскость не найдена");
                     return v;
                 };
-                const double root = a > 0 ? Illinois(f, th, a, next, an, 1e-13)
-                                          : Illinois(f, next, an, th, a, 1e-13);
+                const double root = aprev > 0 ? Illinois(f, prev, aprev, phi, a, 1e-13)
+                                              : Illinois(f, phi, a, prev, aprev, 1e-13);
                 double ignored;
-                Azimuth(root, ignored);
+                if (!Azimuth(root, ignored))
+                    throw ScanError("Деформационная модель: предельная плоскость не найдена");
                 return Finish();
             }
-            th = next;
-            a = an;
+            prev = phi, aprev = a, prevValid = valid;
         }
+        // A section with steel carries some part of forces of any direction; without steel,
+        // forces that stretch it are carried by no plane.
+        if (!s_.HasSteel()) return {};
         throw ScanError(
             "Деформационная модель: направление нейтральной линии предельной плоскости не "
             "найдено");
@@ -195,28 +202,27 @@ class LoadFactorSearch {
         const auto f = [&](double t) {
             return ElevationResidual(Resultant(s_, ChainPlane(s_, d, t)));
         };
-        // From the last chain position found (the directions tried are close together), in
-        // growing steps towards the sign change; else a scan from uniform shortening.
-        double a = 0, fa = f(0), b = 0, fb = 0;
+        // A change of sign between two chain positions is a crossing only where the residual
+        // moves on continuously; a jump by about a whole half-turn is the angle wrapping round.
+        const auto crosses = [](double x, double y) {
+            return ((x > 0) != (y > 0)) && std::fabs(x - y) < 2;
+        };
+        double lo = 0, flo = 0, hi = 0, fhi = 0;  // a bracket, lo < hi
         bool bracketed = false;
-        if (fa <= 0) {
-            // Even uniform shortening lies below the forces' ratio: they are all compression.
-            lastT_ = 0;
-            lastPlane_ = ChainPlane(s_, d, 0);
-            return fa == 0 || fa > -1;
-        }
+        // From the last chain position found (the directions tried are close together), in
+        // growing steps towards the crossing, which lies on the side the residual's sign and
+        // the way it ran there tell.
         if (lastT_ > 0 && lastT_ < end) {
             const double ft = f(lastT_);
-            double h = 0.01 * end * (ft > 0 ? 1 : -1);
+            const double way = ((ft > 0) == lastRising_) ? -1 : 1;
+            double h = 0.01 * end * way;
             double t = lastT_, ftp = ft;
             for (int i = 0; i < 12 && !bracketed; ++i, h *= 2) {
                 const double next = std::clamp(t + h, 0.0, end);
                 const double fn = f(next);
-                if ((fn > 0) != (ftp > 0)) {
-                    if (ftp > 0)
-                        a = t, fa = ftp, b = next, fb = fn;
-                    else
-                        a = next, fa = fn, b = t, fb = ftp;
+                if (crosses(ftp, fn)) {
+                    lo = std::min(t, next), hi = std::max(t, next);
+                    flo = lo == t ? ftp : fn, fhi = lo == t ? fn : ftp;
                     bracketed = true;
                 }
                 t = next;
@@ -224,23 +230,32 @@ class LoadFactorSearch {
                 if (t == 0 || t == end) break;
             }
         }
+        // Else the first crossing from uniform shortening on.
         if (!bracketed) {
             constexpr int kSamples = 24;
-            a = 0;
+            double prev = 0, fprev = f(0);
+            if (fprev == 0) return Keep(d, 0, false);
             for (int k = 1; k <= kSamples && !bracketed; ++k) {
                 const double t = end * k / kSamples;
                 const double ft = f(t);
-                if (ft <= 0) {
-                    b = t, fb = ft;
+                if (crosses(fprev, ft)) {
+                    lo = prev, flo = fprev, hi = t, fhi = ft;
                     bracketed = true;
-                } else {
-                    a = t, fa = ft;
                 }
+                prev = t, fprev = ft;
             }
         }
         if (!bracketed) return false;
-        const double t = fb == 0 ? b : Illinois(f, a, fa, b, fb, 1e-14 * end);
+        const bool rising = flo < 0;
+        if (fhi == 0) return Keep(d, hi, rising);
+        const double t = rising ? Illinois(f, hi, fhi, lo, flo, 1e-14 * end)
+                                : Illinois(f, lo, flo, hi, fhi, 1e-14 * end);
+        return Keep(d, t, rising);
+    }
+
+    bool Keep(const Direction& d, double t, bool rising) {
         lastT_ = t;
+        lastRising_ = rising;
         lastPlane_ = ChainPlane(s_, d, t);
         return true;
     }
@@ -266,6 +281,7 @@ class LoadFactorSearch {
     Scaled target_;
     double my_ = 0, mz_ = 0, elevation_ = 0;
     double lastT_ = 0;
+    bool lastRising_ = false;  // the residual ran from below zero to above at lastT_
     StrainPlane lastPlane_;
 };
 
@@ -297,11 +313,18 @@ bool Solve3(SectionTangent J, std::array<double, 3> r, std::array<double, 3>& x)
 LoadFactor UltimateLoadFactor(const DeformationSection& s, const SectionForces& f) {
     if (f.My == 0 && f.Mz == 0) {
         if (f.N == 0) throw ArithmeticError("Деформационная модель: все усилия равны нулю");
+        if (f.N < 0 && !s.HasSteel()) return {};
         // On the axis of N: uniform shortening at eb0, or uniform stretching to the steel's
-        // limit (nothing without steel).
-        const double e = f.N > 0 ? s.concrete.eb0 : (s.HasSteel() ? -kSteelStrainLimit : 0);
-        const StrainPlane p{e, 0, 0};
-        return {std::max(0.0, Resultant(s, p).N / f.N), p};
+        // limit, when the section's own moment there is nil (a symmetric section).
+        const StrainPlane p{f.N > 0 ? s.concrete.eb0 : -kSteelStrainLimit, 0, 0};
+        const SectionForces r = Resultant(s, p);
+        const double len = s.H + s.B;
+        if (std::fabs(r.My) + std::fabs(r.Mz) <= 1e-12 * std::fabs(r.N) * len)
+            return {std::max(0.0, r.N / f.N), p};
+        // Otherwise the point of the ultimate surface on the axis is found as any other, for
+        // a moment too small to change λ.
+        const double tiny = 1e-9 * std::fabs(f.N) * len;
+        return LoadFactorSearch(s, {f.N, tiny, tiny}).Run();
     }
     return LoadFactorSearch(s, f).Run();
 }

@@ -129,6 +129,35 @@ TEST(DeformationModel, TheLimitPlaneTouchesALimitAndCarriesTheMultipliedForces) 
     }
 }
 
+// Bars along one face only: uniform shortening then carries its load with a moment of its own,
+// so the forces of small eccentricity towards that face meet the ultimate surface on chains that
+// start above them, and those of no moment at all off the axis of N. Every ray is found on the
+// surface, and λ is largest at the eccentricity of uniform shortening.
+TEST(DeformationModel, AnUnsymmetricSectionFindsEveryRayOnItsSurface) {
+    DeformationSection s = PlainSection();
+    s.Fs = 0.78539815 * 40 * 40;
+    for (const double y : {-150.0, -50.0, 50.0, 150.0}) s.bars.push_back({y, -250});
+    const SectionForces squash = Resultant(s, {s.concrete.eb0, 0, 0});
+    const double e0 = squash.My / squash.N;  // about 73 mm towards the bars
+    double last = 0;
+    for (const double e : {-40.0, 0.0, 10.0, 40.0, e0}) {
+        SCOPED_TRACE(e);
+        const SectionForces f{1e6, 1e6 * e, 1e6 * 5};
+        const LoadFactor r = UltimateLoadFactor(s, f);
+        EXPECT_NEAR(StrainsOf(s, r.plane).Utilisation(), 1, 1e-6);
+        const SectionForces q = Resultant(s, r.plane);
+        EXPECT_LT(std::fabs(q.N - r.lambda * f.N) / q.N, 1e-7);
+        EXPECT_LT(std::fabs(q.My - r.lambda * f.My) / q.N / 250, 1e-7);
+        EXPECT_LT(std::fabs(q.Mz - r.lambda * f.Mz) / q.N / 250, 1e-7);
+        EXPECT_GT(r.lambda, last);
+        last = r.lambda;
+    }
+    EXPECT_LT(last, squash.N / 1e6);
+    const LoadFactor axial = UltimateLoadFactor(s, {1e6, 0, 0});
+    EXPECT_LT(axial.lambda, squash.N / 1e6);
+    EXPECT_NEAR(Resultant(s, axial.plane).My / Resultant(s, axial.plane).N, 0, 1e-4);
+}
+
 // The closed-form resultants against a midpoint sum over 600 × 600 fibres of the rectangle and
 // of each plate, on planes that cut every band of the diagrams obliquely.
 TEST(DeformationModel, TheResultantsAgreeWithAFineFibreSum) {
