@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "util/errors.h"
 
@@ -134,7 +135,7 @@ double Illinois(const std::function<double(double)>& f, double a, double fa, dou
 class LoadFactorSearch {
   public:
     LoadFactorSearch(const DeformationSection& s, const SectionForces& f)
-        : s_(s), scale_((s.H + s.B) / 4), target_{f.N, f.My / scale_, f.Mz / scale_} {
+        : s_(s), scaleY_(s.H / 2), scaleZ_(s.B / 2), target_{f.N, f.My / scaleY_, f.Mz / scaleZ_} {
         const double m = std::sqrt(target_.my * target_.my + target_.mz * target_.mz);
         my_ = target_.my / m;
         mz_ = target_.mz / m;
@@ -142,50 +143,154 @@ class LoadFactorSearch {
     }
 
     // The outer search over the directions of the neutral line.
+    // The walk over the directions, checked: a plane that does not carry the forces' direction
+    // (a section whose own moment under uniform shortening is large can lead the walk astray)
+    // sends the search to the grid.
     LoadFactor Run() {
-        // Start where an elastic section would put the neutral line, and walk round from there
-        // towards the sign change: the moment turns against the direction as φ grows. A
-        // direction whose chain never takes the forces' ratio is passed over.
+        std::optional<LoadFactor> walked;
+        try {
+            walked = Walk();
+        } catch (const ScanError&) {
+        }
+        if (walked &&
+            (walked->lambda == 0 ? s_.plates.empty() : Misalignment(walked->plane) < 1e-9))
+            return *walked;
+        return GridSearch();
+    }
+
+  private:
+    LoadFactor Walk() {
+        // Start where an elastic section would put the neutral line and walk round from there
+        // both ways, first the way the moment's side tells (it turns against the direction as
+        // φ grows), until the moment's angle changes sign between two directions next to each
+        // other. A direction whose chain never takes the forces' ratio is passed over.
         const double Iy = s_.B * s_.H * s_.H * s_.H, Iz = s_.H * s_.B * s_.B * s_.B;
-        const double phi0 = PseudoAngle(target_.mz * scale_ / Iz, target_.my * scale_ / Iy);
+        const double phi0 = PseudoAngle(target_.mz * scaleZ_ / Iz, target_.my * scaleY_ / Iy);
+        struct Walker {
+            double way, phi, angle;
+            bool valid;
+        };
         double a0 = 0;
         const bool valid0 = Azimuth(phi0, a0);
         if (valid0 && a0 == 0) return Finish();
-        const double step = valid0 && a0 < 0 ? -0.0625 : 0.0625;
-        double prev = phi0, aprev = a0;
-        bool prevValid = valid0;
-        for (int i = 1; i <= 64; ++i) {  // a whole turn
-            const double phi = phi0 + i * step;
-            double a = 0;
-            const bool valid = Azimuth(phi, a);
-            if (valid && a == 0) return Finish();
-            // A jump by about a half-turn is the angle wrapping round, not a sign change.
-            if (valid && prevValid && (a > 0) != (aprev > 0) && std::fabs(a - aprev) < 2) {
-                const auto f = [this](double x) {
-                    double v;
-                    if (!Azimuth(x, v))
-                        throw ScanError("Деформационная модель: предельная плоскость не найдена");
-                    return v;
-                };
-                const double root = aprev > 0 ? Illinois(f, prev, aprev, phi, a, 1e-13)
-                                              : Illinois(f, phi, a, prev, aprev, 1e-13);
-                double ignored;
-                if (!Azimuth(root, ignored))
-                    throw ScanError("Деформационная модель: предельная плоскость не найдена");
-                return Finish();
+        const double first = valid0 && a0 < 0 ? -1 : 1;
+        Walker walkers[2] = {{first, phi0, a0, valid0}, {-first, phi0, a0, valid0}};
+        constexpr double kStep = 0.0625;
+        for (int i = 1; i <= 32; ++i) {  // half a turn each way
+            for (Walker& w : walkers) {
+                const double phi = phi0 + w.way * i * kStep;
+                double a = 0;
+                const bool valid = Azimuth(phi, a);
+                if (valid && a == 0) return Finish();
+                // A jump by about a half-turn is the angle wrapping round, not a sign change.
+                if (valid && w.valid && (a > 0) != (w.angle > 0) && std::fabs(a - w.angle) < 2)
+                    return SettleDirection(w.phi, w.angle, phi, a);
+                w.phi = phi, w.angle = a, w.valid = valid;
             }
-            prev = phi, aprev = a, prevValid = valid;
         }
-        // A section with steel carries some part of forces of any direction; without steel,
-        // forces that stretch it are carried by no plane.
-        if (!s_.HasSteel()) return {};
+        // A section with a steel profile round its centre carries some part of forces of any
+        // direction; bars alone, or no steel, may carry none of forces that stretch it.
+        if (s_.plates.empty()) return {};
         throw ScanError(
             "Деформационная модель: направление нейтральной линии предельной плоскости не "
             "найдено");
     }
 
-  private:
-    Scaled Scale(const SectionForces& r) const { return {r.N, r.My / scale_, r.Mz / scale_}; }
+    // The direction between two whose moments lie either side of the forces' moment.
+    LoadFactor SettleDirection(double p1, double a1, double p2, double a2) {
+        const auto f = [this](double x) {
+            double v;
+            if (!Azimuth(x, v))
+                throw ScanError("Деформационная модель: предельная плоскость не найдена");
+            return v;
+        };
+        const double root =
+            a1 > 0 ? Illinois(f, p1, a1, p2, a2, 1e-13) : Illinois(f, p2, a2, p1, a1, 1e-13);
+        double ignored;
+        if (!Azimuth(root, ignored))
+            throw ScanError("Деформационная модель: предельная плоскость не найдена");
+        return Finish();
+    }
+
+    // How far the resultant of a plane points from the forces: the part of its unit vector
+    // square to them (2 when it points away from them).
+    double Misalignment(const StrainPlane& p) const {
+        const Scaled q = Scale(Resultant(s_, p));
+        const double qq = std::sqrt(q.n * q.n + q.my * q.my + q.mz * q.mz);
+        const double tt =
+            std::sqrt(target_.n * target_.n + target_.my * target_.my + target_.mz * target_.mz);
+        if (!(qq > 0)) return 2;
+        const double c = (q.n * target_.n + q.my * target_.my + q.mz * target_.mz) / (qq * tt);
+        if (c <= 0) return 2;
+        const double pn = q.n / qq - c * target_.n / tt, py = q.my / qq - c * target_.my / tt,
+                     pz = q.mz / qq - c * target_.mz / tt;
+        return std::sqrt(pn * pn + py * py + pz * pz);
+    }
+
+    // The slow way, for what the walk could not settle: the limit plane whose resultant points
+    // closest to the forces over a grid of directions and chain positions, then Newton's method
+    // on the resultant's two components square to the forces.
+    LoadFactor GridSearch() {
+        constexpr int kDirections = 256, kPositions = 96;
+        double bestPhi = 0, bestT = 0, best = 2;
+        for (int i = 0; i < kDirections; ++i) {
+            const double phi = 4.0 * i / kDirections;
+            const Direction d = DirectionAt(s_, phi);
+            for (int j = 0; j <= kPositions; ++j) {
+                const double t = ChainEnd(d) * j / kPositions;
+                const double m = Misalignment(ChainPlane(s_, d, t));
+                if (m < best) best = m, bestPhi = phi, bestT = t;
+            }
+        }
+        if (best >= 2) {
+            if (s_.plates.empty()) return {};
+            throw ScanError("Деформационная модель: предельная плоскость не найдена");
+        }
+        // Two directions square to the forces, for the residual.
+        const double tt =
+            std::sqrt(target_.n * target_.n + target_.my * target_.my + target_.mz * target_.mz);
+        const double u[3] = {target_.n / tt, target_.my / tt, target_.mz / tt};
+        double e1[3] = {0, 0, 0};
+        e1[std::fabs(u[0]) < 0.5 ? 0 : (std::fabs(u[1]) < 0.5 ? 1 : 2)] = 1;
+        const double d1 = e1[0] * u[0] + e1[1] * u[1] + e1[2] * u[2];
+        double p1[3] = {e1[0] - d1 * u[0], e1[1] - d1 * u[1], e1[2] - d1 * u[2]};
+        const double l1 = std::sqrt(p1[0] * p1[0] + p1[1] * p1[1] + p1[2] * p1[2]);
+        for (double& v : p1) v /= l1;
+        const double p2[3] = {u[1] * p1[2] - u[2] * p1[1], u[2] * p1[0] - u[0] * p1[2],
+                              u[0] * p1[1] - u[1] * p1[0]};
+        const auto residual = [&](double phi, double t, double& g1, double& g2) {
+            const Direction d = DirectionAt(s_, phi);
+            const StrainPlane p = ChainPlane(s_, d, std::clamp(t, 0.0, ChainEnd(d)));
+            const Scaled q = Scale(Resultant(s_, p));
+            const double qq = std::sqrt(q.n * q.n + q.my * q.my + q.mz * q.mz);
+            g1 = (q.n * p1[0] + q.my * p1[1] + q.mz * p1[2]) / qq;
+            g2 = (q.n * p2[0] + q.my * p2[1] + q.mz * p2[2]) / qq;
+            return p;
+        };
+        double phi = bestPhi, t = bestT;
+        for (int it = 0; it < 60; ++it) {
+            double g1, g2;
+            const StrainPlane p = residual(phi, t, g1, g2);
+            if (std::fabs(g1) + std::fabs(g2) < 1e-12 && Misalignment(p) < 1e-9) {
+                lastPlane_ = p;
+                return Finish();
+            }
+            constexpr double h = 1e-7;
+            double a1, a2, b1, b2;
+            residual(phi + h, t, a1, a2);
+            residual(phi, t + h, b1, b2);
+            const double j11 = (a1 - g1) / h, j21 = (a2 - g2) / h, j12 = (b1 - g1) / h,
+                         j22 = (b2 - g2) / h;
+            const double det = j11 * j22 - j12 * j21;
+            if (!(std::fabs(det) > 0)) break;
+            const double dphi = (-g1 * j22 + g2 * j12) / det, dt = (-j11 * g2 + j21 * g1) / det;
+            phi += std::clamp(dphi, -0.05, 0.05);
+            t += std::clamp(dt, -0.05, 0.05);
+        }
+        throw ScanError("Деформационная модель: предельная плоскость не найдена");
+    }
+
+    Scaled Scale(const SectionForces& r) const { return {r.N, r.My / scaleY_, r.Mz / scaleZ_}; }
 
     // The angle of a resultant above the moment plane, measured along the forces' moment.
     double ElevationResidual(const SectionForces& r) const {
@@ -277,7 +382,8 @@ class LoadFactorSearch {
     }
 
     const DeformationSection& s_;
-    double scale_;
+    // Each moment over the half depth it acts across, so that the three weigh alike.
+    double scaleY_, scaleZ_;
     Scaled target_;
     double my_ = 0, mz_ = 0, elevation_ = 0;
     double lastT_ = 0;
