@@ -7,8 +7,10 @@
 // through the planes turning about the concrete limit, to the planes turning about the steel's
 // tension limit and uniform stretching at that limit. Along the chain the search finds the plane
 // whose resultant has the forces' ratio of N to moment; over the directions it finds the one
-// whose moment points as the forces' moment does. Every search is bounded and throws ScanError
-// when it cannot close.
+// whose moment points as the forces' moment does. The plane found is checked to carry the
+// forces' direction; what this walk cannot settle (a section whose own moment under uniform
+// shortening is large) is found on a grid of limit planes refined by Newton's method. Every
+// search is bounded and throws ScanError when it cannot close.
 #pragma once
 
 #include "calc/deformation_section.h"
