@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
-    "[--all-series]]\n"
+    "                     [--section-image FILE.png] [--section-dxf FILE.dxf] [--pdf FILE.pdf]\n"
+    "                     [--select WHAT [--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
     "                     [--case-signs 0|1|2] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
@@ -63,7 +63,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs") {
+                   a == "--cases" || a == "--case-signs" || a == "--section-dxf") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
@@ -88,6 +88,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.diagramsSvg = v;
             } else if (a == "--pdf") {
                 o.pdf = v;
+            } else if (a == "--section-dxf") {
+                o.sectionDxf = v;
             } else {
                 o.sectionImage = v;
             }
@@ -103,6 +105,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
+    if (!o.sectionDxf.empty() && o.files.size() != 1)
+        return "--section-dxf работает с одним файлом проекта";
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
@@ -149,7 +153,8 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf) {
+                               const ReportDocumentWriter& writePdf,
+                               const SectionImageWriter& writeDxf) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -181,6 +186,9 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     if (!options.sectionImage.empty() && writeImage) {
         if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
+    }
+    if (!options.sectionDxf.empty() && writeDxf) {
+        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
     }
     if (!options.casesFile.empty() || options.caseSigns) {
         LoadCaseTable table = session.cases();
@@ -316,7 +324,8 @@ std::string OutcomeToJson(const FileOutcome& o) {
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf) {
+                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf,
+                  const SectionImageWriter& writeDxf) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -326,6 +335,11 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     if (!options.sectionImage.empty() && !writeImage) {
         err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
                "она не рисует\n";
+        return 2;
+    }
+    if (!options.sectionDxf.empty() && !writeDxf) {
+        err << "vertan-report: --section-dxf недоступен: эта сборка vertan-report без "
+               "библиотеки DXF\n";
         return 2;
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
@@ -342,7 +356,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     int status = 0;
     for (const std::string& file : options.files) {
         const FileOutcome o =
-            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf);
+            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf, writeDxf);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;

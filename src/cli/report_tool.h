@@ -27,6 +27,7 @@ struct ToolOptions {
     std::vector<std::pair<Override, std::string>> overrides;
     bool json = false;
     std::string sectionImage;  // PNG path, empty when not asked for
+    std::string sectionDxf;    // DXF path, empty when not asked for
     std::string select;        // what --select varies, empty when not asked for
     bool allSeries = false;
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
@@ -70,7 +71,8 @@ using SectionImageWriter =
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char separator,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram = {},
-                               const ReportDocumentWriter& writePdf = nullptr);
+                               const ReportDocumentWriter& writePdf = nullptr,
+                               const SectionImageWriter& writeDxf = {});
 
 std::string OutcomeToJson(const FileOutcome& outcome);
 
@@ -79,6 +81,7 @@ std::string OutcomeToJson(const FileOutcome& outcome);
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
                   const DiagramSvgWriter& writeDiagram = {},
-                  const ReportDocumentWriter& writePdf = nullptr);
+                  const ReportDocumentWriter& writePdf = nullptr,
+                  const SectionImageWriter& writeDxf = {});
 
 }  // namespace vertan

@@ -245,7 +245,11 @@ void Session::SaveReportClick() {
 }
 
 void Session::SavePictureClick(const PictureEncoder& encode) {
-    SavePictureEnding(".png", encode);
+    const std::optional<std::string> path =
+        ChooseTarget(&Prompts::ChooseSectionPictureToSave, ".png");
+    if (path)
+        Guarded(prompts_,
+                [&] { WriteFileBytes(PathFromUtf8(*path), encode(PictureFormatOf(*path))); });
 }
 
 void Session::SaveDiagramClick(const std::string& diagramName, PictureFormat proposed,

@@ -20,6 +20,7 @@ class QtPrompts : public Prompts {
     std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override;
 
   private:

@@ -23,6 +23,7 @@
 #include "ui/report_form.h"
 #include "ui/spacing_table.h"
 #include "ui/vertan_form.h"
+#include "util/cp1251.h"
 
 namespace vertan::ui::test {
 namespace {
@@ -266,6 +267,19 @@ void FlowsTest::thePictureMenuCopiesAndSavesThePicture() {
     QVERIFY(svgText.contains("<svg"));
     QVERIFY(svgText.contains("viewBox=\"0 0 458 417\""));
     QVERIFY(svgText.contains(">370<"));  // the flange width of the top chain
+
+    // The section for a drawing program: the same section, its layers named in the file's code
+    // page.
+    const QString dxfPath = QDir(folder.path()).filePath(QStringLiteral("сечение.DXF"));
+    prompts_->files.push_back(dxfPath.toStdString());
+    save->trigger();
+    QFile dxf(dxfPath);
+    QVERIFY(dxf.open(QIODevice::ReadOnly));
+    const QByteArray dxfText = dxf.readAll();
+    QVERIFY(dxfText.contains("AC1015"));
+    QVERIFY(dxfText.contains("\n370\n"));  // the flange's dimension
+    QVERIFY(dxfText.contains(QByteArray::fromStdString(Utf8ToCp1251("ДВУТАВР"))));
+    QVERIFY(prompts_->errors.empty());
 }
 
 void FlowsTest::pdfButtonWritesTheReportDocument() {
