@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev
   clang libclang-rt-14-dev clang-format
   fonts-wine fonts-liberation2 fonts-dejavu-core
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils unzip
   dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
 )
 [ "$#" -gt 0 ] && packages=("$@")

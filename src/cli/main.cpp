@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     const vertan::ToolEnvironment environment = vertan::MakeToolEnvironment(argc, argv);
     return vertan::RunReportTool(args, environment.localeSeparator, environment.writeImage,
                                  std::cout, std::cerr, environment.writeDiagram,
-                                 environment.writePdf, vertan::SectionDxfFileWriter());
+                                 environment.writePdf, vertan::SectionDxfFileWriter(),
+                                 environment.writeOdt);
 }

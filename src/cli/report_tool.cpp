@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
     "                     [--section-image FILE.png] [--section-dxf FILE.dxf] [--pdf FILE.pdf]\n"
+    "                     [--odt FILE.odt]"
     "                     [--select WHAT [--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
     "                     [--case-signs 0|1|2] FILE.Vertan…\n"
@@ -63,7 +64,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs" || a == "--section-dxf") {
+                   a == "--cases" || a == "--case-signs" || a == "--section-dxf" || a == "--odt") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
@@ -88,6 +89,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.diagramsSvg = v;
             } else if (a == "--pdf") {
                 o.pdf = v;
+            } else if (a == "--odt") {
+                o.odt = v;
             } else if (a == "--section-dxf") {
                 o.sectionDxf = v;
             } else {
@@ -110,6 +113,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
+    if (!o.odt.empty() && o.files.size() != 1) return "--odt работает с одним файлом проекта";
     return std::nullopt;
 }
 
@@ -154,7 +158,8 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram,
                                const ReportDocumentWriter& writePdf,
-                               const SectionImageWriter& writeDxf) {
+                               const SectionImageWriter& writeDxf,
+                               const ReportDocumentWriter& writeOdt) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -238,16 +243,21 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
         }
     }
-    if (!options.pdf.empty() && writePdf) {
-        if (out.report.empty())
-            out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
-        else
-            try {
-                writePdf(session.reportSnapshot(), options.pdf);
-            } catch (const std::exception& e) {
-                out.pdfError = e.what();
-            }
-    }
+    const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
+                                   std::optional<std::string>& error) {
+        if (path.empty() || !write) return;
+        if (out.report.empty()) {
+            error = "отчёта нет, документ «" + path + "» не записан";
+            return;
+        }
+        try {
+            write(session.reportSnapshot(), path);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    };
+    writeDocument(options.pdf, writePdf, out.pdfError);
+    writeDocument(options.odt, writeOdt, out.odtError);
     out.cases = session.cases();
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
@@ -325,7 +335,7 @@ std::string OutcomeToJson(const FileOutcome& o) {
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
                   const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf,
-                  const SectionImageWriter& writeDxf) {
+                  const SectionImageWriter& writeDxf, const ReportDocumentWriter& writeOdt) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -335,6 +345,11 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     if (!options.sectionImage.empty() && !writeImage) {
         err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
                "она не рисует\n";
+        return 2;
+    }
+    if (!options.odt.empty() && !writeOdt) {
+        err << "vertan-report: --odt недоступен: эта сборка vertan-report без Qt, "
+               "она не пишет документ ODT\n";
         return 2;
     }
     if (!options.sectionDxf.empty() && !writeDxf) {
@@ -355,8 +370,8 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o =
-            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf, writeDxf);
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram,
+                                                 writePdf, writeDxf, writeOdt);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
@@ -366,8 +381,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         const bool abandoned =
             o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;
-        if (o.pdfError) {
-            err << "vertan-report: " << *o.pdfError << "\n";
+        for (const auto& documentError : {o.pdfError, o.odtError}) {
+            if (!documentError) continue;
+            err << "vertan-report: " << *documentError << "\n";
             status = 2;
         }
         if (options.json) {

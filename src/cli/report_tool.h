@@ -33,6 +33,7 @@ struct ToolOptions {
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
     std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
     std::string pdf;           // path of the report document, empty when not asked for
+    std::string odt;           // the same document as OpenDocument Text, empty when not asked for
     std::string casesFile;     // a case file replacing the project's table, empty when none
     std::optional<CaseSigns> caseSigns;
     std::vector<std::string> files;
@@ -55,6 +56,7 @@ struct FileOutcome {
     std::optional<SelectionReport> selection;
     bool diagramsFailed = false;          // asked for, and a curve could not be made or written
     std::optional<std::string> pdfError;  // the report document could not be written
+    std::optional<std::string> odtError;  // nor its OpenDocument Text
     // The load cases, when the project has some or they were asked for.
     bool showCases = false;
     LoadCaseTable cases;
@@ -72,7 +74,8 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram = {},
                                const ReportDocumentWriter& writePdf = nullptr,
-                               const SectionImageWriter& writeDxf = {});
+                               const SectionImageWriter& writeDxf = {},
+                               const ReportDocumentWriter& writeOdt = nullptr);
 
 std::string OutcomeToJson(const FileOutcome& outcome);
 
@@ -82,6 +85,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
                   const DiagramSvgWriter& writeDiagram = {},
                   const ReportDocumentWriter& writePdf = nullptr,
-                  const SectionImageWriter& writeDxf = {});
+                  const SectionImageWriter& writeDxf = {},
+                  const ReportDocumentWriter& writeOdt = nullptr);
 
 }  // namespace vertan

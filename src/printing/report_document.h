@@ -24,6 +24,18 @@ namespace vertan::printing {
 inline constexpr int kPrintedDrawingWidth = 687, kPrintedDrawingHeight = 626;
 inline constexpr double kPrintedDrawingMm = 150.0;
 
+// The document's parts in their order, for a writer that lays them out itself (the ODT).
+struct DocumentParts {
+    QString heading;
+    std::vector<std::pair<QString, QString>> titleRows;
+    std::optional<FigureContent> section;  // none when the section could not be drawn
+    QString sectionError;                  // then says why
+    QStringList report;
+    std::optional<TableContent> loadCases;
+    std::vector<FigureContent> diagrams;
+    QString title, creator;
+};
+
 class ReportDocument {
   public:
     explicit ReportDocument(const ReportSnapshot& snapshot);
@@ -35,6 +47,7 @@ class ReportDocument {
     void AddDiagrams(std::vector<FigureContent> diagrams);
 
     PagedDocument LayOut() const;
+    DocumentParts Parts() const;
 
   private:
     QString heading_;

@@ -270,4 +270,9 @@ void Session::SaveReportPdfClick(const ReportDocumentWriter& write) {
     if (path) Guarded(prompts_, [&] { write(reportSnapshot(), *path); });
 }
 
+void Session::SaveReportOdtClick(const ReportDocumentWriter& write) {
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportOdtToSave, ".odt");
+    if (path) Guarded(prompts_, [&] { write(reportSnapshot(), *path); });
+}
+
 }  // namespace vertan

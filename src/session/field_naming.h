@@ -55,6 +55,9 @@ class FieldNamingPrompts : public Prompts {
     std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override {
         return inner_.ChooseReportPdfToSave(start);
     }
+    std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart& start) override {
+        return inner_.ChooseReportOdtToSave(start);
+    }
 
   private:
     Prompts& inner_;

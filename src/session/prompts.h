@@ -50,6 +50,10 @@ class Prompts : public RunMessages {
     virtual std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart&) {
         return std::nullopt;
     }
+    // The report document as OpenDocument Text; adds ".odt" when missing.
+    virtual std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart&) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace vertan

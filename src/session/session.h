@@ -177,6 +177,8 @@ class Session {
                           const PictureEncoder& encode);
     // Report window "PDF...": asks for a file and writes the report document with `write`.
     void SaveReportPdfClick(const ReportDocumentWriter& write);
+    // Report window "Экспорт в ODT...": the same document as OpenDocument Text.
+    void SaveReportOdtClick(const ReportDocumentWriter& write);
 
     // The refresh step every input change runs.
     void InvalidateResults();

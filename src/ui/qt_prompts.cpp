@@ -126,4 +126,9 @@ std::optional<std::string> QtPrompts::ChooseReportPdfToSave(const FileDialogStar
                       kPdfFilter, kPdfSuffix, start);
 }
 
+std::optional<std::string> QtPrompts::ChooseReportOdtToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Экспорт в ODT"),
+                      QStringLiteral("OpenDocument (*.odt)"), QStringLiteral("odt"), start);
+}
+
 }  // namespace vertan::ui

@@ -7,6 +7,7 @@
 #include "printing/pdf_output.h"
 #include "printing/report_document.h"
 #include "ui/program_font.h"
+#include "ui/report_export.h"
 #include "ui/report_printing.h"
 
 namespace vertan::ui {
@@ -62,6 +63,8 @@ TReportForm::TReportForm(SessionLink& link, QWidget* parent)
         link_.Call([](Session& s) { s.SaveReportPdfClick(printing::WriteReportPdf); });
     });
 
+    odt_ = MakeOdtButton(this, link_);
+
     print_ = new QPushButton(QStringLiteral("Печать..."), this);
     print_->setObjectName(QStringLiteral("ButtonPrint"));
     connect(print_, &QPushButton::clicked, this, &TReportForm::PrintClicked);
@@ -84,6 +87,7 @@ void TReportForm::PlaceChildren() {
     save_->setGeometry(w - 119, h - 33, 111, 25);
     pdf_->setGeometry(w - 236, h - 33, 111, 25);
     print_->setGeometry(w - 353, h - 33, 111, 25);
+    odt_->setGeometry(w - 480, h - 33, 121, 25);
     const int frame = memo_->frameWidth();
     staleLine_->setGeometry(frame, frame, memo_->width() - 2 * frame, kStaleLineHeight);
 }
@@ -98,6 +102,7 @@ void TReportForm::Refresh() {
     const ReportText& report = link_.session().report();
     pdf_->setEnabled(!report.empty());
     print_->setEnabled(!report.empty());
+    odt_->setEnabled(!report.empty());
     if (report == shown_) return;
     shown_ = report;
     QStringList lines;

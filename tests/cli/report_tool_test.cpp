@@ -202,6 +202,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
         {{"--pdf", "a.pdf", kDefault, kDefault}, "--pdf работает с одним файлом проекта"},
         {{"--pdf"}, "после --pdf нужно значение"},
+        {{"--odt", "a.odt", kDefault}, "--odt недоступен: эта сборка vertan-report без Qt"},
+        {{"--odt", "a.odt", kDefault, kDefault}, "--odt работает с одним файлом проекта"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

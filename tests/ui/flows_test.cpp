@@ -297,6 +297,18 @@ void FlowsTest::pdfButtonWritesTheReportDocument() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(prompts_->errors.empty());
+
+    // The same document for a word processor.
+    auto* odt = form->findChild<QPushButton*>(QStringLiteral("ButtonOdt"));
+    QVERIFY(odt && odt->isEnabled());
+    QCOMPARE(odt->text(), QStringLiteral("Экспорт в ODT..."));
+    const QString odtPath = QDir(folder.path()).filePath(QStringLiteral("отчёт.odt"));
+    prompts_->files.push_back(odtPath.toStdString());
+    QTest::mouseClick(odt, Qt::LeftButton);
+    QFile odtFile(odtPath);
+    QVERIFY(odtFile.open(QIODevice::ReadOnly));
+    QVERIFY(odtFile.read(2) == "PK");
+    QVERIFY(prompts_->errors.empty());
 }
 
 void FlowsTest::saveAsThenOpenRestoresTheProject() {
