@@ -19,9 +19,9 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--section-dxf FILE.dxf] [--pdf FILE.pdf]\n"
-    "                     [--odt FILE.odt]"
-    "                     [--select WHAT [--all-series]]\n"
+    "                     [--section-image FILE.png] [--section-dxf FILE.dxf]\n"
+    "                     [--pdf FILE.pdf [--pdf-frame]] [--odt FILE.odt] [--select WHAT "
+    "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
     "                     [--case-signs 0|1|2] FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
@@ -60,6 +60,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--pdf-frame") {
+            o.pdfFrame = true;
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
@@ -113,6 +115,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
+    if (o.pdfFrame && o.pdf.empty()) return "--pdf-frame действует только с --pdf";
     if (!o.odt.empty() && o.files.size() != 1) return "--odt работает с одним файлом проекта";
     return std::nullopt;
 }
@@ -244,20 +247,22 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         }
     }
     const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
-                                   std::optional<std::string>& error) {
+                                   bool framed, std::optional<std::string>& error) {
         if (path.empty() || !write) return;
         if (out.report.empty()) {
             error = "отчёта нет, документ «" + path + "» не записан";
             return;
         }
         try {
-            write(session.reportSnapshot(), path);
+            ReportSnapshot snapshot = session.reportSnapshot();
+            snapshot.framed = framed;
+            write(snapshot, path);
         } catch (const std::exception& e) {
             error = e.what();
         }
     };
-    writeDocument(options.pdf, writePdf, out.pdfError);
-    writeDocument(options.odt, writeOdt, out.odtError);
+    writeDocument(options.pdf, writePdf, options.pdfFrame, out.pdfError);
+    writeDocument(options.odt, writeOdt, false, out.odtError);
     out.cases = session.cases();
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();

@@ -33,6 +33,7 @@ struct ToolOptions {
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
     std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
     std::string pdf;           // path of the report document, empty when not asked for
+    bool pdfFrame = false;     // --pdf-frame: the PDF's sheets in the frame with the title block
     std::string odt;           // the same document as OpenDocument Text, empty when not asked for
     std::string casesFile;     // a case file replacing the project's table, empty when none
     std::optional<CaseSigns> caseSigns;

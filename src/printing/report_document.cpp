@@ -6,6 +6,7 @@
 
 #include "drawing/stored_drawing.h"
 #include "printing/diagram_figures.h"
+#include "printing/sheet_frame.h"
 #include "qtcanvas/scaled_painter_canvas.h"
 #include "session/section_picture.h"
 
@@ -48,6 +49,8 @@ ReportDocument::ReportDocument(const ReportSnapshot& snapshot)
     drawing_ = DrawOnce(snapshot.project, drawingError_);
     for (const std::string& line : snapshot.report) report_ << FromUtf8(line);
     pdfTitle_ = heading_ + QStringLiteral(" — ") + QFileInfo(project).fileName();
+    framed_ = snapshot.framed;
+    titleBlock_ = snapshot.project.titleBlock;
     if (!snapshot.report.empty()) AddDiagrams(DiagramFigures(snapshot.project));
 }
 
@@ -85,7 +88,7 @@ DocumentParts ReportDocument::Parts() const {
 
 PagedDocument ReportDocument::LayOut() const {
     const DocumentParts parts = Parts();
-    PageFlow flow;
+    PageFlow flow(framed_ ? FramedArea() : PageArea{});
     flow.AddHeading(parts.heading);
     flow.AddSpace(Mm(2));
     flow.AddFramedRows(parts.titleRows);
@@ -99,7 +102,9 @@ PagedDocument ReportDocument::LayOut() const {
     flow.AddMonospacedLines(parts.report);
     if (parts.loadCases) flow.AddTable(*parts.loadCases);
     for (const FigureContent& diagram : parts.diagrams) flow.AddFigure(diagram);
-    return flow.Finish(parts.title, parts.creator);
+    PagedDocument document = flow.Finish(parts.title, parts.creator);
+    if (framed_) AddSheetFrames(document, titleBlock_);
+    return document;
 }
 
 }  // namespace vertan::printing

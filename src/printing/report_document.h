@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/title_block.h"
 #include "printing/page_flow.h"
 #include "session/report_snapshot.h"
 
@@ -58,6 +59,8 @@ class ReportDocument {
     std::optional<TableContent> loadCases_;
     std::vector<FigureContent> diagrams_;
     QString pdfTitle_;
+    bool framed_ = false;
+    TitleBlock titleBlock_;
 };
 
 }  // namespace vertan::printing

@@ -91,6 +91,7 @@ void Session::NNewClick() {
 void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
     p_.cases = {};
+    p_.titleBlock = newTitleBlock_;
     caseHistory_.Clear();
     ClearOverrides();
     Guarded(prompts_, [&] {
@@ -145,6 +146,8 @@ void Session::OpenProjectFile(const std::string& path) {
     recent_.Add(path);
     RememberFolderOf(path);
     ApplyNew();
+    // The user's defaults are for new projects: a file without the fields has none.
+    p_.titleBlock = {};
     lineBuffer_ = std::move(lines);
     doc_.saveEnabled = true;
     doc_.fileName = path;

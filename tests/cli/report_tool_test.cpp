@@ -346,3 +346,29 @@ TEST(ReportTool, SectionDxfWritesTheDrawingOrSaysWhyNot) {
 
 }  // namespace
 }  // namespace vertan
+
+namespace vertan {
+namespace {
+
+// --pdf-frame asks the PDF writer for the framed sheets; alone it is a usage error.
+TEST(ReportTool, PdfFrameAsksForTheFramedDocument) {
+    std::vector<bool> framed;
+    const ReportDocumentWriter record = [&](const ReportSnapshot& s, const std::string&) {
+        framed.push_back(s.framed);
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", "--pdf-frame", kDefault}, ',', nullptr, out, err, {},
+                            record, {}, record),
+              0);
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", "--pdf-frame", "--odt", "a.odt", kDefault}, ',',
+                            nullptr, out, err, {}, record, {}, record),
+              0);
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", kDefault}, ',', nullptr, out, err, {}, record), 0);
+    EXPECT_EQ(framed, (std::vector<bool>{true, true, false, false}));
+    const ToolRun alone = Tool({"--pdf-frame", kDefault});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--pdf-frame действует только с --pdf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan
