@@ -9,6 +9,7 @@
 #include "report/report_text.h"
 #include "ui/session_link.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -38,6 +39,8 @@ class TReportForm : public QWidget {
     QPushButton* pdf_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* odt_ = nullptr;
+    QCheckBox* frame_ = nullptr;
+    QPushButton* titleBlock_ = nullptr;
     ReportText shown_;
 };
 
