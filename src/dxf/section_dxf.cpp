@@ -202,6 +202,14 @@ class SectionWriter {
     void Bars(DxfTextWriter& w) {
         for (const FigureBar& bar : f_.bars) {
             const XY c = at_.At(bar.centre.y, bar.centre.z);
+            // Grey, as on the picture: one full arc bounds the fill (angles in radians).
+            const DL_HatchData fill(1, true, 1.0, 0.0, "SOLID");
+            dxf_.writeHatch1(w, fill, On(dxf_layers::kBars, 8));
+            dxf_.writeHatchLoop1(w, DL_HatchLoopData(1));
+            dxf_.writeHatchEdge(
+                w, DL_HatchEdgeData(c.x, c.y, bar.diameter / 2, 0.0, 2 * std::numbers::pi, true));
+            dxf_.writeHatchLoop2(w, DL_HatchLoopData(1));
+            dxf_.writeHatch2(w, fill, On(dxf_layers::kBars, 8));
             dxf_.writeCircle(w, DL_CircleData(c.x, c.y, 0, bar.diameter / 2),
                              On(dxf_layers::kBars));
         }

@@ -207,8 +207,9 @@ TEST_P(SectionDxfOfExample, ReadsBackAsTheSectionAtTrueSize) {
     EXPECT_DOUBLE_EQ(r.dimensions[nBottom - 1].origin2.x, B / 2);
     EXPECT_DOUBLE_EQ(r.dimensions[0].origin2.x, At(f.bottom[0].p2, 0).x);
 
-    EXPECT_EQ(r.entitiesPerLayer.at("БЕТОН"), 2);    // fill and outline
-    EXPECT_EQ(r.entitiesPerLayer.at("ДВУТАВР"), 2);  // fill and outline
+    EXPECT_EQ(r.entitiesPerLayer.at("БЕТОН"), 2);                   // fill and outline
+    EXPECT_EQ(r.entitiesPerLayer.at("ДВУТАВР"), 2);                 // fill and outline
+    EXPECT_EQ(r.entitiesPerLayer.at("АРМАТУРА"), 2 * p.layout.ns);  // each bar's fill and circle
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SectionDxfOfExample,
