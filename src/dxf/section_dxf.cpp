@@ -5,9 +5,9 @@
 
 #include <dxflib/dl_dxf.h>
 
-#include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dxf/text_writer.h"
