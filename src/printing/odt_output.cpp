@@ -141,6 +141,23 @@ QByteArray OdtBytes(const DocumentParts& parts) {
 
     std::vector<QStringList> rows;
     for (const auto& [label, value] : parts.titleRows) rows.push_back({label, value});
+    // The title block's fields that are filled in, under the names of its cells: an editable
+    // document has no sheet frame, the word processor's own template gives it one.
+    const TitleBlock& t = parts.titleBlock;
+    const auto field = [&rows](const QString& label, const std::string& value) {
+        if (!value.empty()) rows.push_back({label, QString::fromStdString(value)});
+    };
+    field(QStringLiteral("Организация"), t.organisation);
+    field(QStringLiteral("Шифр"), t.code);
+    field(QStringLiteral("Объект"), t.object);
+    field(QStringLiteral("Наименование документа"), t.documentName);
+    field(QStringLiteral("Стадия"), t.stage);
+    for (std::size_t i = 0; i < kSignatureRoles.size(); ++i) {
+        const Signature& s = t.signatures[i];
+        const std::string both =
+            s.surname + (s.surname.empty() || s.date.empty() ? "" : "  ") + s.date;
+        field(QString::fromUtf8(kSignatureRoles[i]), both);
+    }
     Table(c, {}, rows, Sans(kBodyPoints, true), Sans(kBodyPoints, false));
 
     if (parts.section)

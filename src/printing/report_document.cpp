@@ -83,6 +83,7 @@ DocumentParts ReportDocument::Parts() const {
     parts.diagrams = diagrams_;
     parts.title = pdfTitle_;
     parts.creator = FromUtf8(kProgramNameAndVersion);
+    parts.titleBlock = titleBlock_;
     return parts;
 }
 

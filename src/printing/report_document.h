@@ -35,6 +35,7 @@ struct DocumentParts {
     std::optional<TableContent> loadCases;
     std::vector<FigureContent> diagrams;
     QString title, creator;
+    TitleBlock titleBlock;  // the project's fields, for a writer that shows them itself
 };
 
 class ReportDocument {

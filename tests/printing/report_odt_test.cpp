@@ -120,6 +120,28 @@ TEST_F(ReportOdtTest, HoldsTheTitleTheSectionTheReportAndTheDiagrams) {
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(c.frames[i].second, "311.811pt");
 }
 
+// The title block's filled fields go into the title table under their cells' names.
+TEST_F(ReportOdtTest, TheTitleBlocksFieldsAreInTheTitleTable) {
+    OneFilePrompts prompts(VERTAN_SOURCE_DIR "/examples/default.Vertan");
+    Session session(prompts, nullptr, ',');
+    session.Startup();
+    session.NOpenClick();
+    session.Button_CalculateClick();
+    TitleBlock t;
+    t.code = "2027-01-КЖ.РР";
+    t.signatures[0] = {"Иванов", "01.27"};
+    session.TitleBlockEdited(t);
+    const OdtContent c = Written(session.reportSnapshot(), dir_ / "с надписью.odt");
+    const auto after = [&c](const std::string& label) {
+        const auto at = std::find(c.paragraphs.begin(), c.paragraphs.end(), label);
+        return at == c.paragraphs.end() || at + 1 == c.paragraphs.end() ? std::string("—")
+                                                                        : *(at + 1);
+    };
+    EXPECT_EQ(after("Шифр"), "2027-01-КЖ.РР");
+    EXPECT_EQ(after("Разраб."), "Иванов  01.27");
+    EXPECT_EQ(std::count(c.paragraphs.begin(), c.paragraphs.end(), "Организация"), 0);
+}
+
 // Blank lines, runs of spaces and the cases' section come through unchanged in other projects.
 TEST_F(ReportOdtTest, EveryExampleKeepsItsLines) {
     for (const char* name :
