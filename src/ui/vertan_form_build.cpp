@@ -276,7 +276,7 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"", "Файл", "", "", "", {}},
         {"RecentProjects", "Файл", "Последние проекты", "", "", {}},
         {"", "Файл", "", "", "", {}},
-        {"N3", "Файл", "Выход", "", "", [this] { close(); }},
+        {"N3", "Файл", "Выход", "", "", [this] { ExitClick(); }},
         {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "",
          [this] { ShowSelection(); }},
         {"Cases", "Расчёт", "Сочетания нагрузок...", "Ctrl+Shift+L", "", [this] { ShowCases(); }},

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "cases_window_test.h"
+#include "closing_test.h"
 #include "desktop_test.h"
 #include "diagrams_window_test.h"
 #include "flows_test.h"
@@ -68,6 +69,10 @@ int main(int argc, char* argv[]) {
     }
     {
         vertan::ui::test::SelectionWindowTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+    {
+        vertan::ui::test::ClosingTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
     {
