@@ -16,6 +16,7 @@
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
+#include "project/file_stamp.h"
 #include "report/report_text.h"
 #include "session/case_batch.h"
 #include "session/case_history.h"
@@ -84,6 +85,8 @@ struct DocumentState {
     bool saveEnabled = false;
     bool modified = false;
     std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
+    // The title the window shows: marked with «*» while there are unsaved changes.
+    std::string shownTitle() const { return modified ? title + "*" : title; }
 };
 
 // The live check of the load-case table.
@@ -281,6 +284,9 @@ class Session {
     void RememberFolderOf(const std::string& path);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
+    // False when the current file changed since it was last opened or saved here and the user
+    // chose not to write over it.
+    bool MayWriteOverCurrentFile();
     void ApplyCaseEdit(CaseTableEdit edit);
     LoadCase MainWindowCase() const;
     // Starts (or keeps) the computation the table and the inputs now need; `force` starts it
@@ -303,6 +309,7 @@ class Session {
     RecentProjects recent_;
     std::string lastFolder_;
     std::vector<std::string> lineBuffer_;
+    std::optional<FileStamp> fileStamp_;  // the current file as last opened or saved here
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
     bool overrideTypedSinceSaid_[kOverrideCount] = {};

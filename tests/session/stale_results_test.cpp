@@ -17,7 +17,6 @@ TEST_F(SessionTest, ResultsAreStaleFromAnInputChangeNewOrOpenUntilTheNextRun) {
     SaveAs(path);
     EXPECT_FALSE(session.resultsStale());  // saving changes no input
 
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     EXPECT_TRUE(session.resultsStale());
     session.Button_CalculateClick();
