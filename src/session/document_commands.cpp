@@ -89,8 +89,11 @@ void Session::NNewClick() {
     if (SaveQuestionStep()) ApplyNew();
 }
 
+// The result boxes and the verdict of the project being replaced are blanked: they would
+// otherwise pass for the new project's until its first run.
 void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
+    results_ = ResultsDisplay{};
     p_.cases = {};
     caseHistory_.Clear();
     ClearOverrides();

@@ -36,5 +36,28 @@ TEST_F(SessionTest, AnAbandonedRunLeavesTheResultsStale) {
     EXPECT_TRUE(session.resultsStale());
 }
 
+// New and Open replace the project: the boxes and the verdict of the one before are blanked
+// until the new project's first run.
+TEST_F(SessionTest, NewAndOpenBlankTheResultBoxesAndTheVerdictUntilARun) {
+    const std::string path = folder.File("blank.Vertan");
+    SaveAs(path);
+    const auto blank = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const std::string& box : session.results().boxes) EXPECT_EQ(box, "");
+        EXPECT_EQ(session.verdict().kind, VerdictKind::None);
+        EXPECT_EQ(session.results().kmaxText, "***");
+    };
+    ASSERT_NE(session.results().boxes[0], "");
+    session.NNewClick();
+    blank("New");
+    session.Button_CalculateClick();
+    ASSERT_NE(session.results().boxes[0], "");
+    Open(path);
+    blank("Open");
+    session.Button_CalculateClick();
+    EXPECT_NE(session.results().boxes[0], "");
+    EXPECT_NE(session.verdict().kind, VerdictKind::None);
+}
+
 }  // namespace
 }  // namespace vertan::testing
