@@ -7,6 +7,7 @@
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "report/case_section.h"
+#include "session/case_summary.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -322,7 +323,7 @@ void Session::UpdateCaseSection() {
                         CaseVerdictText(r)});
     }
     ReportWriter w(report_, p_.decimalSeparator);
-    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured});
+    WriteCaseSection(w, rows, CaseReportSummaryOf(caseState_));
 }
 
 void Session::CasesExported(const std::string& utf8Path) {

@@ -137,6 +137,8 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
         case ControlKind::Governing:
             governing_ = MakeLabel(place, parent, false);
             governing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The verdict over the cases weighs as much as the main window's own beside it.
+            governing_->setFont(MessageFont());
             return governing_;
         case ControlKind::List: {
             auto* list = new QComboBox(parent);
