@@ -37,6 +37,20 @@ constexpr const char* kOverrideCaptions[kOverrideCount] = {
     "Модуль упругости стали Es, МПа",
 };
 
+// The lists whose item is read as a number, in reading order, with their labels.
+struct NumberList {
+    ListBox list;
+    const char* caption;
+};
+constexpr NumberList kNumberLists[] = {
+    {ListBox::CB_gamma_b, "Коэффициент надёжности по бетону при сжатии γb"},
+    {ListBox::CB_gamma_m_st, "Коэффициент надёжности по материалу γm"},
+    {ListBox::CB_L0_Y, "Расчётная длина относительно оси Y"},
+    {ListBox::CB_L0_Z, "Расчётная длина относительно оси Z"},
+    {ListBox::CB_n_row, "Количество рядов арматурных стержней"},
+    {ListBox::CB_n_col, "Количество стержней во внешнем ряду"},
+};
+
 bool GridHolds(const GridState& grid, const std::string& text) {
     for (int column = 1; column < grid.columns; ++column)
         if (grid.Cell(column, 1) == text) return true;
@@ -57,6 +71,12 @@ std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
     return "";
 }
 
+std::string CaptionOfListWithoutValue(const ProjectState& p) {
+    for (const NumberList& n : kNumberLists)
+        if (PositionOf(p.input, n.list) < 0) return n.caption;
+    return "";
+}
+
 std::string OverrideCaption(Override which) {
     return kOverrideCaptions[static_cast<int>(which)];
 }
@@ -68,9 +88,19 @@ std::string NotANumberMessage(const std::string& caption, const ConversionError&
     return caption + ": «" + error.text() + "» не является числом";
 }
 
+// An empty text no box holds is the item of a list without a selection (a position the file
+// held that the list does not have).
 void FieldNamingPrompts::ShowConversionError(const ConversionError& error) {
-    inner_.ShowError(
-        NotANumberMessage(CaptionOfFieldHolding(p_, gridY_, gridZ_, error.text()), error));
+    const std::string caption = CaptionOfFieldHolding(p_, gridY_, gridZ_, error.text());
+    const bool plain = ConversionError(error.text()).what() == std::string(error.what());
+    if (caption.empty() && plain && error.text().empty()) {
+        const std::string list = CaptionOfListWithoutValue(p_);
+        if (!list.empty()) {
+            inner_.ShowError(list + ": в списке не выбрано значение");
+            return;
+        }
+    }
+    inner_.ShowError(NotANumberMessage(caption, error));
 }
 
 }  // namespace vertan
