@@ -94,6 +94,7 @@ void Session::NNewClick() {
 void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
     results_ = ResultsDisplay{};
+    ++projectNumber_;
     p_.cases = {};
     caseHistory_.Clear();
     ClearOverrides();

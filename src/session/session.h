@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -245,6 +246,9 @@ class Session {
     // input change, New and Open, cleared when a run completes.
     bool resultsStale() const { return resultsStale_; }
     bool matrixVisible() const { return !p_.input.CheckBox_step; }  // GroupBox_matrix
+    // Counts the projects held: New and Open each replace the project, and what was found for
+    // the one before (a selection's answer) no longer applies.
+    std::uint64_t projectNumber() const { return projectNumber_; }
     const std::string& text(TextBox box) const;
     std::vector<std::string> listItems(ListBox list) const;
     int listPosition(ListBox list) const;
@@ -315,6 +319,7 @@ class Session {
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
+    std::uint64_t projectNumber_ = 0;
 
     CaseHistory caseHistory_;
     CaseCheckState caseState_;
