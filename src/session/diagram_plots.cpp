@@ -1,5 +1,6 @@
 #include "session/diagram_plots.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/column_check.h"
@@ -124,9 +125,11 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
         out.fileSuffix = fileSuffix;
         out.lines = std::move(lines);
         out.error = d.error.empty() ? curveError : d.error;
+        out.separator = sep;
         if (out.error.empty()) {
             out.markers = {design};
             out.markers[0].at = OnPicture(kind, t.N, t.My, t.Mz);
+            out.markers[0].N = t.N;
         }
         return out;
     };
@@ -146,6 +149,7 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
 void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                     const CaseCheckState& checks) {
     const auto& rows = p.cases.rows;
+    const double held = Typed(p).N;
     for (std::size_t i = 0; i < rows.size() && i < checks.results.size(); ++i) {
         const std::optional<CaseResult>& r = checks.results[i];
         // Only a run that reached its verdict has a point: a row in tension, with a bad text or
@@ -168,9 +172,14 @@ void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                   ": kmax = " + r->kmaxText;
         m.isCase = true;
         m.governing = checks.complete && checks.governing == i;
+        m.N = N;
+        // The My–Mz curve belongs to the main window's N: a case of another N lies on another
+        // curve, so where it falls against this one says nothing.
+        const bool sameForce = std::fabs(N - held) <= 1e-9 * std::max(1.0, std::fabs(held));
         for (DiagramPlot& plot : plots) {
             if (!plot.error.empty()) continue;
             m.at = OnPicture(plot.kind, N, My, Mz);
+            m.otherForce = plot.kind == DiagramKind::MyMz && !sameForce;
             plot.markers.push_back(m);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "project_fixture.h"
 #include "session/case_check.h"
+#include "session/diagram_status.h"
 
 namespace vertan {
 namespace {
@@ -75,6 +76,12 @@ TEST(DiagramPlots, CheckedLoadCasesArePointsColouredByTheirOwnVerdict) {
     }
     EXPECT_EQ(plots[1].markers[1].at, (PlotPoint{196.2, 5000}));
     EXPECT_EQ(plots[2].markers[2].at, (PlotPoint{-490.5, 196.2}));
+    // The My–Mz curve is the one of the main window's N (7700): the case of 5000 kN lies on
+    // another one and is drawn hollow with its N; on the N–M pictures every case has its place.
+    EXPECT_TRUE(plots[2].markers[1].otherForce);
+    EXPECT_DOUBLE_EQ(plots[2].markers[1].N, 5000);
+    EXPECT_FALSE(plots[2].markers[2].otherForce);
+    for (int i : {0, 1}) EXPECT_FALSE(plots[i].markers[1].otherForce);
 
     // A picture without a curve shows no case either.
     ProjectState blocked = p;
@@ -98,6 +105,20 @@ TEST(DiagramPlots, TheInputsKeyChangesWithTheInputsNotWithTheCases) {
     length.input.ED_L = "20000";
     UpdateSectionAndPicture(length, nullptr);
     for (const ProjectState* changed : {&load, &length}) EXPECT_NE(DiagramInputsKey(*changed), key);
+}
+
+// The header names the diagram that could not be drawn; «Диаграммы не построены» is kept for
+// when none could.
+TEST(DiagramStatus, NamesOnlyTheDiagramsThatCouldNotBeDrawn) {
+    const ProjectState p = testing::DefaultProject();
+    auto plots = DiagramPlots(ProjectDiagrams(p), p);
+    EXPECT_EQ(DiagramStatus(plots).find("не построен"), std::string::npos);
+    plots[2].error = "Кривая не найдена";
+    const std::string one = DiagramStatus(plots);
+    EXPECT_EQ(one.find("Диаграммы не построены"), std::string::npos);
+    EXPECT_NE(one.find("Диаграмма My–Mz не построена: Кривая не найдена"), std::string::npos);
+    for (DiagramPlot& plot : plots) plot.error = "Кривая не найдена";
+    EXPECT_EQ(DiagramStatus(plots), "Диаграммы не построены: Кривая не найдена");
 }
 
 }  // namespace
