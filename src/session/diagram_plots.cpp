@@ -54,7 +54,8 @@ PlotPoint OnPicture(DiagramKind kind, double N, double My, double Mz) {
 }
 
 // An N–M curve as an outline over both signs of the moment: down the negative side, up the
-// positive one, each piece on its own.
+// positive one, each piece on its own and closed. Above a piece's last force no moment is
+// ensured, not even none: its top runs across at that force through M = 0, as its bottom does.
 std::vector<std::vector<PlotPoint>> ForceOutline(const DiagramCurve& c) {
     std::vector<std::vector<PlotPoint>> lines;
     for (const auto& piece : c.pieces) {
@@ -62,6 +63,7 @@ std::vector<std::vector<PlotPoint>> ForceOutline(const DiagramCurve& c) {
         for (auto it = piece.rbegin(); it != piece.rend(); ++it)
             line.push_back({-it->b / 1e6, it->a / 1000});
         for (const DiagramPoint& v : piece) line.push_back({v.b / 1e6, v.a / 1000});
+        if (!line.empty() && !(line.back() == line.front())) line.push_back(line.front());
         lines.push_back(std::move(line));
     }
     return lines;
