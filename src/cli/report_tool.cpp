@@ -8,6 +8,7 @@
 #include "project/file_access.h"
 #include "project/text_file.h"
 #include "session/one_file_prompts.h"
+#include "session/selection_commands.h"
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/number_format.h"

@@ -15,8 +15,8 @@
 #include "cli/selection_output.h"
 #include "model/load_cases.h"
 #include "model/materials.h"
-#include "session/case_check.h"
 #include "session/report_snapshot.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 

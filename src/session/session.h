@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/results_display.h"
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
@@ -21,12 +22,11 @@
 #include "report/report_text.h"
 #include "session/case_batch.h"
 #include "session/case_history.h"
-#include "session/field_naming.h"
+#include "session/field_naming_prompts.h"
 #include "session/picture_file.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
 #include "session/report_snapshot.h"
-#include "session/results_display.h"
 #include "session/verdict.h"
 #include "util/program_version.h"
 
@@ -88,18 +88,6 @@ struct DocumentState {
     std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
     // The title the window shows: marked with «*» while there are unsaved changes.
     std::string shownTitle() const { return modified ? title + "*" : title; }
-};
-
-// The live check of the load-case table.
-struct CaseCheckState {
-    // One entry per row; an empty entry is still being computed (or was cancelled).
-    std::vector<std::optional<CaseResult>> results;
-    bool complete = false;  // every row has its result for the table and inputs as they stand
-    std::optional<std::size_t> governing;  // when complete
-    std::size_t notEnsured = 0;            // when complete: rows not shown to be ensured
-    bool cancelled = false;                // the user stopped the computation
-    // While the constructive checks disable «Рассчитать»: their message; nothing is checked.
-    std::string blocked;
 };
 
 struct CaseProgress {

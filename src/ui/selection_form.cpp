@@ -15,6 +15,7 @@
 
 #include "calc/minimum_reinforcement.h"
 #include "model/column_input.h"
+#include "session/selection_commands.h"
 #include "util/number_format.h"
 
 namespace vertan::ui {

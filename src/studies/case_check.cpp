@@ -1,13 +1,13 @@
-#include "session/case_check.h"
+#include "studies/case_check.h"
 
 #include <exception>
 #include <limits>
 
 #include "calc/column_check.h"
+#include "calc/results_display.h"
 #include "calc/section_layout.h"
+#include "model/field_naming.h"
 #include "model/number_text.h"
-#include "session/field_naming.h"
-#include "session/results_display.h"
 #include "util/errors.h"
 
 namespace vertan {

@@ -1,12 +1,12 @@
-#include "session/field_naming.h"
+#include "model/field_naming.h"
 
-#include "session/input_tables.h"
+#include <iterator>
 
 namespace vertan {
 namespace {
 
 // The labels of the main window's text boxes, in TextBox order, without a trailing colon.
-constexpr const char* kTextBoxCaptions[kTextBoxCount] = {
+constexpr const char* kTextBoxCaptions[] = {
     "Коэффициент условия работы γbi",
     "Высота поперечного сечения, мм",
     "Ширина поперечного сечения, мм",
@@ -24,6 +24,17 @@ constexpr const char* kTextBoxCaptions[kTextBoxCount] = {
     "Изгибающий момент относительно оси Z, кН*м",
 };
 
+// Where ColumnInput keeps the text of each of those boxes, in the same order.
+constexpr std::string ColumnInput::*kTextBoxTexts[] = {
+    &ColumnInput::ED_gamma_bi, &ColumnInput::ED_H,       &ColumnInput::ED_B,
+    &ColumnInput::ED_bst,      &ColumnInput::ED_tst,     &ColumnInput::ED_hwst,
+    &ColumnInput::ED_sst,      &ColumnInput::ED_gamma_c, &ColumnInput::ED_da,
+    &ColumnInput::ED_a1,       &ColumnInput::ED_a2,      &ColumnInput::ED_L,
+    &ColumnInput::ED_Nx,       &ColumnInput::ED_My,      &ColumnInput::ED_Mz,
+};
+static_assert(std::size(kTextBoxTexts) == std::size(kTextBoxCaptions),
+              "every captioned text box needs its text");
+
 // The labels of the material dialog's rows, in Override order, without a trailing colon.
 constexpr const char* kOverrideCaptions[kOverrideCount] = {
     "Расчётное сопротивление стали Ry, МПа",
@@ -37,20 +48,6 @@ constexpr const char* kOverrideCaptions[kOverrideCount] = {
     "Модуль упругости стали Es, МПа",
 };
 
-// The lists whose item is read as a number, in reading order, with their labels.
-struct NumberList {
-    ListBox list;
-    const char* caption;
-};
-constexpr NumberList kNumberLists[] = {
-    {ListBox::CB_gamma_b, "Коэффициент надёжности по бетону при сжатии γb"},
-    {ListBox::CB_gamma_m_st, "Коэффициент надёжности по материалу γm"},
-    {ListBox::CB_L0_Y, "Расчётная длина относительно оси Y"},
-    {ListBox::CB_L0_Z, "Расчётная длина относительно оси Z"},
-    {ListBox::CB_n_row, "Количество рядов арматурных стержней"},
-    {ListBox::CB_n_col, "Количество стержней во внешнем ряду"},
-};
-
 bool GridHolds(const GridState& grid, const std::string& text) {
     for (int column = 1; column < grid.columns; ++column)
         if (grid.Cell(column, 1) == text) return true;
@@ -61,8 +58,8 @@ bool GridHolds(const GridState& grid, const std::string& text) {
 
 std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
                                   const GridState& gridZ, const std::string& text) {
-    for (int box = 0; box < kTextBoxCount; ++box)
-        if (TextOf(p.input, TextBox(box)) == text) return kTextBoxCaptions[box];
+    for (std::size_t box = 0; box < std::size(kTextBoxCaptions); ++box)
+        if (p.input.*kTextBoxTexts[box] == text) return kTextBoxCaptions[box];
     if (GridHolds(gridY, text)) return "Расстояния между рядами арматуры вдоль оси Y";
     if (GridHolds(gridZ, text)) return "Расстояния между рядами арматуры вдоль оси Z";
     for (int row = 0; row < kOverrideCount; ++row)
@@ -71,9 +68,24 @@ std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
     return "";
 }
 
+// The lists whose item is read as a number, in reading order, with their labels.
 std::string CaptionOfListWithoutValue(const ProjectState& p) {
-    for (const NumberList& n : kNumberLists)
-        if (PositionOf(p.input, n.list) < 0) return n.caption;
+    const ColumnInput& in = p.input;
+    const struct {
+        bool empty;
+        const char* caption;
+    } lists[] = {
+        {ItemText(items::kGammaB, in.CB_gamma_b).empty(),
+         "Коэффициент надёжности по бетону при сжатии γb"},
+        {ItemText(items::kGammaM, in.CB_gamma_m_st).empty(),
+         "Коэффициент надёжности по материалу γm"},
+        {ItemText(items::kLengthFactor, in.CB_L0_Y).empty(), "Расчётная длина относительно оси Y"},
+        {ItemText(items::kLengthFactor, in.CB_L0_Z).empty(), "Расчётная длина относительно оси Z"},
+        {in.CB_n_row.ItemText().empty(), "Количество рядов арматурных стержней"},
+        {in.CB_n_col.ItemText().empty(), "Количество стержней во внешнем ряду"},
+    };
+    for (const auto& list : lists)
+        if (list.empty) return list.caption;
     return "";
 }
 
@@ -86,21 +98,6 @@ std::string NotANumberMessage(const std::string& caption, const ConversionError&
     if (caption.empty() || ConversionError(error.text()).what() != std::string(error.what()))
         return error.what();
     return caption + ": «" + error.text() + "» не является числом";
-}
-
-// An empty text no box holds is the item of a list without a selection (a position the file
-// held that the list does not have).
-void FieldNamingPrompts::ShowConversionError(const ConversionError& error) {
-    const std::string caption = CaptionOfFieldHolding(p_, gridY_, gridZ_, error.text());
-    const bool plain = ConversionError(error.text()).what() == std::string(error.what());
-    if (caption.empty() && plain && error.text().empty()) {
-        const std::string list = CaptionOfListWithoutValue(p_);
-        if (!list.empty()) {
-            inner_.ShowError(list + ": в списке не выбрано значение");
-            return;
-        }
-    }
-    inner_.ShowError(NotANumberMessage(caption, error));
 }
 
 }  // namespace vertan

@@ -84,6 +84,18 @@ CaseResult CheckLoadCase(const ProjectState& base, const LoadCase& row, CaseSign
 // ensured row with the largest kmax. Ties go to the first row. Nothing when no row qualifies.
 std::optional<std::size_t> GoverningCase(const std::vector<CaseResult>& results);
 
+// The live check of the load-case table.
+struct CaseCheckState {
+    // One entry per row; an empty entry is still being computed (or was cancelled).
+    std::vector<std::optional<CaseResult>> results;
+    bool complete = false;  // every row has its result for the table and inputs as they stand
+    std::optional<std::size_t> governing;  // when complete
+    std::size_t notEnsured = 0;            // when complete: rows not shown to be ensured
+    bool cancelled = false;                // the user stopped the computation
+    // While the constructive checks disable «Рассчитать»: their message; nothing is checked.
+    std::string blocked;
+};
+
 // The «Вывод» cell: «обеспечена», «НЕ обеспечена», or why the row has no verdict.
 std::string CaseVerdictText(const CaseResult& r);
 

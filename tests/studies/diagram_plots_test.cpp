@@ -1,14 +1,13 @@
 // The three pictures of the project's diagrams: mirrored outlines in kN and kN·m, the design
 // point with the verdict of the project's own check, and the reason when there is no picture.
-#include "session/diagram_plots.h"
+#include "studies/diagram_plots.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "project_fixture.h"
-#include "session/case_check.h"
-#include "session/diagram_status.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 namespace {
@@ -130,20 +129,6 @@ TEST(DiagramPlots, TheInputsKeyChangesWithTheInputsNotWithTheCases) {
     length.input.ED_L = "20000";
     UpdateSectionAndPicture(length, nullptr);
     for (const ProjectState* changed : {&load, &length}) EXPECT_NE(DiagramInputsKey(*changed), key);
-}
-
-// The header names the diagram that could not be drawn; «Диаграммы не построены» is kept for
-// when none could.
-TEST(DiagramStatus, NamesOnlyTheDiagramsThatCouldNotBeDrawn) {
-    const ProjectState p = testing::DefaultProject();
-    auto plots = DiagramPlots(ProjectDiagrams(p), p);
-    EXPECT_EQ(DiagramStatus(plots).find("не построен"), std::string::npos);
-    plots[2].error = "Кривая не найдена";
-    const std::string one = DiagramStatus(plots);
-    EXPECT_EQ(one.find("Диаграммы не построены"), std::string::npos);
-    EXPECT_NE(one.find("Диаграмма My–Mz не построена: Кривая не найдена"), std::string::npos);
-    for (DiagramPlot& plot : plots) plot.error = "Кривая не найдена";
-    EXPECT_EQ(DiagramStatus(plots), "Диаграммы не построены: Кривая не найдена");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Selection of the lightest passing section: checked against brute force over small spaces.
-#include "session/section_selection.h"
+#include "studies/section_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,11 @@
 #include "calc/accepted_height_bounds.h"
 #include "calc/column_check.h"
 #include "calc/minimum_reinforcement.h"
-#include "calc/sure_failure.h"
 #include "project/project_file.h"
-#include "session/case_check.h"
+#include "session/selection_commands.h"
 #include "session_fixture.h"
+#include "studies/case_check.h"
+#include "studies/sure_failure.h"
 #include "util/errors.h"
 
 namespace vertan::testing {
