@@ -1,5 +1,6 @@
 #include "calc/minimum_reinforcement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/section_layout.h"

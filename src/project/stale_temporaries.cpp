@@ -1,5 +1,7 @@
 #include "project/stale_temporaries.h"
 
+#include <exception>
+
 namespace vertan {
 
 namespace fs = std::filesystem;
