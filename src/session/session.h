@@ -187,8 +187,10 @@ class Session {
     // and a header row is skipped. Cells that cannot be taken are listed in one message.
     void CasePasted(std::size_t row, CaseColumn column, const std::string& text);
     void CaseSignsPicked(CaseSigns signs);
-    // Rows read by the import, appended or replacing the table, as one undo step.
-    void CasesImported(std::vector<LoadCase> rows, bool replace);
+    // Rows read by the import, appended or replacing the table, as one undo step; `signs`, when
+    // given, is the table's sign rule the rows were read for.
+    void CasesImported(std::vector<LoadCase> rows, bool replace,
+                       std::optional<CaseSigns> signs = std::nullopt);
     void CaseUndo();
     void CaseRedo();
     // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.
