@@ -131,10 +131,12 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(Q(plot.title));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    // The axis labels with the program's decimal separator.
+    // The axis labels as the program writes numbers: its decimal separator, no group separator.
+    QLocale numbers =
+        plot.separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     chart->setLocalizeNumbers(true);
-    chart->setLocale(plot.separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia)
-                                           : QLocale::c());
+    chart->setLocale(numbers);
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     x->setTitleText(Q(plot.xTitle));

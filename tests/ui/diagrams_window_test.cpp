@@ -111,6 +111,9 @@ void DiagramsWindowTest::hoverZoomAndPictureFollowTheProgramsWays() {
     QVERIFY2(hover->text().startsWith(QStringLiteral("My = 0,0 кН·м; N = 5000,0 кН")),
              qPrintable(hover->text()));
 
+    // Axis numbers as the program writes them: its decimal separator, no thousands blanks.
+    QVERIFY(chart->localizeNumbers());
+    QCOMPARE(chart->locale().toString(-2000.5, 'f', 1), QStringLiteral("-2000,5"));
     auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
     axis->setRange(123.4, 987.6);  // as a zoomed rectangle leaves it
     QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
