@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "ui/vertan_form.h"
 
@@ -64,7 +65,8 @@ void ClosingTest::cleanup() {
 }
 
 // Qt takes a close request that arrives while the window is being closed as agreed: Exit must
-// not ask its question from inside the close.
+// not ask its question from inside the close. (While the question is open the window system's
+// request does not reach the window at all: Qt holds it back from a window a modal box blocks.)
 void ClosingTest::theFrameClosedDuringExitsQuestionKeepsTheProgram() {
     const std::unique_ptr<TVertanForm> window = StartModifiedWindow();
     QVERIFY(window);
