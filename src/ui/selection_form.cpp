@@ -200,6 +200,7 @@ void TSelectionForm::ShowProgress(int done, int total) {
 
 void TSelectionForm::Clear(const QString& status) {
     result_ = {};
+    rows_.clear();
     table_->setRowCount(0);
     rejected_->clear();
     progress_->setRange(0, 1);
@@ -223,6 +224,9 @@ void TSelectionForm::ShowResult(SelectionResult r) {
         return;
     }
     result_ = std::move(r);
+    // With nothing passing the nearest candidate stands in the table, to be looked at or applied.
+    rows_ = result_.passing;
+    if (rows_.empty() && result_.nearest) rows_.push_back(*result_.nearest);
     const char sep = link_.session().separator();
     progress_->setRange(0, std::max(1, result_.candidates));
     // A search ends as soon as the lightest passing ones are certain: the rest needs no check.
@@ -242,7 +246,7 @@ void TSelectionForm::ShowResult(SelectionResult r) {
         status = QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
                      .arg(result_.candidates);
         if (result_.nearest)
-            status += QStringLiteral(" Ближайший (наименьший kmax): ") +
+            status += QStringLiteral(" Ближайший (наименьший kmax) — в таблице: ") +
                       describe(*result_.nearest) + QLatin1Char('.');
     } else {
         status = QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")
@@ -259,9 +263,9 @@ void TSelectionForm::ShowResult(SelectionResult r) {
                            Q(FormatGeneral(kLeastBarPercentSlender, sep)))
                       .arg(result_.belowMinimum);
     status_->setText(status);
-    table_->setRowCount(static_cast<int>(result_.passing.size()));
+    table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const RankedCandidate& x = result_.passing[row];
+        const RankedCandidate& x = rows_[row];
         const Candidate& c = x.candidate;
         const QStringList cells = {
             Q(c.profile),
@@ -294,8 +298,8 @@ void TSelectionForm::ShowResult(SelectionResult r) {
 }
 
 void TSelectionForm::ApplyRow(int row) {
-    if (row < 0 || row >= static_cast<int>(result_.passing.size())) return;
-    const Candidate c = result_.passing[row].candidate;
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const Candidate c = rows_[row].candidate;
     link_.Call([&c](Session& s) { PickCandidate(s, c); });
 }
 
@@ -310,7 +314,7 @@ void TSelectionForm::UpdateButtons() {
     start_->setEnabled(!worker_);
     cancel_->setEnabled(worker_ != nullptr);
     apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&
-                       table_->currentRow() < static_cast<int>(result_.passing.size()));
+                       table_->currentRow() < static_cast<int>(rows_.size()));
 }
 
 }  // namespace vertan::ui

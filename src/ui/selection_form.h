@@ -69,7 +69,8 @@ class TSelectionForm : public QWidget {
     QPlainTextEdit* rejected_ = nullptr;
     std::unique_ptr<std::jthread> worker_;
     SelectionResult result_;
-    std::uint64_t projectNumber_ = 0;  // the project the search under way or shown belongs to
+    std::vector<RankedCandidate> rows_;  // the table's: the passing ones, or the nearest
+    std::uint64_t projectNumber_ = 0;    // the project the search under way or shown belongs to
     QStringList loadNames_;  // the loads of the search under way or shown, as the table names them
 };
 

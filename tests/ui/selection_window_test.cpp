@@ -129,4 +129,26 @@ void SelectionWindowTest::checkingByTheCaseTableFollowsTheTable() {
     QVERIFY(prompts.errors.empty());
 }
 
+void SelectionWindowTest::whenNothingPassesTheNearestIsShownAndCanBeApplied() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TypeAndEnter(window, "ED_Nx", QStringLiteral("40000"));
+    TSelectionForm* form = window.selectionForm();
+    QSignalSpy finished(form, &TSelectionForm::finished);
+    form->Start();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(form->result().passing.empty());
+    QVERIFY(form->result().nearest);
+    const Candidate nearest = form->result().nearest->candidate;
+    auto* table = form->findChild<QTableWidget*>();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QString::fromStdString(nearest.profile));
+    QVERIFY(form->findChild<QPushButton*>(QStringLiteral("SelectionApply"))->isEnabled());
+    form->ApplyRow(0);
+    QCOMPARE(window.session().input().series[nearest.series].position, nearest.profilePosition);
+    QVERIFY(prompts.errors.empty());
+}
+
 }  // namespace vertan::ui::test
