@@ -57,7 +57,8 @@ void ShowChoice(QButtonGroup* group, int position) {
 }  // namespace
 
 void TVertanForm::Refresh() {
-    setWindowTitle(QString::fromStdString(session_.document().title));
+    // The path in the title as the system writes paths (backslashes on Windows).
+    setWindowTitle(QDir::toNativeSeparators(QString::fromStdString(session_.document().title)));
     RefreshTexts();
     RefreshLists();
     RefreshChoices();
