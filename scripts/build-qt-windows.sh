@@ -5,7 +5,7 @@
 # the windows, offscreen, minimal and direct2d platform plugins), qtsvg and qtcharts. Installs
 # into DIR/qt6-mingw64-6.8.2 and DIR/qt6-host-6.8.2-linux-x86_64 and prints the time it took.
 # Usage: build-qt-windows.sh DIR   (VERTAN_JOBS sets the parallel jobs; about 40 minutes on two
-# cores.)
+# cores, 13½ minutes with six jobs on a busy machine; VERTAN_KEEP_QT_WORK keeps DIR/work.)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 [ "$#" -eq 1 ] || { echo "usage: $0 DIR" >&2; exit 2; }
@@ -118,4 +118,6 @@ sed -i -E 's|^set\(__qt_initially_configured_toolchain_file ".*"\)$|set(__qt_ini
   "$target/lib/cmake/Qt6/qt.toolchain.cmake"
 find "$target" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
+# The sources and build folders (about 2,7 GB) go unless asked to stay.
+[ -n "${VERTAN_KEEP_QT_WORK:-}" ] || rm -rf "$work"
 echo "Qt $version for Windows in $target, host tools in $host: $(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"

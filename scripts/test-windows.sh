@@ -4,8 +4,9 @@
 # core, session and window tests under Wine, checks that vertan-report under Wine writes the
 # same bytes as the Linux build for every example and regression project (both decimal marks,
 # text and JSON, a Cyrillic folder) and that its PDF carries the Windows fonts, makes the
-# installer and installs, checks and uninstalls it silently in a fresh Wine prefix. Prints the
-# time of each step and its summary last.
+# installer, installs it silently in a fresh Wine prefix, checks it, drives the installed program
+# under Xvfb (scripts/windows-e2e.sh) and uninstalls it. VERTAN_WINDOWS_SHOTS=DIR keeps
+# pictures of the windows there. Prints the time of each step and its summary last.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-windows"
@@ -21,7 +22,8 @@ step() {  # ends the previous step's timing and names the next
 }
 
 "$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 libgtest-dev cmake ninja-build \
-  nsis fonts-wine fonts-liberation2 qt6-translations-l10n poppler-utils
+  nsis fonts-wine fonts-liberation2 qt6-translations-l10n poppler-utils xvfb openbox xdotool xclip
+[ -z "${VERTAN_WINDOWS_SHOTS:-}" ] || "$root/scripts/install-deps.sh" imagemagick
 
 step "Qt for Windows"
 . "$root/scripts/windows-qt.sh"
@@ -249,6 +251,13 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vertan'
 installed_report="$(cd "$program_dir/Примеры" && wine ../vertan-report.exe --decimal-separator , default.Vertan 2>&1)" || true
 cmp -s <(printf '%s\n' "$installed_report") "$out/default.comma.text.linux.out" ||
   install_problems+=("the installed vertan-report prints another report than the Linux one")
+timings+=("$step_name: $((SECONDS - step_started)) s (silent install $install_seconds s)")
+step_name=""
+
+step "The installed program under Xvfb"
+. "$root/scripts/windows-e2e.sh"
+
+step "Uninstalling"
 quiet_uninstall="$(reg_value "$uninstall_key" QuietUninstallString)"
 uninstaller="$(sed -E 's/^"([^"]+)".*/\1/' <<<"$quiet_uninstall")"
 [ -n "$uninstaller" ] || install_problems+=("no QuietUninstallString")
@@ -263,7 +272,7 @@ for key in "$classes\\.Vertan" "$classes\\Vertan.Project" "$uninstall_key"; do
   wine regedit /e "$build/key.reg" "$(sed 's/^HKLM/HKEY_LOCAL_MACHINE/' <<<"$key")" >/dev/null 2>&1 || true
   [ ! -s "$build/key.reg" ] || install_problems+=("left behind: $key")
 done
-timings+=("$step_name: $((SECONDS - step_started)) s (silent install $install_seconds s)")
+timings+=("$step_name: $((SECONDS - step_started)) s")
 step_name=""
 
 echo "== Summary =="
@@ -297,5 +306,11 @@ if [ "${#install_problems[@]}" -gt 0 ]; then
   failed=1
 else
   echo "Installer: $(basename "$setup") ($(($(stat -c %s "$setup") / 1024)) KiB) installs silently into Program Files with the Start-menu entry, the desktop shortcut, the .Vertan file type and its uninstaller entry; its uninstaller leaves nothing behind."
+fi
+if [ "${#e2e_problems[@]}" -gt 0 ]; then
+  printf 'The installed program: %s\n' "${e2e_problems[@]}"
+  failed=1
+else
+  echo "The installed program: opened a project through its file type, calculated by keyboard, saved the report and the project into a Cyrillic folder; both identical byte for byte to the Linux program's."
 fi
 exit "$failed"
