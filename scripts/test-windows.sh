@@ -27,6 +27,13 @@ step() {  # ends the previous step's timing and names the next
 
 step "Qt for Windows"
 . "$root/scripts/windows-qt.sh"
+# The DXF library of the section's drawing, which Debian has for Linux only: built once with
+# MinGW-w64 beside the unpacked Qt.
+dxflib="${VERTAN_DXFLIB_WINDOWS:-$root/build-qt-windows/dxflib-mingw64}"
+if [ ! -f "$dxflib/lib/libdxflib.a" ] || [ ! -f "$dxflib/include/dxflib/dl_dxf.h" ]; then
+  "$root/scripts/build-dxflib-windows.sh" "$(dirname "$dxflib")"
+  dxflib="$(dirname "$dxflib")/dxflib-mingw64"
+fi
 
 # The Linux side: vertan-report for the comparison and the manual's PDF (made by a Qt tool that
 # has to run on the build machine). The normal build's when the test command made them,
@@ -48,6 +55,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLA
   -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_HOST_PATH="$qt_host" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DVERTAN_MINGW_SHARED_RUNTIME=ON \
   -DVERTAN_WERROR=ON -DVERTAN_BUILD_BENCH=OFF -DVERTAN_GTEST_SOURCE_DIR=/usr/src/googletest \
+  -DVERTAN_DXFLIB_INCLUDE_DIR="$dxflib/include" -DVERTAN_DXFLIB_LIBRARY="$dxflib/lib/libdxflib.a" \
   -DVERTAN_MANUAL_PDF="$linux_manual" ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER"} >/dev/null
 # Only what is run here: the program, the tool, the tests below, their DLLs, the installer.
 cmake --build "$build" -j "$jobs" --target vertan vertan-report vertan_core_tests \
@@ -272,6 +280,24 @@ for key in "$classes\\.Vertan" "$classes\\Vertan.Project" "$uninstall_key"; do
   wine regedit /e "$build/key.reg" "$(sed 's/^HKLM/HKEY_LOCAL_MACHINE/' <<<"$key")" >/dev/null 2>&1 || true
   [ ! -s "$build/key.reg" ] || install_problems+=("left behind: $key")
 done
+
+step "Installing for the current user alone"
+user_dir="$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | grep -v /Public/ | head -1)/Programs/Вертан"
+user_key='HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vertan'
+wine "$setup" /CurrentUser /S || install_problems+=("the installer for the current user exited with $?")
+wineserver -w
+[ -f "$user_dir/vertan.exe" ] || install_problems+=("for the current user: nothing in $user_dir")
+[ ! -e "$program_dir" ] || install_problems+=("for the current user: installed into Program Files")
+[ "$(reg_value "HKEY_CURRENT_USER\Software\Classes\.Vertan")" = "Vertan.Project" ] ||
+  install_problems+=("for the current user: no .Vertan file type")
+user_uninstaller="$(reg_value "$user_key" QuietUninstallString | sed -E 's/^"([^"]+)".*/\1/')"
+[ -n "$user_uninstaller" ] || install_problems+=("for the current user: no uninstaller entry")
+wine "$user_uninstaller" /CurrentUser /S || install_problems+=("the current user's uninstaller exited with $?")
+wineserver -w
+[ ! -e "$user_dir" ] || install_problems+=("for the current user, left behind: $user_dir")
+rm -f "$build/key.reg"
+wine regedit /e "$build/key.reg" "$user_key" >/dev/null 2>&1 || true
+[ ! -s "$build/key.reg" ] || install_problems+=("for the current user, left behind: $user_key")
 timings+=("$step_name: $((SECONDS - step_started)) s")
 step_name=""
 
@@ -305,7 +331,7 @@ if [ "${#install_problems[@]}" -gt 0 ]; then
   printf 'Installer: %s\n' "${install_problems[@]}"
   failed=1
 else
-  echo "Installer: $(basename "$setup") ($(($(stat -c %s "$setup") / 1024)) KiB) installs silently into Program Files with the Start-menu entry, the desktop shortcut, the .Vertan file type and its uninstaller entry; its uninstaller leaves nothing behind."
+  echo "Installer: $(basename "$setup") ($(($(stat -c %s "$setup") / 1024)) KiB) installs silently into Program Files with the Start-menu entry, the desktop shortcut, the .Vertan file type and its uninstaller entry, and for the current user alone into its own programs folder; each uninstaller leaves nothing behind."
 fi
 if [ "${#e2e_problems[@]}" -gt 0 ]; then
   printf 'The installed program: %s\n' "${e2e_problems[@]}"

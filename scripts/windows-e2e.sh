@@ -25,21 +25,31 @@ e2e_shot() {  # NAME: a picture of the whole screen; the grab takes the focus, w
   [ -z "$active" ] || xdotool windowactivate --sync "$active" 2>/dev/null || true
   sleep 0.5
 }
-e2e_wait() {  # TITLE-PATTERN: the window's id, once it is there (30 s at most)
-  { timeout 30 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null || true; } | head -1
+# TITLE-PATTERN [SECONDS]: the window's id once it is there (30 s at most), empty if it is not.
+# Polled: xdotool's own --sync gives up on the first window that vanishes while it looks.
+e2e_wait() {
+  local found="" tries=$(( ${2:-30} * 4 ))
+  while [ "$tries" -gt 0 ]; do
+    found="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
+    [ -z "$found" ] || break
+    sleep 0.25
+    tries=$((tries - 1))
+  done
+  printf '%s' "$found"
 }
-e2e_gone() {  # WINDOW: waits until it has closed (10 s at most)
+e2e_gone() {  # WINDOW: waits until it has closed (10 s at most); fails if it has not
   for _ in $(seq 50); do
     xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
     xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
     sleep 0.2
   done
+  return 1
 }
 e2e_save_as() {  # DIALOG PATH: the path typed into the system's save dialog, then Enter
   sleep 1
   e2e_paste "$2"
   xdotool key Return
-  e2e_gone "$1"
+  e2e_gone "$1" || { e2e_shot "dialog-stays-$(date +%s)"; e2e_log "the dialog stays open"; }
   sleep 1
 }
 e2e_paste() {  # TEXT: in place of the focused field's text, through the clipboard
@@ -74,38 +84,68 @@ else
   # From the window's start the chain ends at «Диаграммы взаимодействия...», «Сочетания
   # нагрузок...», «Подбор сечения...»; «Отчёт» is unavailable before the calculation.
   for _ in 1 2 3 4; do xdotool key shift+Tab; sleep 0.2; done
-  xdotool key space
-  e2e_log "pressed «Рассчитать»"
-  sleep 3
-  xdotool key ctrl+r  # Вывод отчёта
-  report_window="$(e2e_wait '^Отчёт$')"
+  sleep 1
+  report_window=""
+  for attempt in 1 2 3; do  # a lost press is pressed again (the focus stays on the button)
+    xdotool key space
+    e2e_log "pressed «Рассчитать» ($attempt)"
+    sleep 3
+    xdotool key ctrl+r  # Вывод отчёта, available once calculated
+    report_window="$(e2e_wait '^Отчёт$' 15)"
+    [ -z "$report_window" ] || break
+    xdotool windowactivate "$main_window" 2>/dev/null || true
+    sleep 1
+  done
   if [ -z "$report_window" ]; then
     e2e_problems+=("no report window after the calculation")
   else
     xdotool windowactivate --sync "$report_window"
     sleep 1
     xdotool key Tab  # from the text to «Сохранить как...»
-    sleep 0.5
-    xdotool key space
-    e2e_log "pressed «Сохранить как...» in the report window"
-    dialog="$(e2e_wait '^Сохранить как$')"
+    sleep 1
+    # Under load Wine now and then loses the first press of a button just focused: pressed
+    # again while no dialog has come (the focus stays on the button).
+    dialog=""
+    for attempt in 1 2 3; do
+      xdotool key space
+      e2e_log "pressed «Сохранить как...» in the report window ($attempt)"
+      dialog="$(e2e_wait '^Сохранить как$' 20)"
+      [ -z "$dialog" ] || break
+    done
     if [ -z "$dialog" ]; then
       e2e_shot report-no-dialog
       e2e_problems+=("no file dialog for the report")
     else
       e2e_save_as "$dialog" "$windows_documents\\Отчёты колонн\\Колонна К-2.txt"
     fi
-    xdotool windowactivate --sync "$main_window"
+    # The report window is closed, as a user would, and the main window has the keyboard again.
+    xdotool windowactivate "$report_window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key alt+F4
+    e2e_gone "$report_window" || e2e_log "the report window stays open"
   fi
-  xdotool key ctrl+alt+s  # Сохранить как
-  dialog="$(e2e_wait '^Сохранить как$')"
+  dialog=""
+  for attempt in 1 2 3; do
+    xdotool windowactivate "$main_window" 2>/dev/null || true
+    sleep 1
+    xdotool key ctrl+alt+s  # Сохранить как
+    e2e_log "pressed Ctrl+Alt+S ($attempt)"
+    dialog="$(e2e_wait '^Сохранить как$' 20)"
+    [ -z "$dialog" ] || break
+  done
   if [ -z "$dialog" ]; then
+    e2e_shot project-no-dialog
     e2e_problems+=("no file dialog for the project")
   else
     e2e_save_as "$dialog" "$windows_documents\\Отчёты колонн\\Колонна К-2 копия.Vertan"
   fi
   e2e_shot main-window-saved
-  title="$(xdotool getwindowname "$main_window" 2>/dev/null || true)"
+  title=""
+  for _ in $(seq 40); do  # the title follows the save
+    title="$(xdotool getwindowname "$main_window" 2>/dev/null || true)"
+    [[ "$title" != *'\Отчёты колонн\Колонна К-2 копия.Vertan]' ]] || break
+    sleep 0.25
+  done
   [[ "$title" == *'\Отчёты колонн\Колонна К-2 копия.Vertan]' ]] ||
     e2e_problems+=("the title after saving: $title")
 fi
