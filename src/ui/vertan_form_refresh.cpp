@@ -58,7 +58,8 @@ void ShowChoice(QButtonGroup* group, int position) {
 
 void TVertanForm::Refresh() {
     // The path in the title as the system writes paths (backslashes on Windows).
-    setWindowTitle(QDir::toNativeSeparators(QString::fromStdString(session_.document().title)));
+    setWindowTitle(
+        QDir::toNativeSeparators(QString::fromStdString(session_.document().shownTitle())));
     RefreshTexts();
     RefreshLists();
     RefreshChoices();

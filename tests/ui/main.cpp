@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include "cases_window_test.h"
+#ifdef VERTAN_HAVE_QPA
+#include "closing_test.h"
+#endif
 #include "desktop_test.h"
 #include "diagrams_window_test.h"
 #include "flows_test.h"
@@ -95,6 +98,12 @@ int main(int argc, char* argv[]) {
         vertan::ui::test::WindowStyleTest test;
         failed += Run(test, argc, argv);
     }
+#ifdef VERTAN_HAVE_QPA
+    {
+        vertan::ui::test::ClosingTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+#endif
     {
         vertan::ui::test::DiagramsWindowTest test;
         failed += Run(test, argc, argv);
