@@ -333,6 +333,7 @@ if [ "${#install_problems[@]}" -gt 0 ]; then
 else
   echo "Installer: $(basename "$setup") ($(($(stat -c %s "$setup") / 1024)) KiB) installs silently into Program Files with the Start-menu entry, the desktop shortcut, the .Vertan file type and its uninstaller entry, and for the current user alone into its own programs folder; each uninstaller leaves nothing behind."
 fi
+[ "${#e2e_notes[@]}" -eq 0 ] || printf 'The installed program, noted: %s\n' "${e2e_notes[@]}"
 if [ "${#e2e_problems[@]}" -gt 0 ]; then
   printf 'The installed program: %s\n' "${e2e_problems[@]}"
   failed=1
