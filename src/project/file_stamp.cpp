@@ -1,10 +1,7 @@
 #include "project/file_stamp.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-#include <chrono>
-#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include "util/errors.h"
 #include "util/utf8_path.h"
@@ -12,6 +9,23 @@
 namespace vertan {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// FNV-1a over the file's bytes; a project file is small, so reading it whole costs nothing.
+std::optional<std::uint64_t> DigestOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::uint64_t digest = 14695981039346656037ull;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+        digest ^= static_cast<unsigned char>(*it);
+        digest *= 1099511628211ull;
+    }
+    if (in.bad()) return std::nullopt;
+    return digest;
+}
+
+}  // namespace
 
 std::optional<FileStamp> FileStampOf(const std::string& utf8Path) {
     try {
@@ -21,24 +35,11 @@ std::optional<FileStamp> FileStampOf(const std::string& utf8Path) {
         FileStamp stamp;
         stamp.size = fs::file_size(path, error);
         if (error) return std::nullopt;
-#ifdef _WIN32
-        // MinGW's last_write_time keeps whole seconds: two saves within one second would look
-        // alike. The system keeps the time in 100 ns steps.
-        WIN32_FILE_ATTRIBUTE_DATA data;
-        if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
-        // Counted from 1970 rather than 1601, so that nanoseconds hold it.
-        constexpr std::int64_t k1601To1970 = 116444736000000000;
-        const std::int64_t ticks =
-            std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                         data.ftLastWriteTime.dwLowDateTime) -
-            k1601To1970;
-        using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
-        stamp.written = fs::file_time_type(
-            std::chrono::duration_cast<fs::file_time_type::duration>(Ticks(ticks)));
-#else
         stamp.written = fs::last_write_time(path, error);
         if (error) return std::nullopt;
-#endif
+        const std::optional<std::uint64_t> digest = DigestOf(path);
+        if (!digest) return std::nullopt;
+        stamp.digest = *digest;
         return stamp;
     } catch (const FileError&) {
         return std::nullopt;
