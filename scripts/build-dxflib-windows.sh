@@ -14,8 +14,8 @@ work="$dir/dxflib-work"
 "$root/scripts/install-deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix
 
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial"
-cat >"$work/apt/sources.list" <<'LIST'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+cat >"$work/apt/sources.list" <<LIST
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $("$root/scripts/debian-mirror.sh") bookworm main
 LIST
 apt_options=(-o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
   -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache::Archives="$work/apt/archives"
