@@ -116,6 +116,9 @@ class Session {
     // The user changed the text of a box (every keystroke).
     void TextEdited(TextBox box, const std::string& text);
     void TextEnterPressed(TextBox box);
+    // Enter in a load box of the window: the commit of Enter, then «Рассчитать» when the
+    // constructive checks allow it (the loads are what one changes between runs).
+    void LoadEnterPressed(TextBox box);
     // The mouse pointer left the box: commits only when typed into since it last left.
     void TextPointerLeft(TextBox box);
     // The keyboard focus left the box (Tab, Shift+Tab, a click elsewhere): commits as Enter

@@ -25,11 +25,13 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void readOnlyBoxesAreSelectableButOutOfTheTabChain();
     void theVerdictFollowsTheLastValidRun();
     void theCheckMessageIsBold();
+    void onA1366By768ScreenEveryCommandIsInView();
     void onASmallScreenTheWindowFitsAndScrolls();
     void onALargeScreenTheWindowKeepsItsDesignSize();
     void theReportWindowGrowsWithItsText();
     void anUnfinishedMaterialValueIsMarkedNotReported();
     void aResultTooLongForItsBoxIsWholeInItsTip();
+    void f9AndEnterInALoadBoxCalculate();
 };
 
 }  // namespace vertan::ui::test
