@@ -56,6 +56,7 @@ foreach(_page vertan vertan-report)
     endif()
     add_custom_command(
       OUTPUT ${_dir}/${_page}.1.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
       COMMAND ${CMAKE_COMMAND} -DINPUT=${_source} -DOUTPUT=${_dir}/${_page}.1.gz
               -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
       DEPENDS ${_source} ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake

@@ -4,6 +4,9 @@
 # again under AddressSanitizer + UndefinedBehaviorSanitizer, and the two-thread tests under
 # ThreadSanitizer. VERTAN_FUZZ_SECONDS=N also runs each fuzz target for N seconds.
 set -euo pipefail
+# The manual's file name is Cyrillic: CPack and the tools need a UTF-8 locale, which a fresh
+# system (or env -i) does not set.
+if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then export LC_ALL=C.UTF-8; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 jobs="${VERTAN_JOBS:-$(nproc)}"
@@ -17,6 +20,15 @@ cmake --build "$root/build-test" -j "$jobs"
 # A hung test fails instead of blocking the run.
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 600
 "$root/scripts/package-check.sh" "$root/build-test"
+
+echo "== The default generator (Unix Makefiles) =="
+# A plain `cmake -S . -B build` makes Makefiles, whose rules need what Ninja does by itself
+# (output folders, target dependencies between folders). The program, the tools, the files of
+# the package and the package itself, unoptimised and without the tests, to keep it short.
+cmake -S "$root" -B "$root/build-make" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DVERTAN_BUILD_TESTS=OFF -DVERTAN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build-make" -j "$jobs"
+(cd "$root/build-make" && rm -f vertan_*.deb && cpack -G DEB >/dev/null)
 
 echo "== Sanitizers (address, undefined) =="
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVERTAN_WERROR=ON \

@@ -243,7 +243,7 @@ void Session::ScheduleCaseChecks(bool force) {
         pendingFingerprint_ = fingerprint;
         if (!missing.empty())
             caseBatch_.Start(CaseChecker(p_, gridY_, gridZ_), std::move(missing), p_.cases.signs, 0,
-                             caseNotify_);
+                             caseNotify_, caseGate_);
     }
     AssembleCaseResults();
 }

@@ -211,6 +211,8 @@ class Session {
     // The live check runs on worker threads. `notify` (may be empty) is called on a worker
     // thread when a computation finishes; the window then calls PollCaseChecks on its own.
     void SetCaseNotifier(std::function<void()> notify) { caseNotify_ = std::move(notify); }
+    // Passed to every computation of the live check (see CaseBatch::RowGate).
+    void SetCaseRowGate(CaseBatch::RowGate gate) { caseGate_ = std::move(gate); }
     // Takes a finished computation; returns whether the results changed.
     bool PollCaseChecks();
     // Waits for the computation under way and takes it.
@@ -316,6 +318,7 @@ class Session {
     CaseCheckState caseState_;
     CaseBatch caseBatch_;
     std::function<void()> caseNotify_;
+    CaseBatch::RowGate caseGate_;
     std::map<std::string, CaseResult> caseCache_;  // by loads and duration, for one fingerprint
     std::string cacheFingerprint_;
     std::vector<LoadCase> pendingRows_;      // the rows the running computation checks
