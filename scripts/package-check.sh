@@ -3,10 +3,8 @@
 # the menu entry, the AppStream description and the file type validate, and vertan-report
 # unpacked from the package calculates the default example.
 set -euo pipefail
-# The manual's file name is Cyrillic: CPack and the tools need a UTF-8 locale, which a fresh
-# system (or env -i) does not set.
-if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then export LC_ALL=C.UTF-8; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/fresh-system.sh"
 build="${1:-$root/build-test}"
 
 echo "== Package =="

@@ -4,10 +4,8 @@
 # again under AddressSanitizer + UndefinedBehaviorSanitizer, and the two-thread tests under
 # ThreadSanitizer. VERTAN_FUZZ_SECONDS=N also runs each fuzz target for N seconds.
 set -euo pipefail
-# The manual's file name is Cyrillic: CPack and the tools need a UTF-8 locale, which a fresh
-# system (or env -i) does not set.
-if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then export LC_ALL=C.UTF-8; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/fresh-system.sh"
 "$root/scripts/install-deps.sh"
 jobs="${VERTAN_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
