@@ -18,12 +18,12 @@ namespace vertan {
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
+    "Использование: vertan-report [--decimal-separator ЗНАК] [--override ИМЯ=ТЕКСТ]… [--json]\n"
+    "                     [--section-image ФАЙЛ.png] [--pdf ФАЙЛ.pdf] [--select ЧТО "
     "[--all-series]]\n"
-    "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
-    "                     [--case-signs 0|1|2] FILE.Vertan…\n"
-    "WHAT: profile, profile+da, profile+da+counts.\n"
+    "                     [--diagrams ФАЙЛ.json] [--diagrams-svg НАЧАЛО] [--cases ФАЙЛ]\n"
+    "                     [--case-signs 0|1|2] ФАЙЛ.Vertan…\n"
+    "ЧТО: profile, profile+da, profile+da+counts.\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -330,7 +330,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
         err << "vertan-report: --diagrams-svg недоступен: эта сборка vertan-report без Qt, "
-               "она не рисует диаграммы, их точки записывает --diagrams FILE.json\n";
+               "она не рисует диаграммы, их точки записывает --diagrams ФАЙЛ.json\n";
         return 2;
     }
     if (!options.pdf.empty() && !writePdf) {
