@@ -23,6 +23,28 @@ for page in "$scratch"/usr/share/man/man1/*.1.gz "$scratch"/usr/share/man/ru/man
   zcat "$page" >/dev/null
 done
 
+# The window is linked to its menu entry; the AppStream description names that entry; the
+# metainfo's screenshots are files the package installs (AppStream wants them on the web: the
+# maker's page holds the same files under the same names).
+app_id="$(basename "$scratch"/usr/share/applications/*.desktop .desktop)"
+grep -qx "StartupWMClass=vertan" "$scratch/usr/share/applications/$app_id.desktop"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+  "$scratch/usr/share/metainfo/$app_id.metainfo.xml"
+for image in $(grep -o '<image>[^<]*</image>' "$scratch/usr/share/metainfo/$app_id.metainfo.xml" |
+               sed 's|<image>.*/\([^/]*\)</image>|\1|'); do
+  test -f "$scratch/usr/share/vertan/screenshots/$image"
+done
+# Each package depended on once.
+depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')"
+[ -z "$(sort <<<"$depends" | uniq -d)" ] || { echo "Depends twice: $(sort <<<"$depends" | uniq -d)"; exit 1; }
+# The binaries carry the distribution's hardening: read-only relocations bound at start and
+# the stack protector.
+for binary in "$scratch"/usr/bin/*; do
+  readelf -lW "$binary" | grep -q GNU_RELRO
+  readelf -dW "$binary" | grep -q BIND_NOW
+  readelf --dyn-syms -W "$binary" | grep -q __stack_chk_fail
+done
+
 # The unpacked tool on the example the package carries gives the known report; its Qt comes
 # from the system.
 QT_QPA_PLATFORM=offscreen "$scratch/usr/bin/vertan-report" --decimal-separator , \

@@ -13,7 +13,8 @@ export QT_QPA_PLATFORM=offscreen
 "$root/scripts/check-includes.sh"
 
 echo "== Build and test =="
-cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERTAN_WERROR=ON >/dev/null
+cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERTAN_WERROR=ON \
+  -DVERTAN_HARDENING=ON >/dev/null
 cmake --build "$root/build-test" -j "$jobs"
 # A hung test fails instead of blocking the run.
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs" --timeout 600

@@ -132,7 +132,8 @@ class Session {
     void GridEnterPressed(GridAxis axis);
     void GridPointerLeft(GridAxis axis);
     void Button_CalculateClick();
-    // Button4: recompute the materials before the dialog is shown.
+    // Button4: recompute the materials before the dialog is shown; the overrides as they are
+    // then are what «Отмена» returns to.
     void Button4Click();
 
     // ---- Material dialog events ----
@@ -141,6 +142,9 @@ class Session {
     // "Принять": recompute and invalidate the results like any input change. False when the
     // recomputation failed: the dialog then stays open.
     bool MaterialApplyClick();
+    // «Отмена» or Esc: the overrides as they were when the dialog was opened (or New cleared
+    // them), recomputed when anything was changed since; nothing typed since is applied.
+    void MaterialCancelClick();
     // The first ticked row whose text is not a number, to show when "Принять" failed.
     std::optional<Override> FirstUnreadableOverride() const;
     // The keyboard focus left a value box: a text typed since it was last said that is not a
@@ -311,6 +315,7 @@ class Session {
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
+    MaterialOverrides overridesAtOpen_;  // what «Отмена» of the material dialog returns to
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
 

@@ -318,4 +318,28 @@ void KeyboardAndScreenTest::aResultTooLongForItsBoxIsWholeInItsTip() {
     }
 }
 
+// Esc and «Отмена» close the material dialog with nothing of its changes applied.
+void KeyboardAndScreenTest::escapeAndCancelLeaveTheMaterialsAsTheyWere() {
+    for (const char* way : {"Esc", "ButtonCancel"}) {
+        QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+        QWidget* dialog = window_->materialForm();
+        QTRY_VERIFY(dialog->isVisible());
+        auto* check = dialog->findChild<QCheckBox*>(QStringLiteral("CH_Rb"));
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("ED_Rb"));
+        const QString computed = box->text();
+        const double rb = window_->session().project().materials.Rb;
+        check->click();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("20,0"));
+        if (QLatin1String(way) == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton*>(QString::fromLatin1(way))->click();
+        QVERIFY2(!dialog->isVisible(), way);
+        QVERIFY2(!check->isChecked(), way);
+        QCOMPARE(box->text(), computed);
+        QCOMPARE(window_->session().project().materials.Rb, rb);
+    }
+}
+
 }  // namespace vertan::ui::test

@@ -32,6 +32,7 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void anUnfinishedMaterialValueIsMarkedNotReported();
     void aResultTooLongForItsBoxIsWholeInItsTip();
     void f9AndEnterInALoadBoxCalculate();
+    void escapeAndCancelLeaveTheMaterialsAsTheyWere();
 };
 
 }  // namespace vertan::ui::test
