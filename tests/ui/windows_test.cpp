@@ -9,6 +9,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -95,7 +96,7 @@ void WindowsTest::aboutBoxLinksOpenTheWebPageAndTheMail() {
     auto* mailLink = about->findChild<QLabel*>(QStringLiteral("Label5"));
     QCOMPARE(webLink->text(), QStringLiteral("Инженерные программы (") +
                                   QString::fromUtf8(VERTAN_MAKER_DOMAIN) + QLatin1Char(')'));
-    QCOMPARE(mailLink->text(), QStringLiteral("mailto: ") + QString::fromUtf8(VERTAN_MAKER_EMAIL));
+    QCOMPARE(mailLink->text(), QString::fromUtf8(VERTAN_MAKER_EMAIL));
     QVERIFY(webLink->font().underline());
     QCOMPARE(webLink->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
@@ -109,6 +110,12 @@ void WindowsTest::aboutBoxLinksOpenTheWebPageAndTheMail() {
     QCOMPARE(openedUrls[1].toString(),
              QStringLiteral("mailto:") + QString::fromUtf8(VERTAN_MAKER_EMAIL));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(VERTAN_MAKER_EMAIL));
+
+    auto* close = about->findChild<QPushButton*>(QStringLiteral("ButtonClose"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Закрыть"));
+    close->click();
+    QVERIFY(!about->isVisible());
 }
 
 void WindowsTest::reportWindowIsReadOnlyMonospacedAndWraps() {
