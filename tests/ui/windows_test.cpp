@@ -1,9 +1,14 @@
 #include "windows_test.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPdfDocument>
@@ -11,10 +16,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/about_program_form.h"
+#include "ui/file_dialog_columns.h"
 #include "ui/manual_form.h"
+#include "ui/qt_prompts.h"
 #include "ui/report_form.h"
 #include "ui/version_line.h"
 #include "ui/vertan_form.h"
@@ -157,6 +166,53 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
     // Resizable: the view follows the window.
     manual->resize(600, 400);
     QCOMPARE(pages->size(), QSize(600, 400));
+}
+
+// Qt's own file dialog leaves sizes, the type of a folder and dates to the system's language:
+// the program's dialogs show them in Russian, and the report is saved as «Текст (*.txt)».
+void WindowsTest::fileDialogsSpeakRussian() {
+    const struct {
+        qint64 bytes;
+        const char* shown;
+    } sizes[] = {{0, "0 байт"},    {1023, "1023 байт"},         {1024, "1,0 КБ"},
+                 {1536, "1,5 КБ"}, {5 * 1024 * 1024, "5,0 МБ"}, {3LL << 30, "3,0 ГБ"}};
+    for (const auto& size : sizes)
+        QCOMPARE(RussianFileSize(size.bytes), QString::fromUtf8(size.shown));
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    QFile file(folder.filePath(QStringLiteral("отчёт.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+
+    QtPrompts prompts(nullptr);
+    QStringList filters, sizesShown, typesShown;
+    bool russianColumns = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        filters = dialog->nameFilters();
+        auto* columns = qobject_cast<RussianFileColumns*>(dialog->proxyModel());
+        russianColumns = columns != nullptr;
+        if (columns) {
+            auto* files = qobject_cast<QFileSystemModel*>(columns->sourceModel());
+            const QModelIndex root = columns->mapFromSource(files->index(folder.path()));
+            // The model lists the folder on a thread of its own; the dialog is closed in any case.
+            for (int wait = 0; wait < 250 && columns->rowCount(root) < 2; ++wait) QTest::qWait(20);
+            for (int row = 0; row < 2; ++row) {
+                sizesShown << columns->index(row, 1, root).data().toString();
+                typesShown << columns->index(row, 2, root).data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    const auto chosen = prompts.ChooseReportToSave({folder.path().toStdString(), "отчёт.txt"});
+    QVERIFY(!chosen);
+    QCOMPARE(filters, QStringList{QStringLiteral("Текст (*.txt)")});
+    QVERIFY(russianColumns);
+    QVERIFY2(sizesShown.contains(QStringLiteral("2,0 КБ")), qPrintable(sizesShown.join(", ")));
+    QVERIFY2(typesShown.contains(QStringLiteral("Папка")), qPrintable(typesShown.join(", ")));
 }
 
 }  // namespace vertan::ui::test
