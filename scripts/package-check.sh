@@ -39,10 +39,12 @@ depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')"
 [ -z "$(sort <<<"$depends" | uniq -d)" ] || { echo "Depends twice: $(sort <<<"$depends" | uniq -d)"; exit 1; }
 # The binaries carry the distribution's hardening: read-only relocations bound at start and
 # the stack protector.
+# (Read whole first: grep -q leaving a pipe early would fail the pipe under pipefail.)
 for binary in "$scratch"/usr/bin/*; do
-  readelf -lW "$binary" | grep -q GNU_RELRO
-  readelf -dW "$binary" | grep -q BIND_NOW
-  readelf --dyn-syms -W "$binary" | grep -q __stack_chk_fail
+  headers="$(readelf -lW "$binary")"; dynamic="$(readelf -dW "$binary")"
+  symbols="$(readelf --dyn-syms -W "$binary")"
+  grep -q GNU_RELRO <<<"$headers" && grep -q BIND_NOW <<<"$dynamic" &&
+    grep -q __stack_chk_fail <<<"$symbols" || { echo "not hardened: $binary"; exit 1; }
 done
 
 # The unpacked tool on the example the package carries gives the known report; its Qt comes

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "ui/case_sort_filter.h"
+
 namespace vertan::ui {
 namespace {
 
@@ -48,6 +50,8 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
     const bool checked = result && result->has_value();
     const bool governing = checks.governing == row;
     switch (role) {
+        case kCaseEnsuredRole:
+            return checked && (*result)->ensured();
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (column == kCaseNumberColumn)

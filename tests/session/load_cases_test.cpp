@@ -280,6 +280,26 @@ TEST_F(LoadCasesTest, PasteSkipsAHeaderKeepsTextsAndAddsRows) {
     EXPECT_EQ(session.cases().rows.size(), 2u);
 }
 
+// «Добавить» takes the main window's loads, whose N is compression: under a signed rule the
+// new row carries compression's sign and is checked like the main window, not skipped as tension.
+TEST_F(LoadCasesTest, AnAddedRowIsCompressionUnderEverySignRule) {
+    const struct {
+        CaseSigns signs;
+        const char* nx;
+    } rules[] = {{CaseSigns::Magnitudes, "7700,0"},
+                 {CaseSigns::CompressionNegative, "-7700,0"},
+                 {CaseSigns::CompressionPositive, "7700,0"}};
+    for (const auto& rule : rules) {
+        SCOPED_TRACE(static_cast<int>(rule.signs));
+        session.ReplaceCaseTable({rule.signs, {}});
+        session.CaseRowsInserted(0, 1);
+        ASSERT_EQ(session.cases().rows.size(), 1u);
+        EXPECT_EQ(session.cases().rows[0].Nx, rule.nx);
+        EXPECT_EQ(Result(0).outcome, CaseOutcome::Completed);
+        EXPECT_EQ(Result(0).kmaxText, "1,065");
+    }
+}
+
 TEST_F(LoadCasesTest, CopyingARowToTheMainWindowTypesItsLoads) {
     session.ReplaceCaseTable({CaseSigns::Magnitudes, {{"a", "1500", "20", "30", 1}}});
     session.CaseToMainWindow(0);

@@ -12,6 +12,8 @@ class CasesWindowTest : public QObject {
   private slots:
     void pasteEditGoverningCaseAndCopyToTheMainWindow();
     void importPreviewReadsTheChosenColumns();
+    void sortingAndTheFilterActOnTheRowsShown();
+    void importStartsInTheLastFolderUsed();
 };
 
 }  // namespace vertan::ui::test
