@@ -1,5 +1,6 @@
-// TManualForm, "Руководство пользователя": the PDF user manual in a resizable window, or a
-// message in its place when the file is missing or unreadable.
+// TManualForm, "Руководство пользователя": the PDF user manual in a resizable window, with its
+// contents (the PDF's outline), a search and the zoom; or a message in place of the pages when
+// the file is missing or unreadable.
 #pragma once
 
 #include <QWidget>
@@ -7,10 +8,17 @@
 
 #include "util/program_version.h"
 
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QPdfBookmarkModel;
 class QPdfDocument;
+class QPdfSearchModel;
 class QPdfView;
 class QStackedWidget;
+class QTreeView;
 
 namespace vertan::ui {
 
@@ -34,11 +42,24 @@ class TManualForm : public QWidget {
 
   private:
     void ShowMissing(const QString& text);
+    QHBoxLayout* BuildToolRow();
+    QWidget* BuildContents();
+    void OpenBookmark(const QModelIndex& index);
+    void OpenResult(const QModelIndex& index);
+    void Search(const QString& text);
+    void ShowFound();
+    void Zoom(double factor);
 
     QStackedWidget* pages_ = nullptr;
     QPdfDocument* document_ = nullptr;
     QPdfView* view_ = nullptr;
     QLabel* missing_ = nullptr;
+    QPdfBookmarkModel* bookmarks_ = nullptr;
+    QTreeView* contents_ = nullptr;
+    QPdfSearchModel* results_ = nullptr;
+    QListView* resultList_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QLabel* found_ = nullptr;
     bool loaded_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "windows_test.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -11,7 +12,11 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPdfBookmarkModel>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include "ui/about_program_form.h"
 #include "ui/file_dialog_columns.h"
@@ -163,9 +170,52 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
         QCOMPARE(view->pageMode(), QPdfView::PageMode::MultiPage);
         QVERIFY(view->document()->pageCount() > 0);
     }
-    // Resizable: the view follows the window.
-    manual->resize(600, 400);
-    QCOMPARE(pages->size(), QSize(600, 400));
+    // Resizable: the pages follow the window.
+    const QSize before = pages->size();
+    manual->resize(1000, 800);
+    QCOMPARE(pages->size(), before + QSize(1000 - 861, 800 - 637));
+    // F1 opens it, as Ctrl+T does.
+    const auto shortcuts = window.findChild<QAction*>(QStringLiteral("Help"))->shortcuts();
+    QVERIFY(shortcuts.contains(QKeySequence(Qt::Key_F1)));
+    QVERIFY(shortcuts.contains(QKeySequence(QStringLiteral("Ctrl+T"))));
+}
+
+// The manual's contents come from the PDF's outline, chapters with their sections; a chapter
+// opens its page; the search lists the places of a word; the zoom changes the pages' scale.
+void WindowsTest::manualWindowHasContentsSearchAndZoom() {
+    if (FindManual().isEmpty()) QSKIP("the manual was not built");
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    TManualForm* manual = window.manualForm();
+    manual->ShowManual();
+    QVERIFY(manual->manualLoaded());
+    auto* contents = manual->findChild<QTreeView*>(QStringLiteral("ManualContents"));
+    QAbstractItemModel* outline = contents->model();
+    QVERIFY(outline->rowCount() >= 10);
+    const QModelIndex mainWindow = outline->index(1, 0);
+    QCOMPARE(mainWindow.data().toString(), QStringLiteral("2. Главное окно"));
+    QVERIFY(outline->rowCount(mainWindow) > 0);
+    auto* view = manual->findChild<QPdfView*>(QStringLiteral("ManualView"));
+    const int page = mainWindow.data(int(QPdfBookmarkModel::Role::Page)).toInt();
+    QVERIFY(page > 0);
+    emit contents->clicked(mainWindow);
+    QCOMPARE(view->pageNavigator()->currentPage(), page);
+
+    auto* search = manual->findChild<QLineEdit*>(QStringLiteral("ManualSearch"));
+    search->setText(QStringLiteral("Рассчитать"));
+    auto* results = manual->findChild<QListView*>(QStringLiteral("ManualResults"));
+    QVERIFY(!results->isHidden());
+    QTRY_VERIFY(results->model()->rowCount() > 0);
+    QVERIFY(manual->findChild<QLabel*>(QStringLiteral("ManualFound"))
+                ->text()
+                .startsWith(QStringLiteral("найдено: ")));
+
+    const double fitted = view->zoomFactor();
+    manual->findChild<QToolButton*>(QStringLiteral("ManualZoomIn"))->click();
+    QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    QVERIFY(view->zoomFactor() > fitted);
+    manual->findChild<QToolButton*>(QStringLiteral("ManualFitWidth"))->click();
+    QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
 }
 
 // Qt's own file dialog leaves sizes, the type of a folder and dates to the system's language:
