@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +24,7 @@
 #include "ui/case_import_dialog.h"
 #include "ui/case_sort_filter.h"
 #include "ui/case_table_model.h"
+#include "ui/file_dialog_columns.h"
 #include "util/utf8_path.h"
 
 namespace vertan::ui {
@@ -314,9 +314,9 @@ void TCasesForm::RememberFolderOf(const QString& file) {
 }
 
 void TCasesForm::Import() {
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Импорт сочетаний нагрузок"), LastFolder(),
-        QStringLiteral("Таблицы (*.csv *.txt *.tsv);;Все файлы (*)"));
+    const QString file =
+        ChooseFileInRussian(this, false, QStringLiteral("Импорт сочетаний нагрузок"), LastFolder(),
+                            QStringLiteral("Таблицы (*.csv *.txt *.tsv);;Все файлы (*)"));
     if (file.isEmpty()) return;
     RememberFolderOf(file);
     ImportFile(file.toStdString());
@@ -339,8 +339,8 @@ void TCasesForm::ImportFile(const std::string& utf8Path) {
 }
 
 void TCasesForm::Export() {
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт сочетаний нагрузок"),
-                                                LastFolder(), QStringLiteral("CSV (*.csv)"));
+    QString file = ChooseFileInRussian(this, true, QStringLiteral("Экспорт сочетаний нагрузок"),
+                                       LastFolder(), QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty()) return;
     RememberFolderOf(file);
     if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) file += QStringLiteral(".csv");

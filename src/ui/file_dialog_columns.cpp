@@ -52,4 +52,14 @@ void UseRussianColumns(QFileDialog& dialog) {
         dialog.setProxyModel(new RussianFileColumns(&dialog));
 }
 
+QString ChooseFileInRussian(QWidget* parent, bool save, const QString& caption,
+                            const QString& folder, const QString& filter) {
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    UseRussianColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
 }  // namespace vertan::ui

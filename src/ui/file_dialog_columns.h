@@ -5,6 +5,7 @@
 #include <QIdentityProxyModel>
 
 class QFileDialog;
+class QWidget;
 
 namespace vertan::ui {
 
@@ -20,6 +21,10 @@ class RussianFileColumns : public QIdentityProxyModel {
 
 // Puts the columns on Qt's own dialog (a dialog of the platform speaks for itself).
 void UseRussianColumns(QFileDialog& dialog);
+
+// A file to open or to save, chosen in a dialog with those columns; empty when none was.
+QString ChooseFileInRussian(QWidget* parent, bool save, const QString& caption,
+                            const QString& folder, const QString& filter);
 
 // "0 байт", "1023 байт", "1,0 КБ", "2,5 МБ", "1,2 ГБ".
 QString RussianFileSize(qint64 bytes);
