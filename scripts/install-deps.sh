@@ -8,13 +8,15 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-pdf-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
+  libdxflib-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
 )
-# The tests, the benchmarks, the fuzzing and sanitizer builds, and the package's checks.
+# The tests (Qt's private headers for one window test, unzip for the ODT ones), the benchmarks,
+# the fuzzing and sanitizer builds, and the package's checks.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils unzip
   dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
 )
 packages=("${run_packages[@]}" "${test_packages[@]}")

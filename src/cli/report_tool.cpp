@@ -6,8 +6,10 @@
 #include "model/number_text.h"
 #include "project/case_text.h"
 #include "project/file_access.h"
+#include "project/force_table.h"
 #include "project/text_file.h"
 #include "session/one_file_prompts.h"
+#include "session/selection_commands.h"
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/number_format.h"
@@ -19,11 +21,17 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator ЗНАК] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image ФАЙЛ.png] [--pdf ФАЙЛ.pdf] [--select ЧТО "
+    "                     [--section-image ФАЙЛ.png] [--section-dxf ФАЙЛ.dxf]\n"
+    "                     [--pdf ФАЙЛ.pdf [--pdf-frame]] [--odt ФАЙЛ.odt] [--select ЧТО "
     "[--all-series]]\n"
     "                     [--diagrams ФАЙЛ.json] [--diagrams-svg НАЧАЛО] [--cases ФАЙЛ]\n"
-    "                     [--case-signs 0|1|2] ФАЙЛ.Vertan…\n"
+    "                     [--case-signs 0|1|2] [--case-units СИЛА,МОМЕНТ] [--case-preset 0|1|2]\n"
+    "                     ФАЙЛ.Vertan…\n"
     "ЧТО: profile, profile+da, profile+da+counts.\n"
+    "СИЛА,МОМЕНТ: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
+    "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
+    "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
+    "               2 — таблица усилий в элементах / РСУ / РСН (т, т·м).\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -59,15 +67,29 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--pdf-frame") {
+            o.pdfFrame = true;
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs") {
+                   a == "--cases" || a == "--case-signs" || a == "--case-units" ||
+                   a == "--case-preset" || a == "--section-dxf" || a == "--odt") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
                 o.casesFile = v;
+            } else if (a == "--case-preset") {
+                if (v.size() != 1 || v[0] < '0' ||
+                    v[0] >= '0' + static_cast<int>(kForcePresets.size()))
+                    return "--case-preset ожидает 0, 1 или 2: «" + v + "»";
+                o.casePreset = static_cast<std::size_t>(v[0] - '0');
+            } else if (a == "--case-units") {
+                o.caseUnits = CaseUnitsFromText(v);
+                if (!o.caseUnits)
+                    return "--case-units ожидает единицы силы и момента через запятую, "
+                           "например «т,т*м»: «" +
+                           v + "»";
             } else if (a == "--case-signs") {
                 if (v != "0" && v != "1" && v != "2")
                     return "--case-signs ожидает 0, 1 или 2: «" + v + "»";
@@ -88,6 +110,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.diagramsSvg = v;
             } else if (a == "--pdf") {
                 o.pdf = v;
+            } else if (a == "--odt") {
+                o.odt = v;
+            } else if (a == "--section-dxf") {
+                o.sectionDxf = v;
             } else {
                 o.sectionImage = v;
             }
@@ -103,9 +129,13 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
+    if (!o.sectionDxf.empty() && o.files.size() != 1)
+        return "--section-dxf работает с одним файлом проекта";
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
+    if (o.pdfFrame && o.pdf.empty()) return "--pdf-frame действует только с --pdf";
+    if (!o.odt.empty() && o.files.size() != 1) return "--odt работает с одним файлом проекта";
     return std::nullopt;
 }
 
@@ -149,7 +179,9 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf) {
+                               const ReportDocumentWriter& writePdf,
+                               const SectionImageWriter& writeDxf,
+                               const ReportDocumentWriter& writeOdt) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -182,14 +214,33 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     if (!options.sectionImage.empty() && writeImage) {
         if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
     }
+    if (!options.sectionDxf.empty() && writeDxf) {
+        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
+    }
     if (!options.casesFile.empty() || options.caseSigns) {
         LoadCaseTable table = session.cases();
         if (!options.casesFile.empty()) {
-            const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
-                                                  session.input().RG_time_nagruzki == 1 ? 1 : 0);
+            ForceImportSettings settings;
+            settings.preset = options.casePreset;
+            settings.units = options.caseUnits;
+            settings.tableSigns = options.caseSigns.value_or(table.signs);
+            settings.separator = session.separator();
+            ForceTable forces = ReadForceTable(SplitForceText(caseBytes), settings);
+            if (forces.stop) {
+                out.unreadable = true;
+                out.error = options.casesFile + ": " + *forces.stop;
+                return out;
+            }
+            const CaseImport read =
+                CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
             table.rows = read.rows;
             for (const std::string& p : read.problems)
                 out.caseProblems.push_back(options.casesFile + ": " + p);
+            // Rows the file marks as tension while signs do not count: left out, and said so.
+            for (const ForceRow& r : forces.rows)
+                if (r.skipped == kCaseTensionText)
+                    out.caseProblems.push_back(options.casesFile + ": строка " +
+                                               std::to_string(r.line) + ": " + r.skipped);
         }
         if (options.caseSigns) table.signs = *options.caseSigns;
         session.ReplaceCaseTable(std::move(table));
@@ -230,17 +281,25 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
         }
     }
-    if (!options.pdf.empty() && writePdf) {
-        if (out.report.empty())
-            out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
-        else
-            try {
-                writePdf(session.reportSnapshot(), options.pdf);
-            } catch (const std::exception& e) {
-                out.pdfError = e.what();
-            }
-    }
+    const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
+                                   bool framed, std::optional<std::string>& error) {
+        if (path.empty() || !write) return;
+        if (out.report.empty()) {
+            error = "отчёта нет, документ «" + path + "» не записан";
+            return;
+        }
+        try {
+            ReportSnapshot snapshot = session.reportSnapshot();
+            snapshot.framed = framed;
+            write(snapshot, path);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    };
+    writeDocument(options.pdf, writePdf, options.pdfFrame, out.pdfError);
+    writeDocument(options.odt, writeOdt, false, out.odtError);
     out.cases = session.cases();
+    out.gammaBi = session.input().ED_gamma_bi;
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
     for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
@@ -267,6 +326,28 @@ std::string JsonNumber(const std::string& text) {
     }
 }
 
+// A case checked twice: its long-term part, both checks and the one that governs.
+std::string CasePartsToJson(const LoadCase& c, const CaseResult& r, const std::string& gammaBi) {
+    std::string j = ", \"long_term\": {\"Nx\": " + JsonNumber(c.Nl) +
+                    ", \"My\": " + JsonNumber(c.Myl) + ", \"Mz\": " + JsonNumber(c.Mzl) +
+                    "}, \"parts\": [";
+    const char* names[2] = {"whole", "long_term"};
+    for (std::size_t i = 0; i < r.parts.size() && i < 2; ++i) {
+        const CaseResult& part = r.parts[i];
+        j += std::string(i ? ", " : "") + "{\"load\": \"" + names[i] +
+             "\", \"duration\": " + (i == 0 ? "1" : "0") +
+             ", \"gamma_bi\": " + (i == 0 ? "1" : JsonNumber(gammaBi)) +
+             ", \"kmax\": " + JsonString(part.kmaxText) + ", \"run_valid\": " +
+             (part.outcome == CaseOutcome::Completed && part.runValid ? "true" : "false") +
+             ", \"ensured\": " + (part.ensured() ? "true" : "false") + ", \"messages\": [";
+        for (std::size_t m = 0; m < part.messages.size(); ++m)
+            j += (m ? ", " : "") + JsonString(part.messages[m]);
+        j += "]}";
+    }
+    j += std::string("], \"governed_by\": \"") + names[r.governingPart == 1 ? 1 : 0] + "\"";
+    return j;
+}
+
 std::string CasesToJson(const FileOutcome& o) {
     std::string j = ", \"cases\": [";
     for (std::size_t i = 0; i < o.cases.rows.size(); ++i) {
@@ -281,7 +362,9 @@ std::string CasesToJson(const FileOutcome& o) {
              ", \"ensured\": " + (r.ensured() ? "true" : "false") + ", \"messages\": [";
         for (std::size_t m = 0; m < r.messages.size(); ++m)
             j += (m ? ", " : "") + JsonString(r.messages[m]);
-        j += "]}";
+        j += "]";
+        if (!r.parts.empty()) j += CasePartsToJson(c, r, o.gammaBi);
+        j += "}";
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";
@@ -316,7 +399,8 @@ std::string OutcomeToJson(const FileOutcome& o) {
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf) {
+                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf,
+                  const SectionImageWriter& writeDxf, const ReportDocumentWriter& writeOdt) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -326,6 +410,16 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     if (!options.sectionImage.empty() && !writeImage) {
         err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
                "она не рисует\n";
+        return 2;
+    }
+    if (!options.odt.empty() && !writeOdt) {
+        err << "vertan-report: --odt недоступен: эта сборка vertan-report без Qt, "
+               "она не пишет документ ODT\n";
+        return 2;
+    }
+    if (!options.sectionDxf.empty() && !writeDxf) {
+        err << "vertan-report: --section-dxf недоступен: эта сборка vertan-report без "
+               "библиотеки DXF\n";
         return 2;
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
@@ -341,8 +435,8 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o =
-            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf);
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram,
+                                                 writePdf, writeDxf, writeOdt);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
@@ -352,8 +446,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         const bool abandoned =
             o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;
-        if (o.pdfError) {
-            err << "vertan-report: " << *o.pdfError << "\n";
+        for (const auto& documentError : {o.pdfError, o.odtError}) {
+            if (!documentError) continue;
+            err << "vertan-report: " << *documentError << "\n";
             status = 2;
         }
         if (options.json) {

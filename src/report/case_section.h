@@ -1,6 +1,6 @@
 // Report section 9: every load case of the table with its kmax and verdict, the governing
-// case and the count of cases whose strength is not ensured. It follows section 8 only when
-// the table has rows.
+// case, the count of cases whose strength is not ensured and the verdict over all the cases.
+// It follows section 8 only when the table has rows.
 #pragma once
 
 #include <cstddef>
@@ -15,12 +15,20 @@ namespace vertan {
 // One case as the section prints it: the texts as the table shows them.
 struct CaseReportRow {
     std::string name, Nx, My, Mz, duration, kmax, verdict;
+    std::vector<std::string> details = {};  // lines under the row: the parts of a paired case
 };
+
+// The duration cell of a case checked as its whole load and its long-term part.
+inline constexpr const char* kPairedDurationText = "полная и длительная";
 
 struct CaseReportSummary {
     std::optional<std::size_t> governing;  // 0-based row
     std::size_t notEnsured = 0;            // rows whose strength is not shown to be ensured
+    bool governingEnsured = false;         // the governing case's verdict
 };
+
+// The section's last line: the verdict over all the cases, which is the governing case's.
+std::string CasesConclusion(const CaseReportSummary& summary);
 
 void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
                       const CaseReportSummary& summary);

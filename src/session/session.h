@@ -7,24 +7,26 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/results_display.h"
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
+#include "project/file_stamp.h"
 #include "report/report_text.h"
 #include "session/case_batch.h"
 #include "session/case_history.h"
-#include "session/field_naming.h"
+#include "session/field_naming_prompts.h"
 #include "session/picture_file.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
 #include "session/report_snapshot.h"
-#include "session/results_display.h"
 #include "session/verdict.h"
 #include "util/program_version.h"
 
@@ -84,18 +86,8 @@ struct DocumentState {
     bool saveEnabled = false;
     bool modified = false;
     std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
-};
-
-// The live check of the load-case table.
-struct CaseCheckState {
-    // One entry per row; an empty entry is still being computed (or was cancelled).
-    std::vector<std::optional<CaseResult>> results;
-    bool complete = false;  // every row has its result for the table and inputs as they stand
-    std::optional<std::size_t> governing;  // when complete
-    std::size_t notEnsured = 0;            // when complete: rows not shown to be ensured
-    bool cancelled = false;                // the user stopped the computation
-    // While the constructive checks disable «Рассчитать»: their message; nothing is checked.
-    std::string blocked;
+    // The title the window shows: marked with «*» while there are unsaved changes.
+    std::string shownTitle() const { return modified ? title + "*" : title; }
 };
 
 struct CaseProgress {
@@ -184,6 +176,13 @@ class Session {
                           const PictureEncoder& encode);
     // Report window "PDF...": asks for a file and writes the report document with `write`.
     void SaveReportPdfClick(const ReportDocumentWriter& write);
+    // Report window "Экспорт в ODT...": the same document as OpenDocument Text.
+    void SaveReportOdtClick(const ReportDocumentWriter& write);
+    // «Основная надпись…» confirmed: the fields are kept with the project (tabs and line breaks
+    // become spaces); a change marks the project modified, the results stay.
+    void TitleBlockEdited(const TitleBlock& fields);
+    // The fields a new project starts with (the user's organisation and surnames).
+    void SetNewTitleBlock(const TitleBlock& defaults);
 
     // The refresh step every input change runs.
     void InvalidateResults();
@@ -202,8 +201,10 @@ class Session {
     // and a header row is skipped. Cells that cannot be taken are listed in one message.
     void CasePasted(std::size_t row, CaseColumn column, const std::string& text);
     void CaseSignsPicked(CaseSigns signs);
-    // Rows read by the import, appended or replacing the table, as one undo step.
-    void CasesImported(std::vector<LoadCase> rows, bool replace);
+    // Rows read by the import, appended or replacing the table, as one undo step; `signs`, when
+    // given, is the table's sign rule the rows were read for.
+    void CasesImported(std::vector<LoadCase> rows, bool replace,
+                       std::optional<CaseSigns> signs = std::nullopt);
     void CaseUndo();
     void CaseRedo();
     // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.
@@ -251,6 +252,9 @@ class Session {
     // input change, New and Open, cleared when a run completes.
     bool resultsStale() const { return resultsStale_; }
     bool matrixVisible() const { return !p_.input.CheckBox_step; }  // GroupBox_matrix
+    // Counts the projects held: New and Open each replace the project, and what was found for
+    // the one before (a selection's answer) no longer applies.
+    std::uint64_t projectNumber() const { return projectNumber_; }
     const std::string& text(TextBox box) const;
     std::vector<std::string> listItems(ListBox list) const;
     int listPosition(ListBox list) const;
@@ -290,6 +294,9 @@ class Session {
     void RememberFolderOf(const std::string& path);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
+    // False when the current file changed since it was last opened or saved here and the user
+    // chose not to write over it.
+    bool MayWriteOverCurrentFile();
     void ApplyCaseEdit(CaseTableEdit edit);
     LoadCase MainWindowCase() const;
     // Starts (or keeps) the computation the table and the inputs now need; `force` starts it
@@ -302,6 +309,7 @@ class Session {
     FieldNamingPrompts prompts_;  // the window's prompts, naming the field of a bad text
     Canvas* canvas_;
     ProjectState p_;
+    TitleBlock newTitleBlock_;
     GridState gridY_, gridZ_;
     ResultsDisplay results_;
     ReportText report_;
@@ -312,12 +320,14 @@ class Session {
     RecentProjects recent_;
     std::string lastFolder_;
     std::vector<std::string> lineBuffer_;
+    std::optional<FileStamp> fileStamp_;  // the current file as last opened or saved here
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
     MaterialOverrides overridesAtOpen_;  // what «Отмена» of the material dialog returns to
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
+    std::uint64_t projectNumber_ = 0;
 
     CaseHistory caseHistory_;
     CaseCheckState caseState_;

@@ -1,7 +1,8 @@
 // Where everything of the main window sits: three columns under the row of commands, low
 // enough for a 1366 x 768 screen with a title bar and a panel (the client area and the menu bar
 // within 700 pixels). Left the concrete, the steel profile and the length; in the middle the
-// picture, the spacing grids and the calculation's buttons beside Kmax; right the results, the
+// picture, the spacing grids and the calculation's buttons beside Kmax (the load cases' verdict
+// under the left column, on Kmax's line); right the results, the
 // loads and the bars. Inside the groups every row is a label on the left and its control on
 // the right, 21 pixels high, 24 pixels apart (23 among the read-only results).
 #include "ui/main_window_layout.h"
@@ -52,18 +53,19 @@ constexpr ControlPlace kPlaces[] = {
     {"GroupBox_GeomParam", "", K::Group, 839, 30, 420, 254, "Геометрические характеристики сечения ", "", -1},
     {"GroupBox2", "", K::Group, 839, 290, 420, 140, "Нагрузки", "", -1},
     {"GB_armatura", "", K::Group, 839, 436, 420, 233, "Характеристики гибкой арматуры", "", -1},
-    {"Label_verdict", "", K::Verdict, 439, 648, 108, 17, "", "", -1},
+    {"Label_verdict", "", K::Verdict, 375, 648, 172, 17, "", "", -1},
     {"Label26", "", K::Label, 553, 648, 40, 17, "Kmax =", "", -1},
     {"ED_kmax", "", K::Kmax, 596, 646, 75, 21, "", "", -1},
     {"Button_Calculate", "", K::Button, 677, 644, 75, 25, "Рассчитать", "Рассчитать (F9)", -1},
     {"Button3", "", K::Button, 758, 644, 75, 25, "Отчёт", "", -1},
+    // The verdict of the load cases reads on into the main window's own, on the same line.
+    {"Label_governing", "", K::Governing, 8, 648, 360, 17, "", "", -1},
     {"Button4", "", K::Button, 130, 1, 198, 23, "Изменить хар-ки материалов", "", -1},
     {"Button_Selection", "", K::Button, 334, 1, 150, 23, "Подбор сечения...", "", -1},
     {"Button_Cases", "", K::Button, 490, 1, 150, 23, "Сочетания нагрузок...",
      "Таблица сочетаний нагрузок: проверка каждого и определяющее сочетание", -1},
     {"Button_Diagrams", "", K::Button, 646, 1, 190, 23, "Диаграммы взаимодействия...",
      "Диаграммы взаимодействия: где нагрузки лежат относительно несущей способности", -1},
-    {"Label_governing", "", K::Governing, 842, 4, 417, 17, "", "", -1},
 
     // Concrete.
     {"Label_class_betona", "GB_beton", K::Label, 8, 18, 275, 21, "Класс бетона по прочности на сжатие", kTipClass, -1},

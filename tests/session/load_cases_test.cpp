@@ -7,6 +7,7 @@
 #include <stop_token>
 
 #include "project/text_file.h"
+#include "session/case_summary.h"
 #include "session_fixture.h"
 
 namespace vertan::testing {
@@ -132,6 +133,71 @@ TEST_F(LoadCasesTest, EveryRowIsCheckedAsTheMainWindowChecksItsLoads) {
                                                     "ВЫВОД: прочность поперечного сечения колонны "
                                                     "обеспечена.");
     }
+}
+
+// A case with a long-term part gives the larger kmax of two main-window runs: the whole load
+// short-term with γbi = 1,0 typed in, and the long-term part long-term with the window's γbi.
+TEST_F(LoadCasesTest, ALongTermPartIsCheckedTwiceAndTheLargerKmaxGoverns) {
+    const struct {
+        const char* what;
+        LoadCase c;
+        std::size_t governing;
+        const char* verdict;
+    } rows[] = {
+        {"the whole load governs",
+         {"a", "7700", "490,5", "196,2", 0, "5000", "300", "120"},
+         0,
+         "НЕ обеспечена (определяет полная нагрузка)"},
+        {"the long-term part governs",
+         {"b", "3000", "100", "50", 1, "7700", "490,5", "196,2"},
+         1,
+         "НЕ обеспечена (определяет длительная часть)"},
+        {"both ensured",
+         {"c", "3000", "100", "50", 1, "2000", "0", "0"},
+         0,
+         "обеспечена (определяет полная нагрузка)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetTable({row.c});
+        const CaseResult r = Result(0);
+        TypeAndEnter(TextBox::ED_gamma_bi, "1,0");
+        const MainWindowOutcome whole = TypedIntoMainWindow({"", row.c.Nx, row.c.My, row.c.Mz, 1});
+        TypeAndEnter(TextBox::ED_gamma_bi, "0,9");
+        const MainWindowOutcome longTerm =
+            TypedIntoMainWindow({"", row.c.Nl, row.c.Myl, row.c.Mzl, 0});
+        ASSERT_EQ(r.parts.size(), 2u);
+        EXPECT_EQ(r.parts[0].kmaxText, whole.kmax);
+        EXPECT_EQ(r.parts[1].kmaxText, longTerm.kmax);
+        EXPECT_EQ(r.governingPart, row.governing);
+        EXPECT_EQ(r.kmaxText, row.governing == 0 ? whole.kmax : longTerm.kmax);
+        EXPECT_EQ(r.kmax, std::max(r.parts[0].kmax, r.parts[1].kmax));
+        EXPECT_EQ(CaseVerdictText(r), row.verdict);
+    }
+    // Section 9 shows both checks under the row.
+    session.WaitForCaseChecks();
+    const ReportText& report = session.report();
+    const auto at = std::find_if(report.begin(), report.end(), [](const std::string& l) {
+        return l.rfind(
+                   "     полная нагрузка: N = 3000, My = 100, Mz = 50; непродолжительная, "
+                   "γbi = 1,0: kmax = ",
+                   0) == 0;
+    });
+    ASSERT_NE(at, report.end());
+    EXPECT_EQ((at + 1)->rfind("     длительная часть: N = 2000, My = 0, Mz = 0; продолжительная, "
+                              "γbi = 0,9: kmax = ",
+                              0),
+              0u);
+}
+
+// The import's rows and the sign rule they were read for are one step, undone together.
+TEST_F(LoadCasesTest, AnImportTakesItsSignRuleAsOneUndoStep) {
+    SetTable({{"a", "1", "1", "1", 0}});
+    session.CasesImported({{"b", "-7512,3", "1", "1", 1}}, false, CaseSigns::CompressionNegative);
+    EXPECT_EQ(session.cases().signs, CaseSigns::CompressionNegative);
+    EXPECT_EQ(session.cases().rows.size(), 2u);
+    session.CaseUndo();
+    EXPECT_EQ(session.cases(), (LoadCaseTable{CaseSigns::Magnitudes, {{"a", "1", "1", "1", 0}}}));
 }
 
 TEST_F(LoadCasesTest, AStabilityLineIsShownAndTheRowFails) {
@@ -278,6 +344,13 @@ TEST_F(LoadCasesTest, PasteSkipsAHeaderKeepsTextsAndAddsRows) {
     EXPECT_EQ(session.cases().rows[1].name, "С2");
     EXPECT_EQ(session.cases().rows[1].Mz, "9");
     EXPECT_EQ(session.cases().rows.size(), 2u);
+
+    // Numbers a spreadsheet wrote with thousands blanks: no header, the numbers they show.
+    session.CasePasted(0, CaseColumn::Nx,
+                       "-7 512,3\t1\xC2\xA0"
+                       "200\t0\r\n");
+    EXPECT_EQ(session.cases().rows[0], (LoadCase{"С1", "-7512,3", "1200", "0", 1}));
+    EXPECT_EQ(session.cases().rows.size(), 2u);
 }
 
 // «Добавить» takes the main window's loads, whose N is compression: under a signed rule the
@@ -383,16 +456,39 @@ TEST_F(LoadCasesTest, SectionNineFollowsTheReportOnlyWhenTheTableHasRows) {
     EXPECT_NE(section[4].find("С1"), std::string::npos);
     EXPECT_NE(section[5].find("растяжение — не проверяется"), std::string::npos);
     EXPECT_EQ(section[7], "Определяющее сочетание: № 1 «С1», kmax = " + Result(0).kmaxText + ".");
-    EXPECT_EQ(section.back(),
+    EXPECT_EQ(section[8],
               "Сочетаний, по которым прочность не обеспечена или не проверена: 1 из 2.");
+    // The report ends with the verdict over all the cases, not with section 8's of the main
+    // window's loads alone.
+    EXPECT_EQ(section.back(),
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны "
+              "обеспечена по проверенным сочетаниям; не проверено или недостоверно: 1.");
 
     // A table edit rewrites section 9 of the report in place; emptying the table removes it.
     session.CaseRowsDeleted(1, 1);
     session.WaitForCaseChecks();
     EXPECT_EQ(session.report().back(),
-              "Сочетаний, по которым прочность не обеспечена или не проверена: 0 из 1.");
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны "
+              "обеспечена.");
     session.CaseRowsDeleted(0, 1);
     EXPECT_EQ(session.report(), plain);
+}
+
+// Light loads in the main window, every case of the table failing: the report and the line
+// beside the main window's verdict end with the cases' verdict, not with section 8's.
+TEST_F(LoadCasesTest, TheVerdictOverAllCasesIsTheGoverningCasesBesideTheMainWindowsOwn) {
+    Type(TextBox::ED_Nx, "2000,0");
+    SetTable({{"Снег", "9000", "300", "100", 0}, {"Ветер", "9500", "100", "50", 0}});
+    session.Button_CalculateClick();
+    ASSERT_EQ(session.verdict().kind, VerdictKind::Ensured);
+    ASSERT_FALSE(Result(0).ensured());
+    EXPECT_EQ(session.report().back(),
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны НЕ "
+              "обеспечена.");
+    const CaseSummary summary =
+        SummarizeCases(session.cases(), session.caseChecks(), session.caseProgress());
+    EXPECT_EQ(summary.shortLine, "По сочетаниям: НЕ обеспечена");
+    EXPECT_EQ(summary.kind, VerdictKind::NotEnsured);
 }
 
 // Holds every worker of the live check before its row until the test opens it; a cancelled

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,13 +54,20 @@ void CasesWindowTest::pasteEditGoverningCaseAndCopyToTheMainWindow() {
     QTRY_VERIFY(window.session().caseChecks().complete);
     QCOMPARE(Cell(form, 1, kCaseNumberColumn), QStringLiteral("► 2"));
     QCOMPARE(Cell(form, 1, kCaseVerdictColumn), QStringLiteral("НЕ обеспечена"));
-    QVERIFY(governing->text().contains(QStringLiteral("№ 2 «С2»")));
+    // Beside the main window's own verdict, the verdict over all the cases, which is the
+    // governing case's; the tip names that case.
+    QCOMPARE(governing->text(), QStringLiteral("По сочетаниям: НЕ обеспечена"));
+    QVERIFY(governing->toolTip().startsWith(QStringLiteral(
+        "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны НЕ "
+        "обеспечена.")));
+    QVERIFY(governing->toolTip().contains(QStringLiteral("№ 2 «С2»")));
 
     // An edit through the table makes the first row the governing one.
     form->model()->setData(form->model()->index(1, 2), QStringLiteral("100"), Qt::EditRole);
     QTRY_VERIFY(window.session().caseChecks().complete);
     QCOMPARE(window.session().caseChecks().governing, std::optional<std::size_t>(0));
-    QVERIFY(governing->text().contains(QStringLiteral("№ 1 «С1»")));
+    QVERIFY(governing->toolTip().contains(QStringLiteral("№ 1 «С1»")));
+    QCOMPARE(governing->text(), QStringLiteral("По сочетаниям: обеспечена"));
     form->findChild<QPushButton*>(QStringLiteral("CaseUndo"))->click();
     QCOMPARE(Cell(form, 1, 2), QStringLiteral("7700"));
 
@@ -168,6 +177,39 @@ void CasesWindowTest::importStartsInTheLastFolderUsed() {
     pick(QString());
     window.casesForm()->Import();
     QCOMPARE(shownFolders, (QStringList{first.path(), second.path()}));
+}
+
+void CasesWindowTest::importPreviewShowsTheRowsConvertedAndStopsOnAContradiction() {
+    // Three elements in tonnes (the preset's units: the header names none), one taken.
+    const std::string forces =
+        "Элемент\tСечение\tРСН\tN\tMk\tMy\tQz\tMz\tQy\n"
+        "12\t1\t5\t-91,775\t0\t5\t1\t2\t0\n13\t1\t5\t-50\t0\t1\t0\t1\t0\n";
+    CaseImportDialog dialog(forces, 0, nullptr, CaseSigns::CompressionNegative);
+    dialog.ChoosePreset(2);
+    dialog.ChooseElements(QStringLiteral("12"));
+    QCOMPARE(dialog.import().rows.size(), std::size_t(1));
+    QCOMPARE(dialog.import().rows[0].name, std::string("эл. 12, сеч. 1, РСН 5"));
+    QCOMPARE(dialog.import().rows[0].Nx, std::string("-900,00530375"));
+    auto* preview = dialog.findChild<QTableWidget*>(QStringLiteral("ImportPreview"));
+    QVERIFY(preview);
+    QCOMPARE(preview->rowCount(), 2);
+    QCOMPARE(preview->item(0, 3)->text(), QStringLiteral("-900,00530375"));
+    QCOMPARE(preview->item(1, 10)->text(), QStringLiteral("элемент «13» не выбран"));
+    const QString summary = dialog.findChild<QLabel*>(QStringLiteral("ImportSummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("силы — т, моменты — т·м (по шаблону)")),
+             qPrintable(summary));
+
+    // The header names kN; choosing tonnes contradicts it and nothing can be imported.
+    CaseImportDialog named("Название;N, кН;My;Mz\nа;1;2;3\n", 0, nullptr);
+    named.ChooseUnits(CaseUnits{ForceUnit::Tonne, MomentUnit::TonneMetre});
+    QVERIFY(named.import().rows.empty());
+    auto* stop = named.findChild<QLabel*>(QStringLiteral("ImportStop"));
+    QVERIFY(stop->text().contains(QStringLiteral("силы в «кН», а выбраны «т»")));
+    auto* buttons = named.findChild<QDialogButtonBox*>();
+    QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    named.ChooseUnits(std::nullopt);
+    QCOMPARE(named.import().rows.size(), std::size_t(1));
+    QVERIFY(buttons->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
 }  // namespace vertan::ui::test

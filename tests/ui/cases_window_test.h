@@ -1,5 +1,6 @@
 // The load-case window: paste from a spreadsheet, an edit, the governing case shown in both
-// windows, a row copied to the main window, and the import preview with a column choice.
+// windows, a row copied to the main window, and the import preview with a column choice, units,
+// a preset and an element filter.
 #pragma once
 
 #include <QObject>
@@ -14,6 +15,7 @@ class CasesWindowTest : public QObject {
     void importPreviewReadsTheChosenColumns();
     void sortingAndTheFilterActOnTheRowsShown();
     void importStartsInTheLastFolderUsed();
+    void importPreviewShowsTheRowsConvertedAndStopsOnAContradiction();
 };
 
 }  // namespace vertan::ui::test

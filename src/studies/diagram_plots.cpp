@@ -1,0 +1,203 @@
+#include "studies/diagram_plots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/column_check.h"
+#include "model/number_text.h"
+#include "project/project_file.h"
+#include "util/number_format.h"
+#include "util/units.h"
+
+namespace vertan {
+
+InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control) {
+    InteractionDiagrams d;
+    if (!p.status.calculateEnabled) {
+        d.error = p.status.message;
+        return d;
+    }
+    CheckInputs in;
+    try {
+        in = CheckInputsFrom(p);
+    } catch (const std::exception& e) {
+        d.error = e.what();
+        return d;
+    }
+    in.described = nullptr;
+    return ComputeInteractionDiagrams(in, control);
+}
+
+namespace {
+
+// The signed loads as typed, kN and kN·m; zero where a box does not hold a number.
+struct TypedLoads {
+    double N = 0, My = 0, Mz = 0;
+};
+
+TypedLoads Typed(const ProjectState& p) {
+    TypedLoads t;
+    try {
+        t.N = std::fabs(NumberFromText(p.input.ED_Nx));
+        t.My = NumberFromText(p.input.ED_My);
+        t.Mz = NumberFromText(p.input.ED_Mz);
+    } catch (const std::exception&) {
+    }
+    return t;
+}
+
+// Where loads (kN, kN·m; the moments signed) go on a picture.
+PlotPoint OnPicture(DiagramKind kind, double N, double My, double Mz) {
+    if (kind == DiagramKind::NMy) return {My, N};
+    if (kind == DiagramKind::NMz) return {Mz, N};
+    return {My, Mz};
+}
+
+// An N–M curve as an outline over both signs of the moment: down the negative side, up the
+// positive one, each piece on its own and closed. Above a piece's last force no moment is
+// ensured, not even none: its top runs across at that force through M = 0, as its bottom does.
+std::vector<std::vector<PlotPoint>> ForceOutline(const DiagramCurve& c) {
+    std::vector<std::vector<PlotPoint>> lines;
+    for (const auto& piece : c.pieces) {
+        std::vector<PlotPoint> line;
+        for (auto it = piece.rbegin(); it != piece.rend(); ++it)
+            line.push_back({-it->b / 1e6, it->a / 1000});
+        for (const DiagramPoint& v : piece) line.push_back({v.b / 1e6, v.a / 1000});
+        if (!line.empty() && !(line.back() == line.front())) line.push_back(line.front());
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The My–Mz quarter mirrored into the four quadrants, as one closed outline.
+std::vector<std::vector<PlotPoint>> MomentOutline(const DiagramCurve& c) {
+    if (c.pieces.empty()) return {};
+    const auto& q = c.pieces.front();
+    std::vector<PlotPoint> line;
+    for (const DiagramPoint& v : q) line.push_back({v.a / 1e6, v.b / 1e6});
+    for (auto it = q.rbegin(); it != q.rend(); ++it) line.push_back({-it->a / 1e6, it->b / 1e6});
+    for (const DiagramPoint& v : q) line.push_back({-v.a / 1e6, -v.b / 1e6});
+    for (auto it = q.rbegin(); it != q.rend(); ++it) line.push_back({it->a / 1e6, -it->b / 1e6});
+    line.push_back(line.front());
+    return {line};
+}
+
+}  // namespace
+
+double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
+    try {
+        CheckInputs in = CheckInputsFrom(p);
+        in.described = nullptr;
+        const CheckLoads held = in.loads;
+        const double x = std::fabs(at.x), y = std::fabs(at.y);
+        if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
+        if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
+        if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
+        return RunColumnCheck(in).kmax();
+    } catch (const std::exception&) {
+        return std::nan("");
+    }
+}
+
+std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const ProjectState& p) {
+    const char sep = p.decimalSeparator;
+    const TypedLoads t = Typed(p);
+    PlotMarker design;
+    design.name = "Расчётная точка";
+    try {
+        CheckInputs in = CheckInputsFrom(p);
+        in.described = nullptr;
+        const CheckResult r = RunColumnCheck(in);
+        design.ensured = r.RunValid && r.ensured();
+        design.kmax = r.kmax();
+        design.label = "kmax = " + FormatFixed(r.kmax(), 3, sep);
+    } catch (const std::exception&) {
+    }
+
+    // One picture: the design point goes where its two loads put it; a picture without a curve
+    // shows no point. The held load is named only when the diagrams were computed with it.
+    auto plot = [&](DiagramKind kind, const char* name, const std::string& held, const char* xTitle,
+                    const char* yTitle, const char* fileSuffix,
+                    std::vector<std::vector<PlotPoint>> lines, const std::string& curveError) {
+        DiagramPlot out;
+        out.kind = kind;
+        out.title = d.error.empty() ? std::string(name) + " при " + held : name;
+        out.xTitle = xTitle;
+        out.yTitle = yTitle;
+        out.fileSuffix = fileSuffix;
+        out.lines = std::move(lines);
+        out.error = d.error.empty() ? curveError : d.error;
+        out.separator = sep;
+        if (out.error.empty()) {
+            out.markers = {design};
+            out.markers[0].at = OnPicture(kind, t.N, t.My, t.Mz);
+            out.markers[0].N = t.N;
+        }
+        return out;
+    };
+    return {
+        plot(DiagramKind::NMy, "N–My",
+             "Mz = " + FormatGeneral(units::KilonewtonMetres(d.nMy.held), sep) + " кН·м",
+             "My, кН·м", "N, кН", "N-My", ForceOutline(d.nMy), d.nMy.error),
+        plot(DiagramKind::NMz, "N–Mz",
+             "My = " + FormatGeneral(units::KilonewtonMetres(d.nMz.held), sep) + " кН·м",
+             "Mz, кН·м", "N, кН", "N-Mz", ForceOutline(d.nMz), d.nMz.error),
+        plot(DiagramKind::MyMz, "My–Mz",
+             "N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН", "My, кН·м",
+             "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error),
+    };
+}
+
+void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
+                    const CaseCheckState& checks) {
+    const auto& rows = p.cases.rows;
+    const double held = Typed(p).N;
+    for (std::size_t i = 0; i < rows.size() && i < checks.results.size(); ++i) {
+        const std::optional<CaseResult>& r = checks.results[i];
+        // Only a run that reached its verdict has a point: a row in tension, with a bad text or
+        // under a duration the constructive checks refuse has none.
+        if (!r || r->outcome != CaseOutcome::Completed) continue;
+        double N = 0, My = 0, Mz = 0;
+        try {
+            N = std::fabs(NumberFromText(rows[i].Nx));
+            My = NumberFromText(rows[i].My);
+            Mz = NumberFromText(rows[i].Mz);
+        } catch (const std::exception&) {
+            continue;
+        }
+        PlotMarker m;
+        m.name = "Сочетание №" + std::to_string(i + 1) +
+                 (rows[i].name.empty() ? "" : " «" + rows[i].name + "»");
+        m.ensured = r->ensured();
+        m.kmax = r->kmax;
+        m.label = (rows[i].name.empty() ? "№" + std::to_string(i + 1) : rows[i].name) +
+                  ": kmax = " + r->kmaxText;
+        m.isCase = true;
+        m.governing = checks.complete && checks.governing == i;
+        m.N = N;
+        // The My–Mz curve belongs to the main window's N: a case of another N lies on another
+        // curve, so where it falls against this one says nothing.
+        const bool sameForce = std::fabs(N - held) <= 1e-9 * std::max(1.0, std::fabs(held));
+        for (DiagramPlot& plot : plots) {
+            if (!plot.error.empty()) continue;
+            m.at = OnPicture(plot.kind, N, My, Mz);
+            m.otherForce = plot.kind == DiagramKind::MyMz && !sameForce;
+            plot.markers.push_back(m);
+        }
+    }
+}
+
+std::string DiagramInputsKey(const ProjectState& p) {
+    ProjectState withoutCases = p;
+    withoutCases.cases = {};
+    std::string key = std::string(1, p.decimalSeparator) + (p.status.calculateEnabled ? "1" : "0") +
+                      p.status.message + "\n";
+    try {
+        for (const std::string& line : WriteProjectLines(withoutCases)) key += line + "\n";
+    } catch (const std::exception&) {
+        return {};  // a text no file could hold: no key, so every change is computed again
+    }
+    return key;
+}
+
+}  // namespace vertan

@@ -1,0 +1,420 @@
+// Interaction diagrams: a vertex lies on the boundary of the loads the full check ensures, a
+// point well inside a curve is a load the check ensures and one well outside is not, on a table
+// of projects that exercise both methods, the deflection factors and the stability rule.
+#include "studies/interaction_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "calc/column_check.h"
+#include "model/catalogue.h"
+#include "project_fixture.h"
+#include "studies/fixed_force_check.h"
+
+namespace vertan {
+namespace {
+
+struct DiagramProject {
+    const char* name;
+    std::function<void(ProjectState&)> change;
+};
+
+const DiagramProject kProjects[] = {
+    {"the default project", [](ProjectState&) {}},
+    {"short-term loads",
+     [](ProjectState& p) {
+         p.input.RG_time_nagruzki = 1;
+         p.input.ED_Nx = "5000";
+     }},
+    {"slender, deflection factors above 1",
+     [](ProjectState& p) {
+         p.input.ED_L = "8000";
+         p.input.ED_Nx = "5000";
+     }},
+    // Without the stability rule kmax would fall again at forces above the critical ones.
+    {"very slender, the stability rule bounds N",
+     [](ProjectState& p) {
+         p.input.ED_L = "15000";
+         p.input.ED_Nx = "4000";
+     }},
+    {"a small section",
+     [](ProjectState& p) {
+         p.input.ED_H = p.input.ED_B = "500";
+         p.input.ED_da = "25";
+         p.input.series[kSeriesK].position = 10;
+         LookupProfile(SeriesNames(kSeriesK)[10], p.input, p.steel);
+         p.input.ED_Nx = "2000";
+         p.input.ED_My = "100";
+         p.input.ED_Mz = "50";
+     }},
+    {"a large section",
+     [](ProjectState& p) {
+         p.input.ED_H = "1200";
+         p.input.ED_B = "900";
+         p.input.ED_Nx = "9000";
+     }},
+    {"custom spacings",
+     [](ProjectState& p) {
+         p.spacing.customY = true;
+         p.spacing.gapY[0] = 100;
+         p.spacing.gapY[1] = 480;
+     }},
+    // Many bar edges for the compressed zone to pass, so many steps close together, and
+    // deflection factors above 1.
+    {"several bar rows, slender",
+     [](ProjectState& p) {
+         p.input.CB_n_row.remembered = 5;  // 7 rows
+         p.input.CB_n_col.remembered = 3;  // 5 bars a row
+         p.input.ED_da = "25";
+         p.input.ED_L = "7000";
+         p.input.ED_Nx = "5000";
+     }},
+};
+
+ProjectState Project(const DiagramProject& c) {
+    ProjectState p = testing::DefaultProject();
+    c.change(p);
+    p.Recompute();
+    UpdateSectionAndPicture(p, nullptr);
+    return p;
+}
+
+struct FullVerdict {
+    double kmax = 0;
+    bool ensured = false;
+    bool stopped = false;  // the check stopped on a fault
+};
+
+FullVerdict Full(CheckInputs in, double N, double My, double Mz) {
+    in.loads = CheckLoads{N, My, Mz};
+    in.described = nullptr;
+    try {
+        const CheckResult r = RunColumnCheck(in);
+        return {r.kmax(), r.RunValid && r.ensured(), false};
+    } catch (const std::exception&) {
+        return {0, false, true};
+    }
+}
+
+// The loads of a point of a curve: (N, M) of N–My, (N, M) of N–Mz, (My, Mz) of My–Mz.
+using Plane = std::function<FullVerdict(double a, double b)>;
+
+std::vector<std::pair<const DiagramCurve*, Plane>> Planes(const CheckInputs& in,
+                                                          const InteractionDiagrams& d) {
+    const CheckLoads l = in.loads;
+    return {{&d.nMy, [=](double N, double M) { return Full(in, N, M, l.Mz); }},
+            {&d.nMz, [=](double N, double M) { return Full(in, N, l.My, M); }},
+            {&d.myMz, [=](double My, double Mz) { return Full(in, l.Nx, My, Mz); }}};
+}
+
+// The curve's moment at N, linear between its vertices; empty outside its pieces.
+std::optional<double> MomentAt(const DiagramCurve& c, double N) {
+    for (const auto& piece : c.pieces)
+        for (size_t i = 0; i + 1 < piece.size(); ++i)
+            if (piece[i].a <= N && N <= piece[i + 1].a) {
+                const double u = (N - piece[i].a) / (piece[i + 1].a - piece[i].a);
+                return piece[i].b + u * (piece[i + 1].b - piece[i].b);
+            }
+    return std::nullopt;
+}
+
+// Where the ray at the angle leaves the My–Mz polyline.
+double RadiusAt(const DiagramCurve& c, double angle) {
+    const auto& p = c.pieces.front();
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const double a0 = std::atan2(p[i].b, p[i].a), a1 = std::atan2(p[i + 1].b, p[i + 1].a);
+        if (angle < a0 || angle > a1) continue;
+        const double ex = p[i + 1].a - p[i].a, ey = p[i + 1].b - p[i].b;
+        return (p[i].a * ey - p[i].b * ex) / (dx * ey - dy * ex);
+    }
+    return 0;
+}
+
+double Largest(const DiagramCurve& c) {
+    double m = 0;
+    for (const auto& piece : c.pieces)
+        for (const DiagramPoint& p : piece) m = std::max(m, p.b);
+    return m;
+}
+
+double LargestRadius(const DiagramCurve& c) {
+    double m = 0;
+    for (const DiagramPoint& p : c.pieces.front()) m = std::max(m, std::hypot(p.a, p.b));
+    return m;
+}
+
+TEST(FixedForceCheck, JudgesLikeTheWholeCheck) {
+    std::mt19937 random(16);
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = Project(c);
+        const CheckInputs in = CheckInputsFrom(p);
+        const double N_ult = Full(in, 1000, 0, 0).stopped ? 0 : RunColumnCheck(in).N_ult();
+        ASSERT_GT(N_ult, 0);
+        for (int i = 0; i < 40; ++i) {
+            const double N = std::uniform_real_distribution<>(0.005, 0.6)(random) * N_ult;
+            const auto f = FixedForceCheck::At(in, N);
+            ASSERT_TRUE(f);
+            std::uniform_real_distribution<> share(0, 1.5);
+            const double My = share(random) * f->M_maxY(), Mz = share(random) * f->M_maxZ();
+            const FullVerdict full = Full(in, N, My, Mz);
+            const MomentVerdict v = f->Judge(My, Mz);
+            EXPECT_EQ(v.ensured, full.ensured) << N << " " << My << " " << Mz;
+            if (!full.stopped) {
+                EXPECT_EQ(v.kmax, full.kmax);
+            }
+        }
+    }
+}
+
+TEST(InteractionDiagrams, EnsuredLoadsAlongEachLineFormOneIntervalFromZero) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = Project(c);
+        const CheckInputs in = CheckInputsFrom(p);
+        const double N_ult = RunColumnCheck(in).N_ult();
+        for (const double share : {0.02, 0.15, 0.3}) {
+            const double N = share * N_ult;
+            const auto f = FixedForceCheck::At(in, N);
+            ASSERT_TRUE(f);
+            const double scale = 3 * std::max(f->M_maxY(), f->M_maxZ());
+            for (const double angle : {0.0, 0.4, 1.2, 1.5707963267948966}) {
+                bool failed = false;
+                for (int k = 0; k <= 150; ++k) {
+                    const double t = scale * k / 150;
+                    const bool ensured =
+                        Full(in, N, t * std::cos(angle), t * std::sin(angle)).ensured;
+                    EXPECT_FALSE(failed && ensured) << "N " << N << " angle " << angle;
+                    failed = failed || !ensured;
+                }
+            }
+        }
+    }
+}
+
+TEST(InteractionDiagrams, EveryVertexIsOnTheBoundaryOfTheFullCheck) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = Project(c);
+        const CheckInputs in = CheckInputsFrom(p);
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        ASSERT_EQ(d.error, "");
+        for (const auto& [curve, check] : Planes(in, d)) {
+            ASSERT_EQ(curve->error, "");
+            ASSERT_FALSE(curve->empty());
+            const double small = 1e-6 * Largest(*curve);
+            for (const auto& piece : curve->pieces)
+                for (const DiagramPoint& v : piece) {
+                    const bool radial = curve == &d.myMz;
+                    const double a = radial ? 0.998 * v.a : v.a;
+                    EXPECT_TRUE(check(a, 0.998 * v.b).ensured) << v.a << " " << v.b;
+                    const double ao = radial ? 1.002 * v.a + small : v.a;
+                    EXPECT_FALSE(check(ao, 1.002 * v.b + small).ensured) << v.a << " " << v.b;
+                }
+        }
+    }
+}
+
+// Points of the N–M planes at least 1 % (of the curve's largest moment) inside a curve over
+// 1 % of its N range either side are ensured by the whole check, those as far outside are not.
+void ExpectForcePointsOnTheirSide(const CheckInputs& in, const InteractionDiagrams& d,
+                                  std::mt19937& random) {
+    std::uniform_real_distribution<> unit(0, 1);
+    const auto planes = Planes(in, d);
+    for (int k = 0; k < 2; ++k) {
+        const DiagramCurve& curve = *planes[k].first;
+        const double top = curve.pieces.back().back().a;
+        const double start = curve.pieces.front().front().a;
+        const double peak = Largest(curve);
+        for (int i = 0; i < 150; ++i) {
+            const double N = start + unit(random) * 1.2 * top;
+            const double M = unit(random) * 1.3 * peak;
+            // The curve within 1 % of the N range either side.
+            double lo = INFINITY, hi = -INFINITY;
+            int covered = 0;
+            for (int j = -10; j <= 10; ++j)
+                if (const auto m = MomentAt(curve, N + 0.001 * j * top)) {
+                    lo = std::min(lo, *m);
+                    hi = std::max(hi, *m);
+                    ++covered;
+                }
+            const bool ensured = planes[k].second(N, M).ensured;
+            if (covered == 0) {
+                EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+            } else if (covered == 21 && M < lo - 0.01 * peak) {
+                EXPECT_TRUE(ensured) << "N " << N << " M " << M;
+            } else if (covered == 21 && M > hi + 0.01 * peak) {
+                EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+            }
+        }
+    }
+}
+
+TEST(InteractionDiagrams, PointsWellInsideAreEnsuredAndWellOutsideAreNot) {
+    std::mt19937 random(1616);
+    std::uniform_real_distribution<> unit(0, 1);
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = Project(c);
+        const CheckInputs in = CheckInputsFrom(p);
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        const auto planes = Planes(in, d);
+        ExpectForcePointsOnTheirSide(in, d, random);
+        const double radius = LargestRadius(d.myMz);
+        for (int i = 0; i < 150; ++i) {
+            const double angle = unit(random) * 1.5707963267948966;
+            const double r = unit(random) * 1.3 * radius;
+            double lo = INFINITY, hi = 0;
+            for (int j = -10; j <= 10; ++j) {
+                const double at =
+                    std::clamp(angle + 0.001 * j * 1.5707963267948966, 0.0, 1.5707963267948966);
+                lo = std::min(lo, RadiusAt(d.myMz, at));
+                hi = std::max(hi, RadiusAt(d.myMz, at));
+            }
+            const bool ensured = planes[2].second(r * std::cos(angle), r * std::sin(angle)).ensured;
+            if (r < lo - 0.01 * radius) {
+                EXPECT_TRUE(ensured) << angle << " " << r;
+            } else if (r > hi + 0.01 * radius) {
+                EXPECT_FALSE(ensured) << angle << " " << r;
+            }
+        }
+    }
+}
+
+// The boundary along a line at one force, by plain bisection over the whole check's verdict.
+double TrueBoundary(const std::function<bool(double)>& ensured, double scale) {
+    if (!ensured(0)) return -1;
+    double lo = 0, hi = scale;
+    while (ensured(hi)) hi *= 2;
+    for (int i = 0; i < 60; ++i) (ensured((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
+    return lo;
+}
+
+// Between two vertices of the N–M curves the straight line stays within 0.5 % of the
+// curve's largest moment of the boundary, unless they are closer than 0.1 % of the N range.
+void ExpectForceCurvesFollowTheBoundary(const CheckInputs& in, const InteractionDiagrams& d) {
+    for (int k = 0; k < 2; ++k) {
+        const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
+        const double top = curve.pieces.back().back().a;
+        const double peak = Largest(curve);
+        EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
+        for (const auto& piece : curve.pieces)
+            for (size_t i = 0; i + 1 < piece.size(); ++i) {
+                const DiagramPoint& a = piece[i];
+                const DiagramPoint& b = piece[i + 1];
+                if (b.a - a.a < 0.001 * top) continue;
+                // Eighths, so that a step hidden near an end of a segment shows.
+                for (const double u : {0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}) {
+                    const double N = a.a + u * (b.a - a.a);
+                    const auto f = FixedForceCheck::At(in, N);
+                    ASSERT_TRUE(f);
+                    const double held = curve.held;
+                    const double M = TrueBoundary(
+                        [&](double t) {
+                            return (k == 0 ? f->Judge(t, held) : f->Judge(held, t)).ensured;
+                        },
+                        peak);
+                    EXPECT_NEAR(M, a.b + u * (b.b - a.b), 0.005 * peak) << "N " << N;
+                }
+            }
+    }
+}
+
+// The forces of the first round are where the curves' refinement starts from: with others, the
+// steps, the jumps of the second method and the islands past the top are found all the same.
+// (Some of these first rounds let a step down and back up between three forces pass for a
+// straight stretch, or skipped an island of the curve between two forces outside it.)
+TEST(InteractionDiagrams, FollowTheBoundaryWhereverTheFirstForcesFall) {
+    std::mt19937 random(1617);
+    for (const int first : {5, 9, 12, 13}) {
+        SCOPED_TRACE(::testing::Message() << first << " first forces");
+        DiagramAccuracy accuracy;
+        accuracy.firstForces = first;
+        for (const DiagramProject& c : kProjects) {
+            SCOPED_TRACE(c.name);
+            const CheckInputs in = CheckInputsFrom(Project(c));
+            const InteractionDiagrams d = ComputeInteractionDiagrams(in, {}, accuracy);
+            ExpectForceCurvesFollowTheBoundary(in, d);
+            ExpectForcePointsOnTheirSide(in, d, random);
+        }
+    }
+}
+
+// Between two vertices the straight line stays within 0.5 % of the largest moment (or radius)
+// of the boundary, unless the vertices are closer than 0.1 % of the N range (or of the quarter
+// turn): there the line stands for a step.
+TEST(InteractionDiagrams, StraightLinesFollowTheBoundaryOrBracketAStep) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = Project(c);
+        const CheckInputs in = CheckInputsFrom(p);
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        ExpectForceCurvesFollowTheBoundary(in, d);
+        const auto& points = d.myMz.pieces.front();
+        const double radius = LargestRadius(d.myMz);
+        const auto f = FixedForceCheck::At(in, in.loads.Nx);
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const double a0 = std::atan2(points[i].b, points[i].a);
+            const double a1 = std::atan2(points[i + 1].b, points[i + 1].a);
+            if (a1 - a0 < 0.001 * 1.5707963267948966) continue;
+            for (const double u : {0.25, 0.5, 0.75}) {
+                const double angle = a0 + u * (a1 - a0);
+                const double r = TrueBoundary(
+                    [&](double t) {
+                        return f->Judge(t * std::cos(angle), t * std::sin(angle)).ensured;
+                    },
+                    radius);
+                EXPECT_NEAR(r, RadiusAt(d.myMz, angle), 0.005 * radius) << "angle " << angle;
+            }
+        }
+    }
+}
+
+TEST(InteractionDiagrams, TheDesignPointLiesWhereItsVerdictSays) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const ProjectState p = Project(c);
+        const CheckInputs in = CheckInputsFrom(p);
+        const CheckResult r = RunColumnCheck(in);
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        const double peak = Largest(d.nMy);
+        const std::optional<double> boundary = MomentAt(d.nMy, in.loads.Nx);
+        const bool inside = boundary && in.loads.My < *boundary;
+        if (!boundary || std::fabs(in.loads.My - *boundary) > 0.01 * peak) {
+            EXPECT_EQ(inside, r.RunValid && r.ensured());
+        }
+    }
+}
+
+TEST(InteractionDiagrams, SayWhyNoneCanBeMade) {
+    ProjectState p = testing::DefaultProject();
+    p.input.ED_gamma_bi = "0";
+    p.Recompute();
+    EXPECT_EQ(ComputeInteractionDiagrams(CheckInputsFrom(p)).error,
+              RunCheckMessage(RunCheck::kConcreteFactor));
+
+    CheckInputs zero = CheckInputsFrom(testing::DefaultProject());
+    zero.loads.Nx = 0;
+    const InteractionDiagrams d = ComputeInteractionDiagrams(zero);
+    EXPECT_FALSE(d.nMy.empty());
+    EXPECT_TRUE(d.myMz.empty());
+    EXPECT_NE(d.myMz.error, "");
+}
+
+TEST(InteractionDiagrams, AStopRequestEndsTheWorkAsCancelled) {
+    std::stop_source stop;
+    stop.request_stop();
+    const InteractionDiagrams d = ComputeInteractionDiagrams(
+        CheckInputsFrom(testing::DefaultProject()), DiagramControl{stop.get_token(), 2});
+    EXPECT_TRUE(d.cancelled);
+    EXPECT_TRUE(d.nMy.empty());
+}
+
+}  // namespace
+}  // namespace vertan
