@@ -8,17 +8,10 @@
 
 #include "util/program_version.h"
 
-class QHBoxLayout;
 class QLabel;
-class QLineEdit;
-class QListView;
-class QModelIndex;
-class QPdfBookmarkModel;
 class QPdfDocument;
-class QPdfSearchModel;
 class QPdfView;
 class QStackedWidget;
-class QTreeView;
 
 namespace vertan::ui {
 
@@ -42,24 +35,11 @@ class TManualForm : public QWidget {
 
   private:
     void ShowMissing(const QString& text);
-    QHBoxLayout* BuildToolRow();
-    QWidget* BuildContents();
-    void OpenBookmark(const QModelIndex& index);
-    void OpenResult(const QModelIndex& index);
-    void Search(const QString& text);
-    void ShowFound();
-    void Zoom(double factor);
 
     QStackedWidget* pages_ = nullptr;
     QPdfDocument* document_ = nullptr;
     QPdfView* view_ = nullptr;
     QLabel* missing_ = nullptr;
-    QPdfBookmarkModel* bookmarks_ = nullptr;
-    QTreeView* contents_ = nullptr;
-    QPdfSearchModel* results_ = nullptr;
-    QListView* resultList_ = nullptr;
-    QLineEdit* search_ = nullptr;
-    QLabel* found_ = nullptr;
     bool loaded_ = false;
 };
 
