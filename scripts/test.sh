@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test: the normal build (core,
-# session, window tests offscreen, benchmarks built but not run), then the whole test suite
+# session, window tests offscreen, benchmarks built but not run, the package checked), the
+# program and its package once more with the default generator (Makefiles), then the whole test suite
 # again under AddressSanitizer + UndefinedBehaviorSanitizer, and the two-thread tests under
 # ThreadSanitizer. VERTAN_FUZZ_SECONDS=N also runs each fuzz target for N seconds.
 set -euo pipefail
