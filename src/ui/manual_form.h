@@ -1,6 +1,7 @@
 // TManualForm, "Руководство пользователя": the PDF user manual in a resizable window, with its
 // contents (the PDF's outline), a search and the zoom; or a message in place of the pages when
-// the file is missing or unreadable.
+// the file is missing or unreadable. A build without Qt Pdf (the Windows one) shows in its place
+// an offer to open the manual in the system's PDF viewer.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,7 @@
 class QLabel;
 class QPdfDocument;
 class QPdfView;
+class QPushButton;
 class QStackedWidget;
 
 namespace vertan::ui {
@@ -18,8 +20,9 @@ namespace vertan::ui {
 inline const std::string kManualFileName =
     "Руководство Пользователя Вертан v." + kProgramVersion + ".pdf";
 
-// The manual's path: next to the program first, then in the installed data folder. Empty when
-// it is in neither.
+// The manual's path: next to the program first, then in the installed data folder (on Windows,
+// where the installer puts it beside the program, the program's folder only). Empty when it is
+// in none.
 QString FindManual();
 
 class TManualForm : public QWidget {
@@ -35,11 +38,14 @@ class TManualForm : public QWidget {
 
   private:
     void ShowMissing(const QString& text);
+    void OpenInViewer();
 
     QStackedWidget* pages_ = nullptr;
     QPdfDocument* document_ = nullptr;
     QPdfView* view_ = nullptr;
+    QWidget* outside_ = nullptr;  // the offer to open the file in the system's viewer
     QLabel* missing_ = nullptr;
+    QString path_;
     bool loaded_ = false;
 };
 

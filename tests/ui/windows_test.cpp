@@ -14,10 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPdfBookmarkModel>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -35,6 +31,13 @@
 #include "ui/version_line.h"
 #include "ui/vertan_form.h"
 #include "ui_test_support.h"
+
+#ifdef VERTAN_MANUAL_IN_WINDOW
+#include <QPdfBookmarkModel>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#endif
 
 namespace vertan::ui::test {
 
@@ -165,10 +168,21 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
         QVERIFY(message->text().contains(QString::fromStdString(kManualFileName)));
     } else {
         QVERIFY(manual->manualLoaded());
+#ifdef VERTAN_MANUAL_IN_WINDOW
         auto* view = manual->findChild<QPdfView*>(QStringLiteral("ManualView"));
         QCOMPARE(pages->currentWidget(), view);
         QCOMPARE(view->pageMode(), QPdfView::PageMode::MultiPage);
         QVERIFY(view->document()->pageCount() > 0);
+#else
+        // Without Qt Pdf the window offers the file to the system's viewer.
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("ManualOutside"));
+        openedUrls.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        QTest::mouseClick(manual->findChild<QPushButton*>(QStringLiteral("ManualOpen")),
+                          Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(openedUrls, QList<QUrl>{QUrl::fromLocalFile(FindManual())});
+#endif
     }
     // Resizable: the pages follow the window.
     const QSize before = pages->size();
@@ -183,6 +197,9 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
 // The manual's contents come from the PDF's outline, chapters with their sections; a chapter
 // opens its page; the search lists the places of a word; the zoom changes the pages' scale.
 void WindowsTest::manualWindowHasContentsSearchAndZoom() {
+#ifndef VERTAN_MANUAL_IN_WINDOW
+    QSKIP("without Qt Pdf the manual opens in the system's viewer");
+#else
     if (FindManual().isEmpty()) QSKIP("the manual was not built");
     ScriptedPrompts prompts;
     TVertanForm window(&prompts, ',');
@@ -216,6 +233,7 @@ void WindowsTest::manualWindowHasContentsSearchAndZoom() {
     QVERIFY(view->zoomFactor() > fitted);
     manual->findChild<QToolButton*>(QStringLiteral("ManualFitWidth"))->click();
     QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+#endif
 }
 
 // Qt's own file dialog leaves sizes, the type of a folder and dates to the system's language:
