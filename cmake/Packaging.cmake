@@ -2,12 +2,7 @@
 # type, the icons, the AppStream description, the manual pages, the package's documents, and
 # the Debian package itself (`cpack -G DEB` in a configured build folder).
 
-# The menu entry, the file type and the description are named after the maker's domain.
-string(REPLACE "." ";" _vertan_domain_parts "${VERTAN_MAKER_DOMAIN}")
-list(REVERSE _vertan_domain_parts)
-list(JOIN _vertan_domain_parts "." _vertan_reversed_domain)
-string(TOLOWER "${_vertan_reversed_domain}.vertan" VERTAN_APP_ID)
-
+# The menu entry, the file type and the description are named VERTAN_APP_ID (CMakeLists.txt).
 set(_desktop_src ${PROJECT_SOURCE_DIR}/resources/desktop)
 set(_desktop_out ${CMAKE_BINARY_DIR}/desktop)
 configure_file(${_desktop_src}/vertan.desktop.in ${_desktop_out}/${VERTAN_APP_ID}.desktop @ONLY)
@@ -56,6 +51,7 @@ foreach(_page vertan vertan-report)
     endif()
     add_custom_command(
       OUTPUT ${_dir}/${_page}.1.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
       COMMAND ${CMAKE_COMMAND} -DINPUT=${_source} -DOUTPUT=${_dir}/${_page}.1.gz
               -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
       DEPENDS ${_source} ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
@@ -104,12 +100,12 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "The interface is in Russian. The vertan-report command runs the same\n"
     "calculation without a window.")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
-# Libraries from the binaries; besides them the fonts of the windows and the report, Qt's
-# Russian translations («Да» / «Нет»), the SVG plugin that draws the window's icon and Qt Charts
-# of the interaction diagrams.
+# The libraries come from the binaries (Qt Svg's, which also holds the plugin that draws the
+# window's icon, among them); besides them the fonts of the windows and the report and Qt's
+# Russian translations («Да» / «Нет»), which nothing links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wine, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, libqt6svg6, libqt6charts6")
+    "fonts-wine, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

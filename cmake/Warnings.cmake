@@ -5,6 +5,11 @@ target_compile_options(vertan_warnings INTERFACE
   # Same inputs must give the same bits on every machine: no fused multiply-add.
   -ffp-contract=off
   $<$<BOOL:${VERTAN_WERROR}>:-Werror>)
+# GCC 12 at -O3 (the Release build of scripts/run.sh) takes std::string's own copy in
+# "text" + std::string&& for an overlapping memcpy (GCC bug 105651): a false warning there only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vertan_warnings INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(VERTAN_SANITIZE)
   # GCC leaves float-cast-overflow out of "undefined": a huge double converted to int is UB.
   target_compile_options(vertan_warnings INTERFACE

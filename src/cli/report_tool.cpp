@@ -21,16 +21,16 @@ namespace vertan {
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json] "
+    "Использование: vertan-report [--decimal-separator ЗНАК] [--override ИМЯ=ТЕКСТ]… [--json] "
     "[--ndm]\n"
-    "                     [--section-image FILE.png] [--section-dxf FILE.dxf]\n"
-    "                     [--pdf FILE.pdf [--pdf-frame]] [--odt FILE.odt] [--select WHAT "
+    "                     [--section-image ФАЙЛ.png] [--section-dxf ФАЙЛ.dxf]\n"
+    "                     [--pdf ФАЙЛ.pdf [--pdf-frame]] [--odt ФАЙЛ.odt] [--select ЧТО "
     "[--all-series]]\n"
-    "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
-    "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] [--case-preset 0|1|2]\n"
-    "                     FILE.Vertan…\n"
-    "WHAT: profile, profile+da, profile+da+counts.\n"
-    "FORCE,MOMENT: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
+    "                     [--diagrams ФАЙЛ.json] [--diagrams-svg НАЧАЛО] [--cases ФАЙЛ]\n"
+    "                     [--case-signs 0|1|2] [--case-units СИЛА,МОМЕНТ] [--case-preset 0|1|2]\n"
+    "                     ФАЙЛ.Vertan…\n"
+    "ЧТО: profile, profile+da, profile+da+counts.\n"
+    "СИЛА,МОМЕНТ: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
     "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
     "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
     "               2 — таблица усилий в элементах / РСУ / РСН (т, т·м).\n"
@@ -479,7 +479,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
         err << "vertan-report: --diagrams-svg недоступен: эта сборка vertan-report без Qt, "
-               "она не рисует диаграммы, их точки записывает --diagrams FILE.json\n";
+               "она не рисует диаграммы, их точки записывает --diagrams ФАЙЛ.json\n";
         return 2;
     }
     if (!options.pdf.empty() && !writePdf) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace vertan {
 
 class CaseBatch {
   public:
+    // Called on a worker thread before each row; it may hold the worker until `stop` asks it
+    // to stop (the batch is being cancelled). Tests hold a batch there to edit while it runs.
+    using RowGate = std::function<void(std::stop_token stop)>;
+
     CaseBatch();
     CaseBatch(const CaseBatch&) = delete;
     CaseBatch& operator=(const CaseBatch&) = delete;
@@ -25,7 +30,7 @@ class CaseBatch {
     // Checks every row of `rows` with `checker`. `threads` 0 means one per core (at least 2).
     // `finished`, when given, is called on a worker thread once the last row is done.
     void Start(CaseChecker checker, std::vector<LoadCase> rows, CaseSigns signs,
-               unsigned threads = 0, std::function<void()> finished = {});
+               unsigned threads = 0, std::function<void()> finished = {}, RowGate gate = {});
     // Stops the running batch: the rows being checked finish, no other starts.
     void Cancel();
     // Blocks until the running batch has finished (or returns at once when there is none).

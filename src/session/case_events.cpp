@@ -53,10 +53,21 @@ std::string Fingerprint(const ProjectState& p, CaseSigns signs) {
 
 }  // namespace
 
+// The main window reads N as a magnitude of compression; a row under a signed rule gets the
+// sign that rule gives compression, so that a new row is checked, not taken for tension.
+static std::string CompressionUnder(CaseSigns signs, const std::string& magnitude) {
+    if (signs == CaseSigns::Magnitudes) return magnitude;
+    std::size_t start = magnitude.find_first_not_of(' ');
+    if (start == std::string::npos) return magnitude;
+    if (magnitude[start] == '-' || magnitude[start] == '+') ++start;
+    const std::string bare = magnitude.substr(start);
+    return signs == CaseSigns::CompressionNegative ? "-" + bare : bare;
+}
+
 LoadCase Session::MainWindowCase() const {
     LoadCase c;
     c.name = "Сочетание " + std::to_string(p_.cases.rows.size() + 1);
-    c.Nx = p_.input.ED_Nx;
+    c.Nx = CompressionUnder(p_.cases.signs, p_.input.ED_Nx);
     c.My = p_.input.ED_My;
     c.Mz = p_.input.ED_Mz;
     c.duration = p_.input.RG_time_nagruzki == 1 ? 1 : 0;
@@ -256,7 +267,7 @@ void Session::ScheduleCaseChecks(bool force) {
         pendingFingerprint_ = fingerprint;
         if (!missing.empty())
             caseBatch_.Start(CaseChecker(p_, gridY_, gridZ_), std::move(missing), p_.cases.signs, 0,
-                             caseNotify_);
+                             caseNotify_, caseGate_);
     }
     AssembleCaseResults();
 }

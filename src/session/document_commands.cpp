@@ -128,6 +128,7 @@ void Session::ClearOverrides() {
                 Refresh();
             });
     }
+    overridesAtOpen_ = p_.overrides;
 }
 
 // The whole file is read and checked before anything is reset, so a file that cannot be read

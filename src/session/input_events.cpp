@@ -27,6 +27,11 @@ void Session::TextEnterPressed(TextBox box) {
     if (const auto reset = TextRuleOf(box).onEnter) Commit(*reset);
 }
 
+void Session::LoadEnterPressed(TextBox box) {
+    TextEnterPressed(box);
+    if (p_.status.calculateEnabled) Button_CalculateClick();
+}
+
 // Only what was typed since the pointer last left commits, and only once.
 void Session::TextPointerLeft(TextBox box) {
     if (!std::exchange(typedSinceLeave_[static_cast<int>(box)], false)) return;

@@ -51,6 +51,22 @@ bool Session::MaterialApplyClick() {
     return true;
 }
 
+// Only the ticked rows' texts are the user's; the others show computed values.
+static bool SameOverrides(const MaterialOverrides& a, const MaterialOverrides& b) {
+    for (int row = 0; row < kOverrideCount; ++row)
+        if (a.rows[row].set != b.rows[row].set ||
+            (a.rows[row].set && a.rows[row].text != b.rows[row].text))
+            return false;
+    return true;
+}
+
+void Session::MaterialCancelClick() {
+    for (bool& typed : overrideTypedSinceSaid_) typed = false;
+    if (SameOverrides(p_.overrides, overridesAtOpen_)) return;
+    p_.overrides = overridesAtOpen_;
+    RecomputeThenInvalidate();
+}
+
 std::optional<Override> Session::FirstUnreadableOverride() const {
     for (int row = 0; row < kOverrideCount; ++row)
         if (!overrideProblem(Override(row)).empty()) return Override(row);

@@ -106,6 +106,7 @@ void Session::Button_CalculateClick() {
 
 void Session::Button4Click() {
     Guarded(prompts_, [&] { p_.Recompute(); });
+    overridesAtOpen_ = p_.overrides;
 }
 
 const std::string& Session::text(TextBox box) const {

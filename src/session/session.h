@@ -110,6 +110,9 @@ class Session {
     // The user changed the text of a box (every keystroke).
     void TextEdited(TextBox box, const std::string& text);
     void TextEnterPressed(TextBox box);
+    // Enter in a load box of the window: the commit of Enter, then «Рассчитать» when the
+    // constructive checks allow it (the loads are what one changes between runs).
+    void LoadEnterPressed(TextBox box);
     // The mouse pointer left the box: commits only when typed into since it last left.
     void TextPointerLeft(TextBox box);
     // The keyboard focus left the box (Tab, Shift+Tab, a click elsewhere): commits as Enter
@@ -123,7 +126,8 @@ class Session {
     void GridEnterPressed(GridAxis axis);
     void GridPointerLeft(GridAxis axis);
     void Button_CalculateClick();
-    // Button4: recompute the materials before the dialog is shown.
+    // Button4: recompute the materials before the dialog is shown; the overrides as they are
+    // then are what «Отмена» returns to.
     void Button4Click();
 
     // ---- Material dialog events ----
@@ -132,6 +136,9 @@ class Session {
     // "Принять": recompute and invalidate the results like any input change. False when the
     // recomputation failed: the dialog then stays open.
     bool MaterialApplyClick();
+    // «Отмена» or Esc: the overrides as they were when the dialog was opened (or New cleared
+    // them), recomputed when anything was changed since; nothing typed since is applied.
+    void MaterialCancelClick();
     // The first ticked row whose text is not a number, to show when "Принять" failed.
     std::optional<Override> FirstUnreadableOverride() const;
     // The keyboard focus left a value box: a text typed since it was last said that is not a
@@ -211,6 +218,8 @@ class Session {
     // The live check runs on worker threads. `notify` (may be empty) is called on a worker
     // thread when a computation finishes; the window then calls PollCaseChecks on its own.
     void SetCaseNotifier(std::function<void()> notify) { caseNotify_ = std::move(notify); }
+    // Passed to every computation of the live check (see CaseBatch::RowGate).
+    void SetCaseRowGate(CaseBatch::RowGate gate) { caseGate_ = std::move(gate); }
     // Takes a finished computation; returns whether the results changed.
     bool PollCaseChecks();
     // Waits for the computation under way and takes it.
@@ -322,6 +331,7 @@ class Session {
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
+    MaterialOverrides overridesAtOpen_;  // what «Отмена» of the material dialog returns to
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
     std::uint64_t projectNumber_ = 0;
@@ -330,6 +340,7 @@ class Session {
     CaseCheckState caseState_;
     CaseBatch caseBatch_;
     std::function<void()> caseNotify_;
+    CaseBatch::RowGate caseGate_;
     std::map<std::string, CaseResult> caseCache_;  // by loads and duration, for one fingerprint
     std::string cacheFingerprint_;
     std::vector<LoadCase> pendingRows_;      // the rows the running computation checks

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QUrl>
 
 #include "ui/program_font.h"
@@ -69,11 +70,17 @@ TAboutProgramForm::TAboutProgramForm(QWidget* parent)
     AddLabel(this, "Label6", 16, 59, QStringLiteral("Разработчик: Квирон"));
     webLink_ = AddLabel(this, "Label4", 16, 78,
                         QStringLiteral("Инженерные программы (") + kDomain + QLatin1Char(')'));
-    mailLink_ = AddLabel(this, "Label5", 16, 97, QStringLiteral("mailto: ") + kEmail);
+    // The address as one reads it; the click still opens a mail to it.
+    mailLink_ = AddLabel(this, "Label5", 16, 97, kEmail);
     for (QLabel* link : {webLink_, mailLink_}) {
         MakeLink(link);
         link->installEventFilter(this);
     }
+    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
+    close->setObjectName(QStringLiteral("ButtonClose"));
+    close->setGeometry(264, 97, 75, 25);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void TAboutProgramForm::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 #include <QFont>
 
 #include "session/case_parts.h"
+#include "ui/case_sort_filter.h"
 
 namespace vertan::ui {
 namespace {
@@ -50,6 +51,8 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
     const bool checked = result && result->has_value();
     const bool governing = checks.governing == row;
     switch (role) {
+        case kCaseEnsuredRole:
+            return checked && (*result)->ensured();
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (column == kCaseNumberColumn)

@@ -2,9 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -21,7 +22,9 @@
 #include "project/text_file.h"
 #include "session/case_summary.h"
 #include "ui/case_import_dialog.h"
+#include "ui/case_sort_filter.h"
 #include "ui/case_table_model.h"
+#include "ui/file_dialog_columns.h"
 #include "util/utf8_path.h"
 
 namespace vertan::ui {
@@ -69,9 +72,14 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     resize(900, 560);
 
     model_ = new CaseTableModel(link_, this);
+    shown_ = new CaseSortFilter(this);
+    shown_->setSourceModel(model_);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("CaseTable"));
-    table_->setModel(model_);
+    table_->setModel(shown_);
+    // A click on a heading sorts the view by that column; the table keeps its own order.
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(kCaseNumberColumn, Qt::AscendingOrder);
     table_->setItemDelegateForColumn(1 + static_cast<int>(CaseColumn::Duration),
                                      new DurationDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -111,6 +119,12 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     auto* second = new QHBoxLayout;
     second->addWidget(new QLabel(QStringLiteral("Знак продольной силы:")));
     second->addWidget(signs_);
+    onlyNotEnsured_ = new QCheckBox(QStringLiteral("только не обеспеченные"));
+    onlyNotEnsured_->setObjectName(QStringLiteral("CaseOnlyNotEnsured"));
+    onlyNotEnsured_->setToolTip(QStringLiteral(
+        "Показывать только сочетания, по которым прочность не обеспечена или не проверена"));
+    second->addSpacing(12);
+    second->addWidget(onlyNotEnsured_);
     second->addStretch(1);
     second->addWidget(import);
     second->addWidget(exportButton);
@@ -147,10 +161,11 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     connect(import, &QPushButton::clicked, this, &TCasesForm::Import);
     connect(exportButton, &QPushButton::clicked, this, &TCasesForm::Export);
     connect(toMain, &QPushButton::clicked, this,
-            [this] { ToMainWindow(table_->currentIndex().row()); });
+            [this] { ToMainWindow(TableRow(table_->currentIndex())); });
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!(model_->flags(index) & Qt::ItemIsEditable)) ToMainWindow(index.row());
+        if (!(index.flags() & Qt::ItemIsEditable)) ToMainWindow(TableRow(index));
     });
+    connect(onlyNotEnsured_, &QCheckBox::toggled, shown_, &CaseSortFilter::ShowOnlyNotEnsured);
     connect(signs_, &QComboBox::activated, this, [this](int position) {
         link_.Call([position](Session& s) { s.CaseSignsPicked(CaseSigns(position)); });
     });
@@ -188,11 +203,16 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     Refresh();
 }
 
+int TCasesForm::TableRow(const QModelIndex& shown) const {
+    return shown.isValid() ? shown_->mapToSource(shown).row() : -1;
+}
+
 std::pair<std::size_t, std::size_t> TCasesForm::SelectedRows() const {
     std::set<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedIndexes())
-        rows.insert(index.row());
-    if (rows.empty() && table_->currentIndex().isValid()) rows.insert(table_->currentIndex().row());
+        rows.insert(TableRow(index));
+    if (rows.empty() && table_->currentIndex().isValid())
+        rows.insert(TableRow(table_->currentIndex()));
     if (rows.empty()) return {0, 0};
     // A scattered selection acts on the block from its first to its last row.
     return {static_cast<std::size_t>(*rows.begin()),
@@ -201,11 +221,16 @@ std::pair<std::size_t, std::size_t> TCasesForm::SelectedRows() const {
 
 void TCasesForm::SelectRows(std::size_t first, std::size_t count) {
     if (count == 0 || first >= link_.session().cases().rows.size()) return;
-    const int last = static_cast<int>(first + count - 1);
-    table_->setCurrentIndex(model_->index(static_cast<int>(first), 1));
-    table_->selectionModel()->select(QItemSelection(model_->index(static_cast<int>(first), 0),
-                                                    model_->index(last, kCaseTableColumns - 1)),
-                                     QItemSelectionModel::ClearAndSelect);
+    // Rows next to each other in the table may lie apart in a sorted view.
+    QItemSelection rows;
+    for (std::size_t row = first; row < first + count; ++row) {
+        const QModelIndex left = shown_->mapFromSource(model_->index(static_cast<int>(row), 0));
+        if (!left.isValid()) continue;  // filtered out
+        rows.select(left, left.siblingAtColumn(kCaseTableColumns - 1));
+    }
+    const QModelIndex current = shown_->mapFromSource(model_->index(static_cast<int>(first), 1));
+    if (current.isValid()) table_->setCurrentIndex(current);
+    table_->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 void TCasesForm::AddRows() {
@@ -257,8 +282,7 @@ void TCasesForm::Copy() {
     std::vector<std::vector<std::string>> cells(bottom - top + 1,
                                                 std::vector<std::string>(right - left + 1));
     for (const QModelIndex& i : selected)
-        cells[i.row() - top][i.column() - left] =
-            model_->data(i, Qt::EditRole).toString().toStdString();
+        cells[i.row() - top][i.column() - left] = i.data(Qt::EditRole).toString().toStdString();
     QApplication::clipboard()->setText(Q(CellsToClipboard(cells)));
 }
 
@@ -267,7 +291,8 @@ void TCasesForm::Paste() {
     const std::string text = QApplication::clipboard()->text().toStdString();
     if (text.empty()) return;
     const QModelIndex current = table_->currentIndex();
-    const std::size_t row = current.isValid() ? current.row() : link_.session().cases().rows.size();
+    const std::size_t row = current.isValid() ? static_cast<std::size_t>(TableRow(current))
+                                              : link_.session().cases().rows.size();
     const int column = current.isValid() ? current.column() : 1;
     if (column >= kCaseKmaxColumn) {
         QApplication::beep();
@@ -277,11 +302,24 @@ void TCasesForm::Paste() {
     link_.Call([&](Session& s) { s.CasePasted(row, first, text); });
 }
 
+// The file dialogs start in the folder of the program's last file dialog, and the folder chosen
+// here is the next one's.
+QString TCasesForm::LastFolder() const {
+    return Q(link_.session().lastFolder());
+}
+
+void TCasesForm::RememberFolderOf(const QString& file) {
+    const std::string folder = QFileInfo(file).absolutePath().toStdString();
+    link_.Call([&folder](Session& s) { s.SetLastFolder(folder); });
+}
+
 void TCasesForm::Import() {
     const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Импорт сочетаний нагрузок"), QString(),
-                                     QStringLiteral("Таблицы (*.csv *.txt *.tsv);;Все файлы (*)"));
-    if (!file.isEmpty()) ImportFile(file.toStdString());
+        ChooseFileInRussian(this, false, QStringLiteral("Импорт сочетаний нагрузок"), LastFolder(),
+                            QStringLiteral("Таблицы (*.csv *.txt *.tsv);;Все файлы (*)"));
+    if (file.isEmpty()) return;
+    RememberFolderOf(file);
+    ImportFile(file.toStdString());
 }
 
 void TCasesForm::ImportFile(const std::string& utf8Path) {
@@ -303,9 +341,10 @@ void TCasesForm::ImportFile(const std::string& utf8Path) {
 }
 
 void TCasesForm::Export() {
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт сочетаний нагрузок"),
-                                                QString(), QStringLiteral("CSV (*.csv)"));
+    QString file = ChooseFileInRussian(this, true, QStringLiteral("Экспорт сочетаний нагрузок"),
+                                       LastFolder(), QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty()) return;
+    RememberFolderOf(file);
     if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) file += QStringLiteral(".csv");
     link_.Call([&](Session& s) { s.CasesExported(file.toStdString()); });
 }

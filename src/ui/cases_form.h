@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include "ui/case_sort_filter.h"
 #include "ui/session_link.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -25,7 +27,9 @@ class TCasesForm : public QWidget {
     TCasesForm(SessionLink& link, QWidget* parent);
 
     QTableView* table() const { return table_; }
-    CaseTableModel* model() const { return model_; }
+    // The rows as the table shows them: sorted, perhaps filtered.
+    CaseSortFilter* model() const { return shown_; }
+    QCheckBox* onlyNotEnsured() const { return onlyNotEnsured_; }
 
     // The commands of the buttons and shortcuts, for the window tests too.
     void AddRows();
@@ -45,9 +49,15 @@ class TCasesForm : public QWidget {
     // The selected rows as one block: first and count (count 0 when nothing is selected).
     std::pair<std::size_t, std::size_t> SelectedRows() const;
     void SelectRows(std::size_t first, std::size_t count);
+    QString LastFolder() const;
+    void RememberFolderOf(const QString& file);
+    // The table's row of a row shown, -1 for none.
+    int TableRow(const QModelIndex& shown) const;
 
     SessionLink& link_;
     CaseTableModel* model_ = nullptr;
+    CaseSortFilter* shown_ = nullptr;
+    QCheckBox* onlyNotEnsured_ = nullptr;
     QTableView* table_ = nullptr;
     QComboBox* signs_ = nullptr;
     QLabel* status_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "qtcanvas/program_fonts.h"
 #include "session/program_arguments.h"
+#include "ui/desktop_identity.h"
 #include "ui/program_font.h"
 #include "ui/vertan_form.h"
 #include "util/decimal_separator.h"
@@ -40,6 +41,7 @@ bool AnsweredWithoutWindow(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (AnsweredWithoutWindow(argc, argv)) return 0;
     QApplication app(argc, argv);
+    vertan::ui::IdentifyToTheDesktop();
     // Qt has taken its own options (-platform, -style …) out; the rest is ours.
     std::vector<std::string> args;
     for (const QString& arg : QApplication::arguments().mid(1)) args.push_back(arg.toStdString());

@@ -8,8 +8,8 @@
 
 namespace vertan::ui {
 
-inline constexpr int kClientWidth = 1131;
-inline constexpr int kClientHeight = 759;
+inline constexpr int kClientWidth = 1267;
+inline constexpr int kClientHeight = 672;
 inline constexpr int kToolBarHeight = 25;
 
 enum class ControlKind {

@@ -13,6 +13,9 @@
 #ifdef VERTAN_MANUAL_IN_WINDOW
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QSplitter>
+
+#include "ui/manual_navigation.h"
 #endif
 
 #include "ui/program_font.h"
@@ -103,7 +106,18 @@ TManualForm::TManualForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+#ifdef VERTAN_MANUAL_IN_WINDOW
+    auto* navigation = new ManualNavigation(document_, view_, this);
+    layout->addLayout(navigation->toolRow());
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(navigation->contents());
+    split->addWidget(pages_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 641});
+    layout->addWidget(split, 1);
+#else
     layout->addWidget(pages_);
+#endif
 }
 
 void TManualForm::ShowManual() {

@@ -1,6 +1,7 @@
-// TManualForm, "Руководство пользователя": the PDF user manual in a resizable window, or a
-// message in its place when the file is missing or unreadable. A build without Qt Pdf (the
-// Windows one) shows in its place an offer to open the manual in the system's PDF viewer.
+// TManualForm, "Руководство пользователя": the PDF user manual in a resizable window, with its
+// contents (the PDF's outline), a search and the zoom; or a message in place of the pages when
+// the file is missing or unreadable. A build without Qt Pdf (the Windows one) shows in its place
+// an offer to open the manual in the system's PDF viewer.
 #pragma once
 
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,10 @@ TMaterialParamForm::TMaterialParamForm(SessionLink& link, QWidget* parent)
     accept_->setObjectName(QStringLiteral("Button1"));
     accept_->setGeometry(424, 350, 75, 25);
     connect(accept_, &QPushButton::clicked, this, &TMaterialParamForm::Accept);
+    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("ButtonCancel"));
+    cancel->setGeometry(343, 350, 75, 25);
+    connect(cancel, &QPushButton::clicked, this, &TMaterialParamForm::Cancel);
     connect(&link_, &SessionLink::changed, this, &TMaterialParamForm::Refresh);
     Refresh();
 }
@@ -133,6 +138,20 @@ void TMaterialParamForm::Accept() {
         box->setFocus();
         box->selectAll();
     }
+}
+
+// Esc reaches here from any box of the dialog: the boxes leave it to their window.
+void TMaterialParamForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TMaterialParamForm::Cancel() {
+    link_.Call([](Session& s) { s.MaterialCancelClick(); });
+    hide();
 }
 
 // A context menu of the box or another window (a message box among them) takes the focus for a

@@ -1,5 +1,6 @@
 // TMaterialParamForm, "Характеристики материалов": nine computed material values, each of
-// which the user may replace by a value of their own. Modeless; closing only hides it.
+// which the user may replace by a value of their own. Modeless; closing only hides it, «Отмена»
+// and Esc also undo what was changed since it was opened.
 #pragma once
 
 #include <QWidget>
@@ -23,10 +24,13 @@ class TMaterialParamForm : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildRow(int row, QWidget* group, int y);
     void Accept();
+    // «Отмена» and Esc: back to the overrides the dialog was opened with.
+    void Cancel();
 
     SessionLink& link_;
     std::array<QLineEdit*, kOverrideCount> boxes_{};

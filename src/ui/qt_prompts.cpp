@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ui/file_dialog_columns.h"
+
 namespace vertan::ui {
 namespace {
 
 const QString kMessageTitle = QStringLiteral("Вертан");
-const QString kProjectFilter = QStringLiteral("*.Vertan");
+const QString kProjectFilter = QStringLiteral("Проект Вертан (*.Vertan)");
 const QString kProjectSuffix = QStringLiteral("Vertan");
+const QString kReportFilter = QStringLiteral("Текст (*.txt)");
 const QString kReportSuffix = QStringLiteral("txt");
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 const QString kPdfSuffix = QStringLiteral("pdf");
@@ -55,6 +58,7 @@ std::optional<std::string> ChooseFile(QWidget* parent, QFileDialog::AcceptMode m
         if (star >= 0) dialog.setDefaultSuffix(f.mid(star + 2).section(QLatin1Char(')'), 0, 0));
     });
     if (!start.name.empty()) dialog.selectFile(QString::fromStdString(start.name));
+    UseRussianColumns(dialog);
     MakeColumnsReadable(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
@@ -114,8 +118,8 @@ std::optional<std::string> QtPrompts::ChooseProjectToSave(const FileDialogStart&
 }
 
 std::optional<std::string> QtPrompts::ChooseReportToSave(const FileDialogStart& start) {
-    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить как"), QString(),
-                      kReportSuffix, start);
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить как"),
+                      kReportFilter, kReportSuffix, start);
 }
 
 std::optional<std::string> QtPrompts::ChoosePictureToSave(const FileDialogStart& start) {

@@ -139,6 +139,7 @@ class TVertanForm : public QMainWindow {
     QPushButton* reportButton_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* reportAction_ = nullptr;
+    QAction* calculateAction_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     std::vector<std::string> storedRecent_;  // «Последние проекты» as the settings hold it
     std::string storedFolder_;               // the file dialogs' folder as the settings hold it

@@ -196,8 +196,10 @@ void TVertanForm::BuildInput(const ControlPlace& place, QLineEdit* edit) {
         const std::string typed = text.toStdString();
         Call([box, &typed](Session& s) { s.TextEdited(box, typed); });
     });
-    connect(edit, &QLineEdit::returnPressed, this,
-            [this, box] { Call([box](Session& s) { s.TextEnterPressed(box); }); });
+    const bool load = box == TextBox::ED_Nx || box == TextBox::ED_My || box == TextBox::ED_Mz;
+    connect(edit, &QLineEdit::returnPressed, this, [this, box, load] {
+        Call([box, load](Session& s) { load ? s.LoadEnterPressed(box) : s.TextEnterPressed(box); });
+    });
     edit->installEventFilter(this);  // the pointer or the focus leaving the box commits it
 }
 
@@ -263,8 +265,8 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         const char* name;
         const char* menu;  // "" for the separator
         const char* caption;
-        const char* shortcut;
-        const char* icon;  // resource path, "" when the command has no tool button
+        const char* shortcut;  // several are separated by "; "
+        const char* icon;      // resource path, "" when the command has no tool button
         std::function<void()> run;
     };
     const Command commands[] = {
@@ -282,12 +284,15 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"RecentProjects", "Файл", "Последние проекты", "", "", {}},
         {"", "Файл", "", "", "", {}},
         {"N3", "Файл", "Выход", "", "", [this] { ExitClick(); }},
+        {"Calculate", "Расчёт", "Рассчитать", "F9", "",
+         [this] { Call([](Session& s) { s.Button_CalculateClick(); }); }},
+        {"", "Расчёт", "", "", "", {}},
         {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "",
          [this] { ShowSelection(); }},
         {"Cases", "Расчёт", "Сочетания нагрузок...", "Ctrl+Shift+L", "", [this] { ShowCases(); }},
         {"Diagrams", "Расчёт", "Диаграммы взаимодействия...", "Ctrl+Shift+D", "",
          [this] { ShowDiagrams(); }},
-        {"Help", "Справка", "Руководство пользователя", "Ctrl+T", "", [this] { ShowManual(); }},
+        {"Help", "Справка", "Руководство пользователя", "Ctrl+T; F1", "", [this] { ShowManual(); }},
         {"Information", "Справка", "О программе", "", "", [this] { ShowAbout(); }},
     };
 
@@ -310,14 +315,12 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         auto* action = new QAction(QString::fromUtf8(command.caption), this);
         action->setObjectName(QString::fromUtf8(command.name));
         if (*command.shortcut)
-            action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
-        // F1 also opens the manual, as it does in the system's own programs.
-        if (QLatin1String(command.name) == QLatin1String("Help"))
-            action->setShortcuts({action->shortcut(), QKeySequence(Qt::Key_F1)});
+            action->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(command.shortcut)));
         connect(action, &QAction::triggered, this, command.run);
         menu->addAction(action);
         if (QLatin1String(command.name) == QLatin1String("NSave")) saveAction_ = action;
         if (QLatin1String(command.name) == QLatin1String("NOutReport")) reportAction_ = action;
+        if (QLatin1String(command.name) == QLatin1String("Calculate")) calculateAction_ = action;
         if (!*command.icon) continue;
         action->setIcon(QIcon(QString::fromUtf8(command.icon)));
         auto* button = new QToolButton(toolBar);

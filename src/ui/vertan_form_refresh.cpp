@@ -153,6 +153,7 @@ void TVertanForm::RefreshCommands() {
     saveAction_->setEnabled(session_.document().saveEnabled);
     const SectionStatus& status = session_.project().status;
     calculateButton_->setEnabled(status.calculateEnabled);
+    calculateAction_->setEnabled(status.calculateEnabled);
     message_->setText(QString::fromStdString(status.message));
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "cli/section_dxf_file.h"
@@ -432,6 +433,47 @@ TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
     const ToolRun missing = Tool({"--cases", "/nonexistent/cases.csv", kDefault});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/nonexistent/cases.csv"), std::string::npos);
+}
+
+// --help in Russian: beside the option names and the values typed as they stand, no Latin
+// word (the placeholders are Russian too).
+TEST(ReportTool, HelpIsInRussian) {
+    const ToolRun r = Tool({"--help"});
+    ASSERT_EQ(r.status, 0);
+    std::string rest = std::regex_replace(r.err, std::regex("--?[a-z-]+|vertan-report"), "");
+    for (const char* typed :
+         {"profile+da+counts", "profile+da", "profile", "epsilon_b2", "Est", "Eb1", "Ry", "Rb",
+          "Eb", "Rsc", "Rs", "Es", ".png", ".pdf", ".json", ".dxf", ".odt", ".Vertan"})
+        for (std::size_t at; (at = rest.find(typed)) != std::string::npos;)
+            rest.erase(at, std::string(typed).size());
+    std::smatch latin;
+    EXPECT_FALSE(std::regex_search(rest, latin, std::regex("[A-Za-z]+"))) << latin.str() << "\n"
+                                                                          << r.err;
+}
+
+// Every option --help names is described in both manual pages and in the README's synopsis.
+TEST(ReportTool, ManualPagesAndTheReadmeListEveryOptionOfTheHelp) {
+    const std::string help = Tool({"--help"}).err;
+    const std::string readme = ReadFile(VERTAN_SOURCE_DIR "/README.md");
+    const std::string pages[] = {ReadFile(VERTAN_SOURCE_DIR "/resources/man/vertan-report.1"),
+                                 ReadFile(VERTAN_SOURCE_DIR "/resources/man/vertan-report.ru.1")};
+    const std::regex option("--[a-z][a-z-]*");
+    int options = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+         it != std::sregex_iterator(); ++it, ++options) {
+        const std::string name = it->str();
+        std::string roff;  // a hyphen in a manual page is written \-
+        for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(readme.find("[" + name), std::string::npos) << name << " in README.md";
+        std::string pattern;  // the roff text as a regular expression
+        for (char c : roff) pattern += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        const std::regex described("\\.TP\n\\.B[IR]? [^\n]*" + pattern + "[ \"\n]");
+        for (const std::string& page : pages) {
+            EXPECT_NE(page.find(".RB [ " + roff), std::string::npos) << name << " in SYNOPSIS";
+            EXPECT_TRUE(std::regex_search(page, described)) << name << " among the OPTIONS";
+        }
+    }
+    EXPECT_GE(options, 11);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -294,19 +295,62 @@ TEST_F(FailedSaveTest, WhenTheDiskFillsUpHalfway) {
 }
 
 #ifndef _WIN32
-// Root may write into any folder, so the permission test only means something for a user.
+// What a save that throws FileError says, tried in a child process that has given up root for
+// the unprivileged user "nobody" (root may write into any folder; nobody may not). Empty when
+// the save succeeded, "?" for any other ending.
+std::string FileErrorAsNobody(const std::function<void()>& save) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "?";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+        std::string said;
+        try {
+            save();
+        } catch (const FileError& e) {
+            said = e.what();
+        } catch (...) {
+            said = "?";
+        }
+        const bool written =
+            ::write(pipeEnds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "?";
+}
+
+// A folder without the write permission. Root is not stopped by permissions, so as root the
+// save is made by "nobody", for whom the folder is as read-only as for any user.
 TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
     const fs::path folder = dir_ / "read-only";
     fs::create_directory(folder);
     const fs::path target = folder / "a.Vertan";
     WriteBytes(target, "old\r\n");
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() == 0) {
-        fs::permissions(folder, fs::perms::owner_all);
-        GTEST_SKIP() << "running as root, which folder permissions do not stop";
+    const auto readAndEnter = fs::perms::owner_read | fs::perms::owner_exec |
+                              fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(dir_, readAndEnter, fs::perm_options::add);
+    fs::permissions(folder, readAndEnter);
+    const std::function<void()> save = [&] { WriteTextFileLines(target, lines_); };
+    if (::geteuid() != 0) {
+        ExpectFailureLeavesFolderAsItWas(target, folder, "нет доступа", save);
+    } else {
+        const std::vector<std::string> before = Entries(folder);
+        const std::string said = FileErrorAsNobody(save);
+        EXPECT_NE(said.find("«" + PathToUtf8(target) + "»"), std::string::npos) << said;
+        EXPECT_NE(said.find("нет доступа"), std::string::npos) << said;
+        EXPECT_EQ(Entries(folder), before);
+        EXPECT_EQ(Bytes(target), "old\r\n");
     }
-    ExpectFailureLeavesFolderAsItWas(target, folder, "нет доступа",
-                                     [&] { WriteTextFileLines(target, lines_); });
     fs::permissions(folder, fs::perms::owner_all);
 }
 #else

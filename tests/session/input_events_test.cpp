@@ -151,6 +151,24 @@ TEST_F(SessionTest, LeavingABoxWithTheKeyboardCommitsOnlyWhatWasTyped) {
     }
 }
 
+// Enter in a load box runs the calculation with the typed load; while the constructive checks
+// keep «Рассчитать» disabled it only commits.
+TEST_F(SessionTest, EnterInALoadBoxCalculates) {
+    for (const TextBox load : {TextBox::ED_Nx, TextBox::ED_My, TextBox::ED_Mz}) {
+        Type(load, "100,0");
+        EXPECT_EQ(session.results().kmaxText, "***");
+        session.LoadEnterPressed(load);
+        EXPECT_TRUE(ResultsCurrent());
+    }
+    Type(TextBox::ED_da, "400,0");
+    session.TextEnterPressed(TextBox::ED_da);
+    ASSERT_FALSE(session.project().status.calculateEnabled);
+    Type(TextBox::ED_Nx, "200,0");
+    session.LoadEnterPressed(TextBox::ED_Nx);
+    EXPECT_EQ(session.results().kmaxText, "***");
+    EXPECT_EQ(session.project().input.ED_Nx, "200,0");
+}
+
 TEST_F(SessionTest, LeavingABoxCommitsNothingWhenOnlyTheProgramChangedItsText) {
     session.TextPointerLeft(TextBox::ED_B);
     EXPECT_TRUE(ResultsCurrent());

@@ -1,7 +1,10 @@
 // The load-case table: every row checked as the main window checks its own loads, the
 // governing case, the table's edits with undo and redo, the project file and section 9.
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <stop_token>
 
 #include "project/text_file.h"
 #include "session/case_summary.h"
@@ -350,6 +353,26 @@ TEST_F(LoadCasesTest, PasteSkipsAHeaderKeepsTextsAndAddsRows) {
     EXPECT_EQ(session.cases().rows.size(), 2u);
 }
 
+// «Добавить» takes the main window's loads, whose N is compression: under a signed rule the
+// new row carries compression's sign and is checked like the main window, not skipped as tension.
+TEST_F(LoadCasesTest, AnAddedRowIsCompressionUnderEverySignRule) {
+    const struct {
+        CaseSigns signs;
+        const char* nx;
+    } rules[] = {{CaseSigns::Magnitudes, "7700,0"},
+                 {CaseSigns::CompressionNegative, "-7700,0"},
+                 {CaseSigns::CompressionPositive, "7700,0"}};
+    for (const auto& rule : rules) {
+        SCOPED_TRACE(static_cast<int>(rule.signs));
+        session.ReplaceCaseTable({rule.signs, {}});
+        session.CaseRowsInserted(0, 1);
+        ASSERT_EQ(session.cases().rows.size(), 1u);
+        EXPECT_EQ(session.cases().rows[0].Nx, rule.nx);
+        EXPECT_EQ(Result(0).outcome, CaseOutcome::Completed);
+        EXPECT_EQ(Result(0).kmaxText, "1,065");
+    }
+}
+
 TEST_F(LoadCasesTest, CopyingARowToTheMainWindowTypesItsLoads) {
     session.ReplaceCaseTable({CaseSigns::Magnitudes, {{"a", "1500", "20", "30", 1}}});
     session.CaseToMainWindow(0);
@@ -468,18 +491,61 @@ TEST_F(LoadCasesTest, TheVerdictOverAllCasesIsTheGoverningCasesBesideTheMainWind
     EXPECT_EQ(summary.kind, VerdictKind::NotEnsured);
 }
 
+// Holds every worker of the live check before its row until the test opens it; a cancelled
+// batch's workers are let go without checking theirs. Counts the rows it let through.
+class RowGate {
+  public:
+    void Pass(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        ++arrived_;
+        changed_.notify_all();
+        if (!changed_.wait(lock, stop, [this] { return open_; })) return;
+        ++passed_;
+    }
+    void WaitForArrival() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return arrived_ > 0; });
+    }
+    void Open() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    int passed() {
+        const std::lock_guard lock(mutex_);
+        return passed_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    bool open_ = false;
+    int arrived_ = 0;
+    int passed_ = 0;
+};
+
+// An edit while a computation is held under way cancels it (none of its rows is checked) and
+// starts one over the edited table, whose results are the ones shown.
 TEST_F(LoadCasesTest, ANewerEditSupersedesTheComputationUnderWay) {
+    RowGate gate;
+    session.SetCaseRowGate([&gate](std::stop_token stop) { gate.Pass(stop); });
     std::vector<LoadCase> many(1000, LoadCase{"x", "2000", "490,5", "196,2", 0});
     for (std::size_t i = 0; i < many.size(); ++i) many[i].Nx = std::to_string(1000 + i);
     session.ReplaceCaseTable({CaseSigns::Magnitudes, many});
-    session.CancelCaseChecks();
-    EXPECT_TRUE(session.caseChecks().cancelled);
-    EXPECT_FALSE(session.caseChecks().complete);
+    gate.WaitForArrival();
+    ASSERT_TRUE(session.caseProgress().computing);
+    EXPECT_EQ(session.caseProgress().done, 0u);
+
     session.CaseCellEdited(0, CaseColumn::Nx, "7700,0");
-    session.RecheckCases();
+    EXPECT_TRUE(session.caseProgress().computing);
+    EXPECT_FALSE(session.caseChecks().complete);
+    gate.Open();
     session.WaitForCaseChecks();
     ASSERT_TRUE(session.caseChecks().complete);
+    EXPECT_EQ(gate.passed(), 1000);  // the edited table's rows, once each; none of the first
     EXPECT_EQ(Result(0).kmaxText, "1,065");
+    EXPECT_EQ(Result(1).kmaxText,
+              CheckLoadCase(session.project(), many[1], CaseSigns::Magnitudes).kmaxText);
 }
 
 }  // namespace

@@ -107,6 +107,44 @@ TEST_F(SessionTest, AcceptWithAnUnreadableRowKeepsTheDialogOpenAndNamesTheRow) {
     EXPECT_EQ(session.project().materials.Rb, 18.0);
 }
 
+// «Отмена» returns to the overrides the dialog was opened with: an override ticked before
+// stays with its text, what was ticked or typed since is undone, the materials follow.
+TEST_F(SessionTest, CancelUndoesWhatWasChangedSinceTheDialogOpened) {
+    session.Button4Click();
+    session.OverrideClicked(Override::Rb, true);
+    session.OverrideTextEdited(Override::Rb, "20,0");
+    ASSERT_TRUE(session.MaterialApplyClick());
+    session.Button4Click();  // opened again: Rb = 20 is the state to return to
+
+    session.OverrideTextEdited(Override::Rb, "25,0");
+    session.OverrideClicked(Override::Eb, true);
+    session.OverrideTextEdited(Override::Eb, "30000");
+    EXPECT_EQ(session.project().materials.Eb, 30000.0);
+    session.MaterialCancelClick();
+    EXPECT_TRUE(session.overrides().IsSet(Override::Rb));
+    EXPECT_EQ(ShownText(session, Override::Rb), "20,0");
+    EXPECT_EQ(session.project().materials.Rb, 20.0);
+    EXPECT_FALSE(session.overrides().IsSet(Override::Eb));
+    EXPECT_EQ(ShownText(session, Override::Eb), "32500,0");
+    EXPECT_EQ(session.project().materials.Eb, 32500.0);
+
+    // Nothing changed since: the results stay.
+    session.Button_CalculateClick();
+    session.Button4Click();
+    session.MaterialCancelClick();
+    EXPECT_NE(session.results().kmaxText, "***");
+}
+
+// After New the dialog's way back is the cleared overrides, not the discarded project's.
+TEST_F(SessionTest, CancelAfterNewKeepsTheOverridesCleared) {
+    session.OverrideClicked(Override::Rb, true);
+    session.Button4Click();  // opened with Rb ticked
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    session.MaterialCancelClick();
+    EXPECT_FALSE(session.overrides().IsSet(Override::Rb));
+}
+
 TEST_F(SessionTest, ClearingAnOverrideBringsTheComputedValueBack) {
     session.OverrideClicked(Override::Ry, true);
     session.OverrideTextEdited(Override::Ry, "300");

@@ -1,14 +1,21 @@
 #include "cases_window_test.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/case_import_dialog.h"
 #include "ui/case_table_model.h"
@@ -92,6 +99,84 @@ void CasesWindowTest::importPreviewReadsTheChosenColumns() {
     QCOMPARE(dialog.import().rows[0].My, std::string("100"));
     QCOMPARE(dialog.import().problems.size(), std::size_t(1));
     QVERIFY(dialog.import().problems[0].rfind("строка 3", 0) == 0);
+}
+
+// A click on a heading sorts the rows shown by that column, numbers by value; the filter shows
+// only the cases not ensured. The table itself keeps its order, and the commands act on the
+// rows the user sees.
+void CasesWindowTest::sortingAndTheFilterActOnTheRowsShown() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TCasesForm* form = window.casesForm();
+    QApplication::clipboard()->setText(
+        QStringLiteral("Б\t9000\t490,5\t196,2\nВ\t700\t10\t10\nА\t12000,5\t490,5\t196,2\n"));
+    form->Paste();
+    QTRY_VERIFY(window.session().caseChecks().complete);
+
+    const int nColumn = 1 + static_cast<int>(CaseColumn::Nx);
+    form->table()->horizontalHeader()->setSortIndicator(nColumn, Qt::AscendingOrder);
+    QCOMPARE(Cell(form, 0, 1), QStringLiteral("В"));  // 700 < 9000 < 12000,5, not as texts
+    QCOMPARE(Cell(form, 1, 1), QStringLiteral("Б"));
+    QCOMPARE(Cell(form, 2, 1), QStringLiteral("А"));
+    form->table()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    QCOMPARE(Cell(form, 0, 1), QStringLiteral("А"));
+    QCOMPARE(window.session().cases().rows[0].name, std::string("Б"));  // the table's order
+
+    // An edit of a sorted row changes that row.
+    form->model()->setData(form->model()->index(0, 3), QStringLiteral("400"), Qt::EditRole);
+    QCOMPARE(window.session().cases().rows[2].My, std::string("400"));
+
+    form->onlyNotEnsured()->setChecked(true);
+    QTRY_VERIFY(window.session().caseChecks().complete);
+    QCOMPARE(form->model()->rowCount(), 2);  // В (700 kN) is ensured
+    for (int row = 0; row < 2; ++row)
+        QCOMPARE(Cell(form, row, kCaseVerdictColumn), QStringLiteral("НЕ обеспечена"));
+    form->table()->setCurrentIndex(form->model()->index(1, 1));  // Б
+    form->ToMainWindow(form->model()->mapToSource(form->table()->currentIndex()).row());
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("ED_Nx"))->text(), QStringLiteral("9000"));
+    form->onlyNotEnsured()->setChecked(false);
+    QCOMPARE(form->model()->rowCount(), 3);
+}
+
+// «Импорт...» opens in the folder of the last file dialog, and the folder it was left in is the
+// next dialog's.
+void CasesWindowTest::importStartsInTheLastFolderUsed() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    QTemporaryDir first, second;
+    QFile chosen(second.filePath(QStringLiteral("нагрузки.csv")));
+    QVERIFY(chosen.open(QIODevice::WriteOnly));
+    chosen.write("А;1000;10;10\r\n");
+    chosen.close();
+    const_cast<Session&>(window.session()).SetLastFolder(first.path().toStdString());
+
+    QStringList shownFolders;
+    auto pick = [&](const QString& file) {
+        QTimer::singleShot(0, [&shownFolders, file] {
+            for (int wait = 0; wait < 100 && !QApplication::activeModalWidget(); ++wait)
+                QTest::qWait(10);
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shownFolders << dialog->directory().absolutePath();
+            if (file.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(file);
+                static_cast<QDialog*>(dialog)->accept();  // public there
+            }
+        });
+    };
+    pick(chosen.fileName());
+    QTimer::singleShot(50, [] {  // the preview of the chosen file
+        if (auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            preview->reject();
+    });
+    window.casesForm()->Import();
+    pick(QString());
+    window.casesForm()->Import();
+    QCOMPARE(shownFolders, (QStringList{first.path(), second.path()}));
 }
 
 void CasesWindowTest::importPreviewShowsTheRowsConvertedAndStopsOnAContradiction() {

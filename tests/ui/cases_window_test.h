@@ -13,6 +13,8 @@ class CasesWindowTest : public QObject {
   private slots:
     void pasteEditGoverningCaseAndCopyToTheMainWindow();
     void importPreviewReadsTheChosenColumns();
+    void sortingAndTheFilterActOnTheRowsShown();
+    void importStartsInTheLastFolderUsed();
     void importPreviewShowsTheRowsConvertedAndStopsOnAContradiction();
 };
 

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/desktop_identity.h"
 #include "ui/recent_settings.h"
 #include "ui/vertan_form.h"
 
@@ -118,6 +120,23 @@ void DesktopTest::anEntryWhoseFileHasGoneLeavesTheMenu() {
     QVERIFY(RecentEntries().isEmpty());
     window_.reset();
     QVERIFY(LoadRecentProjects().paths().empty());
+}
+
+// The window is linked to its menu entry: the desktop file name the program gives is the menu
+// entry's file name, and the window class it gives is the one the entry names.
+void DesktopTest::theWindowNamesTheMenuEntryItBelongsTo() {
+    const QString oldName = QCoreApplication::applicationName();
+    IdentifyToTheDesktop();
+    const QString id = QGuiApplication::desktopFileName();
+    const QString windowClass = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(oldName);
+    QGuiApplication::setDesktopFileName(QString());
+    QCOMPARE(id, QString::fromLatin1(DesktopFileId()));
+    QFile entry(QStringLiteral(VERTAN_DESKTOP_DIR "/") + id + QStringLiteral(".desktop"));
+    QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + windowClass));
+    QVERIFY(lines.contains(QStringLiteral("Icon=") + id));
 }
 
 }  // namespace vertan::ui::test

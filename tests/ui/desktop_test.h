@@ -28,6 +28,7 @@ class DesktopTest : public QObject {
     void anUnreadableFileGivenAtStartUpLeavesTheNewProject();
     void recentProjectsOutliveTheWindowAndOpenTheirFile();
     void anEntryWhoseFileHasGoneLeavesTheMenu();
+    void theWindowNamesTheMenuEntryItBelongsTo();
 
   private:
     // A started window; `startUpFile` as if given on the command line.

@@ -101,6 +101,10 @@ void KeyboardAndScreenTest::tabWalksTheInputsInReadingOrder() {
                                QStringLiteral("ED_L"),
                                QStringLiteral("CB_L0_Y"),
                                QStringLiteral("CB_L0_Z"),
+                               QStringLiteral("ED_Nx"),
+                               QStringLiteral("ED_My"),
+                               QStringLiteral("ED_Mz"),
+                               QStringLiteral("RB_time_nagruzki_0"),
                                QStringLiteral("CB_class_armatura"),
                                QStringLiteral("CB_n_row"),
                                QStringLiteral("CB_n_col"),
@@ -110,13 +114,9 @@ void KeyboardAndScreenTest::tabWalksTheInputsInReadingOrder() {
                                QStringLiteral("ED_a2"),
                                QStringLiteral("CheckBox_ext"),
                                QStringLiteral("CheckBox_step"),
-                               QStringLiteral("ED_Nx"),
-                               QStringLiteral("ED_My"),
-                               QStringLiteral("ED_Mz"),
-                               QStringLiteral("RB_time_nagruzki_0"),
-                               QStringLiteral("Button4"),
                                QStringLiteral("Button_Calculate"),
                                QStringLiteral("Button3"),
+                               QStringLiteral("Button4"),
                                QStringLiteral("Button_Selection"),
                                QStringLiteral("Button_Cases"),
                                QStringLiteral("Button_Diagrams")};
@@ -184,17 +184,37 @@ void KeyboardAndScreenTest::theCheckMessageIsBold() {
     QVERIFY(QFontInfo(message->font()).weight() > QFontInfo(window_->font()).weight());
 }
 
+// 1366 x 768 less a 40-pixel panel and a title bar leaves about 700 pixels for the menu bar
+// and the client area: the whole window is shown, every command inside it, nothing scrolls.
+void KeyboardAndScreenTest::onA1366By768ScreenEveryCommandIsInView() {
+    window_->FitToArea(QRect(0, 0, 1366, 700));
+    QVERIFY(window_->height() <= 700);
+    QVERIFY(window_->width() <= 1366);
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    auto* scroll = Find<QScrollArea>("ClientScroll");
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    for (const char* name : {"Button_Calculate", "Button3", "Button4", "Button_Selection",
+                             "Button_Cases", "Button_Diagrams", "ED_kmax", "Label_verdict",
+                             "GB_armatura", "GroupBox1", "GroupBox_matrix"}) {
+        auto* widget = Find<QWidget>(name);
+        const QRect shown(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(window_->rect().contains(shown), name);
+        QVERIFY2(shown.top() >= scroll->mapTo(window_.get(), QPoint(0, 0)).y(), name);
+    }
+}
+
 void KeyboardAndScreenTest::onASmallScreenTheWindowFitsAndScrolls() {
-    // 1366 x 768 less a 40-pixel panel; 1920 x 1080 at 150 % leaves 1280 x 720.
-    for (const QRect& available : {QRect(0, 0, 1366, 728), QRect(0, 0, 1280, 720)}) {
+    // A netbook's 1024 x 600, and a wide screen with little height.
+    for (const QRect& available : {QRect(0, 0, 1024, 600), QRect(0, 0, 1366, 560)}) {
         window_->FitToArea(available);
         QTRY_VERIFY(available.contains(window_->frameGeometry()));
         auto* scroll = Find<QScrollArea>("ClientScroll");
         QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
-        QVERIFY(!scroll->horizontalScrollBar()->isVisible());  // wide enough: up and down only
+        QTRY_COMPARE(scroll->horizontalScrollBar()->isVisible(), available.width() < kClientWidth);
         QCOMPARE(Find<QWidget>("ClientArea")->size(), QSize(kClientWidth, kClientHeight));
         // Everything below the fold can be scrolled to.
-        for (const char* name : {"Button_Calculate", "ED_kmax", "Button3"}) {
+        for (const char* name : {"Button_Calculate", "ED_kmax", "Button3", "GB_armatura"}) {
             auto* widget = Find<QWidget>(name);
             scroll->ensureWidgetVisible(widget);
             const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
@@ -204,7 +224,7 @@ void KeyboardAndScreenTest::onASmallScreenTheWindowFitsAndScrolls() {
 }
 
 void KeyboardAndScreenTest::onALargeScreenTheWindowKeepsItsDesignSize() {
-    window_->FitToArea(QRect(0, 0, 1366, 728));
+    window_->FitToArea(QRect(0, 0, 1366, 560));
     window_->FitToArea(QRect(0, 0, 1280, 1024));
     QCOMPARE(window_->width(), kClientWidth);
     QCOMPARE(window_->minimumSize(), window_->maximumSize());
@@ -212,6 +232,34 @@ void KeyboardAndScreenTest::onALargeScreenTheWindowKeepsItsDesignSize() {
     QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QCOMPARE(Find<QWidget>("ClientArea")->mapTo(window_.get(), QPoint(0, 0)).x(), 0);
+}
+
+// F9 and the menu's «Рассчитать» run the calculation, and so does Enter in a load box; Enter
+// elsewhere only commits its box.
+void KeyboardAndScreenTest::f9AndEnterInALoadBoxCalculate() {
+    auto* kmax = Find<QLineEdit>("ED_kmax");
+    auto* force = Find<QLineEdit>("ED_Nx");
+    QTest::keyClick(force, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(force, QStringLiteral("2000"));
+    QCOMPARE(kmax->text(), QStringLiteral("***"));
+    QTest::keyClick(force, Qt::Key_F9);
+    QVERIFY(kmax->text() != QStringLiteral("***"));
+
+    QTest::keyClicks(force, QStringLiteral("0"));
+    QCOMPARE(kmax->text(), QStringLiteral("***"));
+    QTest::keyClick(force, Qt::Key_Return);
+    QVERIFY(kmax->text() != QStringLiteral("***"));
+
+    auto* length = Find<QLineEdit>("ED_L");
+    QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(length, QStringLiteral("3100"));
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(kmax->text(), QStringLiteral("***"));
+
+    auto* action = window_->findChild<QAction*>(QStringLiteral("Calculate"));
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    QVERIFY(kmax->text() != QStringLiteral("***"));
 }
 
 void KeyboardAndScreenTest::theReportWindowGrowsWithItsText() {
@@ -276,6 +324,30 @@ void KeyboardAndScreenTest::aResultTooLongForItsBoxIsWholeInItsTip() {
         box->setText(c.text);
         TipResult(box, c.note);
         QCOMPARE(box->toolTip(), c.tip);
+    }
+}
+
+// Esc and «Отмена» close the material dialog with nothing of its changes applied.
+void KeyboardAndScreenTest::escapeAndCancelLeaveTheMaterialsAsTheyWere() {
+    for (const char* way : {"Esc", "ButtonCancel"}) {
+        QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+        QWidget* dialog = window_->materialForm();
+        QTRY_VERIFY(dialog->isVisible());
+        auto* check = dialog->findChild<QCheckBox*>(QStringLiteral("CH_Rb"));
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("ED_Rb"));
+        const QString computed = box->text();
+        const double rb = window_->session().project().materials.Rb;
+        check->click();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("20,0"));
+        if (QLatin1String(way) == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            dialog->findChild<QPushButton*>(QString::fromLatin1(way))->click();
+        QVERIFY2(!dialog->isVisible(), way);
+        QVERIFY2(!check->isChecked(), way);
+        QCOMPARE(box->text(), computed);
+        QCOMPARE(window_->session().project().materials.Rb, rb);
     }
 }
 

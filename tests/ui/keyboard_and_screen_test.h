@@ -25,11 +25,14 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void readOnlyBoxesAreSelectableButOutOfTheTabChain();
     void theVerdictFollowsTheLastValidRun();
     void theCheckMessageIsBold();
+    void onA1366By768ScreenEveryCommandIsInView();
     void onASmallScreenTheWindowFitsAndScrolls();
     void onALargeScreenTheWindowKeepsItsDesignSize();
     void theReportWindowGrowsWithItsText();
     void anUnfinishedMaterialValueIsMarkedNotReported();
     void aResultTooLongForItsBoxIsWholeInItsTip();
+    void f9AndEnterInALoadBoxCalculate();
+    void escapeAndCancelLeaveTheMaterialsAsTheyWere();
 };
 
 }  // namespace vertan::ui::test

@@ -93,13 +93,6 @@ bool SharePlace(const QWidget* a, const QWidget* b) {
            qobject_cast<const QComboBox*>(b);
 }
 
-bool DesignOverlap(const QWidget* a, const QWidget* b) {
-    // The window's design puts the top of the spacing group 2 px into the bottom edge of the
-    // loads group.
-    const QSet<QString> pair{Name(a), Name(b)};
-    return pair == QSet<QString>{QStringLiteral("GroupBox2"), QStringLiteral("GroupBox_matrix")};
-}
-
 void CheckArea(QWidget* parent, QStringList& problems) {
     const QList<QWidget*> children = OwnChildren(parent);
     for (int i = 0; i < children.size(); ++i) {
@@ -108,8 +101,7 @@ void CheckArea(QWidget* parent, QStringList& problems) {
             problems << QStringLiteral("%1 lies outside %2").arg(Name(child), Name(parent));
         for (int j = i + 1; j < children.size(); ++j) {
             QWidget* other = children[j];
-            if (child->geometry().intersects(other->geometry()) && !SharePlace(child, other) &&
-                !DesignOverlap(child, other))
+            if (child->geometry().intersects(other->geometry()) && !SharePlace(child, other))
                 problems << QStringLiteral("%1 overlaps %2").arg(Name(child), Name(other));
         }
         CheckText(child, problems);

@@ -1,25 +1,41 @@
 #include "windows_test.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 
 #include "ui/about_program_form.h"
+#include "ui/file_dialog_columns.h"
 #include "ui/manual_form.h"
+#include "ui/qt_prompts.h"
 #include "ui/report_form.h"
 #include "ui/version_line.h"
 #include "ui/vertan_form.h"
 #include "ui_test_support.h"
 
 #ifdef VERTAN_MANUAL_IN_WINDOW
+#include <QPdfBookmarkModel>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfView>
 #endif
 
@@ -99,7 +115,7 @@ void WindowsTest::aboutBoxLinksOpenTheWebPageAndTheMail() {
     auto* mailLink = about->findChild<QLabel*>(QStringLiteral("Label5"));
     QCOMPARE(webLink->text(), QStringLiteral("Инженерные программы (") +
                                   QString::fromUtf8(VERTAN_MAKER_DOMAIN) + QLatin1Char(')'));
-    QCOMPARE(mailLink->text(), QStringLiteral("mailto: ") + QString::fromUtf8(VERTAN_MAKER_EMAIL));
+    QCOMPARE(mailLink->text(), QString::fromUtf8(VERTAN_MAKER_EMAIL));
     QVERIFY(webLink->font().underline());
     QCOMPARE(webLink->palette().color(QPalette::WindowText), QColor(Qt::blue));
 
@@ -113,6 +129,12 @@ void WindowsTest::aboutBoxLinksOpenTheWebPageAndTheMail() {
     QCOMPARE(openedUrls[1].toString(),
              QStringLiteral("mailto:") + QString::fromUtf8(VERTAN_MAKER_EMAIL));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(VERTAN_MAKER_EMAIL));
+
+    auto* close = about->findChild<QPushButton*>(QStringLiteral("ButtonClose"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Закрыть"));
+    close->click();
+    QVERIFY(!about->isVisible());
 }
 
 void WindowsTest::reportWindowIsReadOnlyMonospacedAndWraps() {
@@ -162,9 +184,103 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
         QCOMPARE(openedUrls, QList<QUrl>{QUrl::fromLocalFile(FindManual())});
 #endif
     }
-    // Resizable: the view follows the window.
-    manual->resize(600, 400);
-    QCOMPARE(pages->size(), QSize(600, 400));
+    // Resizable: the pages follow the window.
+    const QSize before = pages->size();
+    manual->resize(1000, 800);
+    QCOMPARE(pages->size(), before + QSize(1000 - 861, 800 - 637));
+    // F1 opens it, as Ctrl+T does.
+    const auto shortcuts = window.findChild<QAction*>(QStringLiteral("Help"))->shortcuts();
+    QVERIFY(shortcuts.contains(QKeySequence(Qt::Key_F1)));
+    QVERIFY(shortcuts.contains(QKeySequence(QStringLiteral("Ctrl+T"))));
+}
+
+// The manual's contents come from the PDF's outline, chapters with their sections; a chapter
+// opens its page; the search lists the places of a word; the zoom changes the pages' scale.
+void WindowsTest::manualWindowHasContentsSearchAndZoom() {
+#ifndef VERTAN_MANUAL_IN_WINDOW
+    QSKIP("without Qt Pdf the manual opens in the system's viewer");
+#else
+    if (FindManual().isEmpty()) QSKIP("the manual was not built");
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    TManualForm* manual = window.manualForm();
+    manual->ShowManual();
+    QVERIFY(manual->manualLoaded());
+    auto* contents = manual->findChild<QTreeView*>(QStringLiteral("ManualContents"));
+    QAbstractItemModel* outline = contents->model();
+    QVERIFY(outline->rowCount() >= 10);
+    const QModelIndex mainWindow = outline->index(1, 0);
+    QCOMPARE(mainWindow.data().toString(), QStringLiteral("2. Главное окно"));
+    QVERIFY(outline->rowCount(mainWindow) > 0);
+    auto* view = manual->findChild<QPdfView*>(QStringLiteral("ManualView"));
+    const int page = mainWindow.data(int(QPdfBookmarkModel::Role::Page)).toInt();
+    QVERIFY(page > 0);
+    emit contents->clicked(mainWindow);
+    QCOMPARE(view->pageNavigator()->currentPage(), page);
+
+    auto* search = manual->findChild<QLineEdit*>(QStringLiteral("ManualSearch"));
+    search->setText(QStringLiteral("Рассчитать"));
+    auto* results = manual->findChild<QListView*>(QStringLiteral("ManualResults"));
+    QVERIFY(!results->isHidden());
+    QTRY_VERIFY(results->model()->rowCount() > 0);
+    QVERIFY(manual->findChild<QLabel*>(QStringLiteral("ManualFound"))
+                ->text()
+                .startsWith(QStringLiteral("найдено: ")));
+
+    const double fitted = view->zoomFactor();
+    manual->findChild<QToolButton*>(QStringLiteral("ManualZoomIn"))->click();
+    QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    QVERIFY(view->zoomFactor() > fitted);
+    manual->findChild<QToolButton*>(QStringLiteral("ManualFitWidth"))->click();
+    QCOMPARE(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+#endif
+}
+
+// Qt's own file dialog leaves sizes, the type of a folder and dates to the system's language:
+// the program's dialogs show them in Russian, and the report is saved as «Текст (*.txt)».
+void WindowsTest::fileDialogsSpeakRussian() {
+    const struct {
+        qint64 bytes;
+        const char* shown;
+    } sizes[] = {{0, "0 байт"},    {1023, "1023 байт"},         {1024, "1,0 КБ"},
+                 {1536, "1,5 КБ"}, {5 * 1024 * 1024, "5,0 МБ"}, {3LL << 30, "3,0 ГБ"}};
+    for (const auto& size : sizes)
+        QCOMPARE(RussianFileSize(size.bytes), QString::fromUtf8(size.shown));
+
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("папка")));
+    QFile file(folder.filePath(QStringLiteral("отчёт.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+
+    QtPrompts prompts(nullptr);
+    QStringList filters, sizesShown, typesShown;
+    bool russianColumns = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        filters = dialog->nameFilters();
+        auto* columns = qobject_cast<RussianFileColumns*>(dialog->proxyModel());
+        russianColumns = columns != nullptr;
+        if (columns) {
+            auto* files = qobject_cast<QFileSystemModel*>(columns->sourceModel());
+            const QModelIndex root = columns->mapFromSource(files->index(folder.path()));
+            // The model lists the folder on a thread of its own; the dialog is closed in any case.
+            for (int wait = 0; wait < 250 && columns->rowCount(root) < 2; ++wait) QTest::qWait(20);
+            for (int row = 0; row < 2; ++row) {
+                sizesShown << columns->index(row, 1, root).data().toString();
+                typesShown << columns->index(row, 2, root).data().toString();
+            }
+        }
+        dialog->reject();
+    });
+    const auto chosen = prompts.ChooseReportToSave({folder.path().toStdString(), "отчёт.txt"});
+    QVERIFY(!chosen);
+    QCOMPARE(filters, QStringList{QStringLiteral("Текст (*.txt)")});
+    QVERIFY(russianColumns);
+    QVERIFY2(sizesShown.contains(QStringLiteral("2,0 КБ")), qPrintable(sizesShown.join(", ")));
+    QVERIFY2(typesShown.contains(QStringLiteral("Папка")), qPrintable(typesShown.join(", ")));
 }
 
 }  // namespace vertan::ui::test

@@ -21,6 +21,8 @@ class WindowsTest : public QObject {
     void aboutBoxLinksOpenTheWebPageAndTheMail();
     void reportWindowIsReadOnlyMonospacedAndWraps();
     void manualWindowShowsTheManualOrSaysWhyNot();
+    void manualWindowHasContentsSearchAndZoom();
+    void fileDialogsSpeakRussian();
 
   private:
     QList<QUrl> openedUrls;

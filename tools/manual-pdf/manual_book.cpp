@@ -2,6 +2,7 @@
 #include "manual_book.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QList>
 #include <QPageLayout>
@@ -15,6 +16,8 @@
 #include <QTextStream>
 #include <QTextTable>
 #include <stdexcept>
+
+#include "pdf_outline.h"
 
 namespace vertan::manual {
 namespace {
@@ -204,11 +207,14 @@ std::runtime_error fileError(const QString& path, const QString& why) {
 
 }  // namespace
 
+// The PDF is made in memory, its outline added, and then written.
 int writeBook(const BookText& text, const QString& pdfPath) {
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly)) throw fileError(pdfPath, file.errorString());
 
-    QPdfWriter writer(&file);
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&made);
     writer.setResolution(kDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm,
                                      QPageLayout::Millimeter));
@@ -226,7 +232,13 @@ int writeBook(const BookText& text, const QString& pdfPath) {
     if (!painter.begin(&writer)) throw fileError(pdfPath, QStringLiteral("no PDF painter"));
     printPages(doc, writer, painter, footerHeight, text.footerTitle);
     painter.end();
-    if (!file.commit()) throw fileError(pdfPath, file.errorString());
+    QByteArray pdf = made.data();
+    QList<OutlineEntry> outline;
+    for (const Heading& heading : chapterHeadings(doc))
+        outline.append({heading.level, heading.text, heading.page});
+    AppendOutline(pdf, outline);
+    if (file.write(pdf) != pdf.size() || !file.commit())
+        throw fileError(pdfPath, file.errorString());
     return doc.pageCount();
 }
 
