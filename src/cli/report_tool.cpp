@@ -23,12 +23,16 @@ namespace {
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json] "
     "[--ndm]\n"
-    "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
-    "[--all-series]]\n"
+    "                     [--section-image FILE.png] [--section-dxf FILE.dxf]\n"
+    "                     [--pdf FILE.pdf [--pdf-frame]] [--odt FILE.odt] [--select WHAT "
+    "[--all-series]\n"
+    "                     [--select-by kmax|ndm|both]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
     "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] [--case-preset 0|1|2]\n"
     "                     FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
+    "--select-by: kmax — по предельным усилиям (по умолчанию), ndm — по деформационной модели,\n"
+    "             both — по обоим методам.\n"
     "FORCE,MOMENT: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
     "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
     "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
@@ -70,12 +74,15 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
             o.json = true;
         } else if (a == "--ndm") {
             o.ndm = true;
+        } else if (a == "--pdf-frame") {
+            o.pdfFrame = true;
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
                    a == "--cases" || a == "--case-signs" || a == "--case-units" ||
-                   a == "--case-preset") {
+                   a == "--case-preset" || a == "--section-dxf" || a == "--odt" ||
+                   a == "--select-by") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
@@ -105,12 +112,20 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                     return "--select ожидает profile, profile+da или profile+da+counts: «" + v +
                            "»";
                 o.select = v;
+            } else if (a == "--select-by") {
+                if (!SelectionCriterionFromArgument(v))
+                    return "--select-by ожидает kmax, ndm или both: «" + v + "»";
+                o.selectBy = v;
             } else if (a == "--diagrams") {
                 o.diagramsJson = v;
             } else if (a == "--diagrams-svg") {
                 o.diagramsSvg = v;
             } else if (a == "--pdf") {
                 o.pdf = v;
+            } else if (a == "--odt") {
+                o.odt = v;
+            } else if (a == "--section-dxf") {
+                o.sectionDxf = v;
             } else {
                 o.sectionImage = v;
             }
@@ -124,11 +139,16 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     }
     if (o.files.empty()) return "не указан файл проекта";
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
+    if (!o.selectBy.empty() && o.select.empty()) return "--select-by действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
+    if (!o.sectionDxf.empty() && o.files.size() != 1)
+        return "--section-dxf работает с одним файлом проекта";
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
+    if (o.pdfFrame && o.pdf.empty()) return "--pdf-frame действует только с --pdf";
+    if (!o.odt.empty() && o.files.size() != 1) return "--odt работает с одним файлом проекта";
     return std::nullopt;
 }
 
@@ -200,7 +220,9 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf) {
+                               const ReportDocumentWriter& writePdf,
+                               const SectionImageWriter& writeDxf,
+                               const ReportDocumentWriter& writeOdt) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -232,6 +254,9 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     if (!options.sectionImage.empty() && writeImage) {
         if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
+    }
+    if (!options.sectionDxf.empty() && writeDxf) {
+        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
     }
     if (!options.casesFile.empty() || options.caseSigns) {
         LoadCaseTable table = session.cases();
@@ -290,24 +315,33 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             const std::vector<SelectionLoad> loads = selection.governingIsCase
                                                          ? CaseTableLoads(session.cases())
                                                          : MainWindowLoads(session.project());
-            selection.result =
-                SelectSections(session.project(), loads,
-                               *SelectionSpaceFromArgument(options.select, options.allSeries));
+            SelectionSpace space = *SelectionSpaceFromArgument(options.select, options.allSeries);
+            if (!options.selectBy.empty())
+                space.criterion = *SelectionCriterionFromArgument(options.selectBy);
+            selection.criterion = space.criterion;
+            selection.result = SelectSections(session.project(), loads, space);
             out.selection = std::move(selection);
         } catch (const std::exception& e) {
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
         }
     }
-    if (!options.pdf.empty() && writePdf) {
-        if (out.report.empty())
-            out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
-        else
-            try {
-                writePdf(session.reportSnapshot(), options.pdf);
-            } catch (const std::exception& e) {
-                out.pdfError = e.what();
-            }
-    }
+    const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
+                                   bool framed, std::optional<std::string>& error) {
+        if (path.empty() || !write) return;
+        if (out.report.empty()) {
+            error = "отчёта нет, документ «" + path + "» не записан";
+            return;
+        }
+        try {
+            ReportSnapshot snapshot = session.reportSnapshot();
+            snapshot.framed = framed;
+            write(snapshot, path);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    };
+    writeDocument(options.pdf, writePdf, options.pdfFrame, out.pdfError);
+    writeDocument(options.odt, writeOdt, false, out.odtError);
     out.cases = session.cases();
     out.gammaBi = session.input().ED_gamma_bi;
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
@@ -431,7 +465,8 @@ std::string OutcomeToJson(const FileOutcome& o) {
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf) {
+                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf,
+                  const SectionImageWriter& writeDxf, const ReportDocumentWriter& writeOdt) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -441,6 +476,16 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     if (!options.sectionImage.empty() && !writeImage) {
         err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
                "она не рисует\n";
+        return 2;
+    }
+    if (!options.odt.empty() && !writeOdt) {
+        err << "vertan-report: --odt недоступен: эта сборка vertan-report без Qt, "
+               "она не пишет документ ODT\n";
+        return 2;
+    }
+    if (!options.sectionDxf.empty() && !writeDxf) {
+        err << "vertan-report: --section-dxf недоступен: эта сборка vertan-report без "
+               "библиотеки DXF\n";
         return 2;
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
@@ -456,8 +501,8 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o =
-            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf);
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram,
+                                                 writePdf, writeDxf, writeOdt);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
@@ -467,8 +512,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         const bool abandoned =
             o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;
-        if (o.pdfError) {
-            err << "vertan-report: " << *o.pdfError << "\n";
+        for (const auto& documentError : {o.pdfError, o.odtError}) {
+            if (!documentError) continue;
+            err << "vertan-report: " << *documentError << "\n";
             status = 2;
         }
         if (options.json) {

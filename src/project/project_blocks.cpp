@@ -3,6 +3,7 @@
 #include "project/case_block.h"
 #include "project/deformation_block.h"
 #include "project/material_block.h"
+#include "project/title_block_file.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -24,6 +25,7 @@ const std::vector<ProjectBlockKind>& ProjectBlockKinds() {
         kMaterialBlock,
         kCaseBlock,
         kDeformationBlock,
+        kTitleBlockBlock,
     };
     return kinds;
 }

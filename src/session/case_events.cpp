@@ -10,6 +10,7 @@
 #include "report/case_section.h"
 #include "session/case_parts.h"
 #include "session/deformation_display.h"
+#include "session/case_summary.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -341,7 +342,7 @@ void Session::UpdateCaseSection() {
             rows.back().details = CasePartLines(c, r, p_.input.ED_gamma_bi, p_.decimalSeparator);
         }
     }
-    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured}, number);
+    WriteCaseSection(w, rows, CaseReportSummaryOf(caseState_), number);
 }
 
 void Session::CasesExported(const std::string& utf8Path) {

@@ -25,6 +25,9 @@ class FieldNamingPrompts : public Prompts {
     void ShowError(const std::string& text) override { inner_.ShowError(text); }
     SaveAnswer AskSaveProject() override { return inner_.AskSaveProject(); }
     bool AskReplaceFile(const std::string& path) override { return inner_.AskReplaceFile(path); }
+    bool AskOverwriteChangedFile(const std::string& path) override {
+        return inner_.AskOverwriteChangedFile(path);
+    }
     std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override {
         return inner_.ChooseProjectToOpen(start);
     }
@@ -37,8 +40,14 @@ class FieldNamingPrompts : public Prompts {
     std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override {
         return inner_.ChoosePictureToSave(start);
     }
+    std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) override {
+        return inner_.ChooseSectionPictureToSave(start);
+    }
     std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override {
         return inner_.ChooseReportPdfToSave(start);
+    }
+    std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart& start) override {
+        return inner_.ChooseReportOdtToSave(start);
     }
 
   private:

@@ -31,6 +31,10 @@ class Prompts : public RunMessages {
     virtual SaveAnswer AskSaveProject() = 0;
     // The standard question before a save replaces an existing file; true replaces it.
     virtual bool AskReplaceFile(const std::string& path) = 0;
+    // Before Save writes over the file it last opened or saved and that has changed since
+    // (another window, another program): «Файл изменён другой программой. Перезаписать?»
+    // (Да / Нет); true writes over it. Tools without a window never write over it.
+    virtual bool AskOverwriteChangedFile(const std::string&) { return false; }
     // File dialogs; an empty result means the user cancelled. Paths are UTF-8.
     virtual std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) = 0;
     // Adds ".Vertan" when missing.
@@ -41,8 +45,17 @@ class Prompts : public RunMessages {
     virtual std::optional<std::string> ChoosePictureToSave(const FileDialogStart&) {
         return std::nullopt;
     }
+    // The section picture as PNG, SVG or DXF; adds ".png" when missing. A tool that offers no
+    // DXF asks as for any picture.
+    virtual std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) {
+        return ChoosePictureToSave(start);
+    }
     // The report document as PDF; adds ".pdf" when missing. Tools without it never ask.
     virtual std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart&) {
+        return std::nullopt;
+    }
+    // The report document as OpenDocument Text; adds ".odt" when missing.
+    virtual std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart&) {
         return std::nullopt;
     }
 };

@@ -9,6 +9,8 @@
 #include <tuple>
 
 #include "calc/column_check.h"
+#include "calc/deformation_check.h"
+#include "calc/minimum_reinforcement.h"
 #include "calc/results_display.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
@@ -48,7 +50,18 @@ Candidate Describe(const ProjectState& p, Candidate c) {
     const double H = NumberFromText(p.input.ED_H);
     const double B = NumberFromText(p.input.ED_B);
     c.percentage = H * B > 0 ? Area(p) / (B * H) * 100 : 0;
+    c.barPercentage = H * B > 0 ? p.layout.ns * p.materials.Fs / (B * H) * 100 : 0;
+    // A length or size that cannot be read is left to the checks, which name it.
+    try {
+        c.leastBarPercentage = MinimumBarPercentage(ConcreteSlenderness(p));
+    } catch (const std::runtime_error&) {
+        c.leastBarPercentage = 0;
+    }
     return c;
+}
+
+bool BelowMinimum(const Candidate& c) {
+    return c.barPercentage < c.leastBarPercentage;
 }
 
 bool Lighter(const Candidate& a, const Candidate& b) {
@@ -269,8 +282,11 @@ class Crew {
 };
 
 // `prepare`: keep what the checks read, when the space is small enough.
+// Candidates whose bars fall below the least reinforcement are left out; `belowMinimum`, when
+// given, counts them.
 std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::vector<int>& series,
-                                          const SelectionSpace& space, Crew& crew, bool prepare) {
+                                          const SelectionSpace& space, Crew& crew, bool prepare,
+                                          int* belowMinimum = nullptr) {
     const char sep = from.decimalSeparator;
     std::vector<std::string> diameters;
     if (space.varyDiameter) {
@@ -310,8 +326,12 @@ std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::v
     });
     std::vector<LaidOutCandidate> out;
     for (std::vector<LaidOutCandidate>& some : laidOut)
-        out.insert(out.end(), std::make_move_iterator(some.begin()),
-                   std::make_move_iterator(some.end()));
+        for (LaidOutCandidate& c : some) {
+            if (!BelowMinimum(c.candidate))
+                out.push_back(std::move(c));
+            else if (belowMinimum)
+                ++*belowMinimum;
+        }
     std::stable_sort(out.begin(), out.end(), LighterLaidOut);
     return out;
 }
@@ -334,9 +354,32 @@ namespace {
 // (null, with the outcome told, when the column cannot be checked under it). With `quick`, a
 // load under which the column is surely not ensured settles the candidate as failing at once,
 // its reason left untold (`untold` set).
+// The deformation model's check of one load: false, with the reason, when it does not ensure
+// the column. `kText`/`k`: kНДМ as shown and unrounded (−1 when the check cannot be made).
+bool DeformationEnsures(const CheckInputs& in, char separator, std::string& why, std::string& kText,
+                        double& k) {
+    try {
+        const DeformationCheck d = RunDeformationCheck(in);
+        kText = DeformationFactorText(d, separator);
+        k = d.stabilityLost ? -1 : d.k();
+        if (d.ensured()) return true;
+        why = d.stabilityLost
+                  ? "по деформационной модели потеряна устойчивость"
+                  : "по деформационной модели прочность не обеспечена (kНДМ = " + kText + ")";
+    } catch (const std::runtime_error& e) {
+        why = std::string("проверка по деформационной модели не выполнена: ") + e.what();
+        kText = "***";
+        k = -1;
+    }
+    return false;
+}
+
 template <class InputsFor>
 void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, bool quick,
-                    bool& untold, CandidateOutcome& o, const InputsFor& inputsFor) {
+                    SelectionCriterion criterion, bool& untold, CandidateOutcome& o,
+                    const InputsFor& inputsFor) {
+    const bool byLimitForces = criterion != SelectionCriterion::DeformationModel;
+    const bool byDeformation = criterion != SelectionCriterion::LimitForces;
     double largestEnsured = -1;
     int checkedLoads = 0;
     for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
@@ -346,6 +389,24 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
         CheckInputs* in = inputsFor(i, load);
         if (!in) return;
         in->loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
+        if (!byLimitForces) {
+            std::string why, kText;
+            double k = -1;
+            if (!DeformationEnsures(*in, separator, why, kText, k)) {
+                o.reason = LoadName(load, i) + ": " + why;
+                o.governing = i;
+                o.kmaxText = kText;
+                o.kmax = k;
+                return;
+            }
+            if (k > largestEnsured) {
+                largestEnsured = k;
+                o.governing = i;
+                o.kmaxText = kText;
+                o.kmax = k;
+            }
+            continue;
+        }
         if (quick && SurelyNotEnsured(*in)) {
             untold = true;
             o.governing = i;
@@ -358,6 +419,7 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
             o.reason = LoadName(load, i) + ": " + e.what();
             o.governing = i;
             o.kmaxText = "***";
+            o.kmax = -1;
             return;
         }
         ResultsDisplay shown;
@@ -368,12 +430,25 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
                        ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")";
             o.governing = i;
             o.kmaxText = shown.kmaxText;
+            o.kmax = r.RunValid ? r.kmax() : -1;
             return;
+        }
+        if (byDeformation) {
+            std::string why, kText;
+            double k = -1;
+            if (!DeformationEnsures(*in, separator, why, kText, k)) {
+                o.reason = LoadName(load, i) + ": " + why;
+                o.governing = i;
+                o.kmaxText = shown.kmaxText;
+                o.kmax = r.kmax();
+                return;
+            }
         }
         if (r.kmax() > largestEnsured) {
             largestEnsured = r.kmax();
             o.governing = i;
             o.kmaxText = shown.kmaxText;
+            o.kmax = r.kmax();
         }
     }
     o.passes = checkedLoads > 0;
@@ -382,7 +457,7 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
 
 // The checks of a laid-out candidate.
 void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& loads, bool quick,
-                     bool& untold, CandidateOutcome& o) {
+                     SelectionCriterion criterion, bool& untold, CandidateOutcome& o) {
     if (!p.status.calculateEnabled) {
         o.reason = p.status.message;
         return;
@@ -396,7 +471,7 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
     std::optional<CheckInputs> otherInputs;
     std::string otherBlocked;
     bool otherMade = false;
-    CheckEveryLoad(loads, p.decimalSeparator, quick, untold, o,
+    CheckEveryLoad(loads, p.decimalSeparator, quick, criterion, untold, o,
                    [&](int i, const SelectionLoad& load) -> CheckInputs* {
                        if (load.duration == own) return &ownInputs;
                        if (!otherMade) {
@@ -429,24 +504,26 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
 // it prints (hand-set materials, list texts), its values come from the inputs, so the base
 // project stands in for the candidate's: the check meets the same faults.
 void EvaluatePrepared(const PreparedChecks& k, const ProjectState& base,
-                      const std::vector<SelectionLoad>& loads, bool quick, bool& untold,
-                      CandidateOutcome& o, CheckInputs& in) {
+                      const std::vector<SelectionLoad>& loads, bool quick,
+                      SelectionCriterion criterion, bool& untold, CandidateOutcome& o,
+                      CheckInputs& in) {
     if (k.blocked) {
         o.reason = k.message;
         return;
     }
     Unpack(k, in);
     in.described = &base;
-    CheckEveryLoad(loads, base.decimalSeparator, quick, untold, o,
+    CheckEveryLoad(loads, base.decimalSeparator, quick, criterion, untold, o,
                    [&](int, const SelectionLoad&) { return &in; });
 }
 
 CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
-                          const std::vector<SelectionLoad>& loads, bool quick, bool& untold) {
+                          const std::vector<SelectionLoad>& loads, bool quick,
+                          SelectionCriterion criterion, bool& untold) {
     CandidateOutcome o;
     untold = false;
     try {
-        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, untold, o);
+        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, criterion, untold, o);
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
     }
@@ -456,16 +533,16 @@ CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
 // As Evaluate, on the thread's scratch.
 CandidateOutcome EvaluateOnScratch(const ProjectState& from, const ProjectState& base,
                                    const LaidOutCandidate& c,
-                                   const std::vector<SelectionLoad>& loads, bool& untold,
-                                   Scratch& w) {
+                                   const std::vector<SelectionLoad>& loads, bool quick,
+                                   SelectionCriterion criterion, bool& untold, Scratch& w) {
     CandidateOutcome o;
     untold = false;
     try {
         if (c.prepared) {
-            EvaluatePrepared(*c.prepared, base, loads, true, untold, o, w.inputs);
+            EvaluatePrepared(*c.prepared, base, loads, quick, criterion, untold, o, w.inputs);
         } else {
             LayOut(from, c.candidate, w.project);
-            EvaluateLaidOut(w.project, loads, true, untold, o);
+            EvaluateLaidOut(w.project, loads, quick, criterion, untold, o);
         }
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
@@ -482,12 +559,41 @@ bool AllOfOwnDuration(const ProjectState& base, const std::vector<SelectionLoad>
     });
 }
 
+// When nothing passes, the candidate closest to passing: the smallest kmax known, the lightest
+// (first) of equals. The candidates settled early by a sure failure are checked in full first,
+// for their kmax.
+std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectState& base,
+                                       const std::vector<LaidOutCandidate>& all,
+                                       const std::vector<SelectionLoad>& loads,
+                                       SelectionCriterion criterion,
+                                       std::vector<CandidateOutcome>& outcomes,
+                                       const std::vector<char>& untold, Crew& crew,
+                                       const std::stop_token& stop) {
+    std::atomic<size_t> next{0};
+    crew.Run([&](Scratch& w) {
+        for (size_t i = next++; i < all.size(); i = next++) {
+            if (stop.stop_requested()) return;
+            bool settledEarly = false;
+            if (untold[i])
+                outcomes[i] =
+                    EvaluateOnScratch(from, base, all[i], loads, false, criterion, settledEarly, w);
+        }
+    });
+    if (stop.stop_requested()) return std::nullopt;
+    std::optional<size_t> best;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (outcomes[i].kmax >= 0 && (!best || outcomes[i].kmax < outcomes[*best].kmax)) best = i;
+    if (!best) return std::nullopt;
+    return RankedCandidate{all[*best].candidate, outcomes[*best]};
+}
+
 }  // namespace
 
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
-                                   const std::vector<SelectionLoad>& loads) {
+                                   const std::vector<SelectionLoad>& loads,
+                                   SelectionCriterion criterion) {
     bool untold = false;
-    return Evaluate(base, c, loads, false, untold);
+    return Evaluate(base, c, loads, false, criterion, untold);
 }
 
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
@@ -498,7 +604,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
     const ProjectState from = WithoutCases(base);
     Crew crew(threads);
     const std::vector<LaidOutCandidate> all =
-        LayOutSpace(from, series, space, crew, AllOfOwnDuration(base, loads));
+        LayOutSpace(from, series, space, crew, AllOfOwnDuration(base, loads), &result.belowMinimum);
     result.candidates = static_cast<int>(all.size());
     std::vector<CandidateOutcome> outcomes(all.size());
     // A candidate settled as failing before its full check has its reason told only when it is
@@ -521,7 +627,8 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
                 bool settledEarly = false;
-                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, settledEarly, w);
+                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, true, space.criterion,
+                                                settledEarly, w);
                 untold[i] = settledEarly;
             }
         });
@@ -536,7 +643,9 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
                     result.passing.push_back(std::move(ranked));
             } else if (static_cast<int>(result.rejected.size()) < kRejectedShown &&
                        static_cast<int>(result.passing.size()) < kSelectionShown) {
-                if (untold[i]) ranked.outcome = EvaluateCandidate(base, all[i].candidate, loads);
+                if (untold[i])
+                    ranked.outcome =
+                        EvaluateCandidate(base, all[i].candidate, loads, space.criterion);
                 result.rejected.push_back(std::move(ranked));
             }
         }
@@ -545,6 +654,9 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         result.checked = static_cast<int>(done);
         if (control.progress) control.progress(result.checked, result.candidates);
     }
+    if (result.passing.empty() && !result.cancelled)
+        result.nearest =
+            Nearest(from, base, all, loads, space.criterion, outcomes, untold, crew, control.stop);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ inline double SteelKgPerMetre(double areaMm2) {
     return areaMm2 * 7850e-6;
 }
 
+// What a candidate must pass under every load: the limit-force check (kmax ≤ 1), the check by
+// the deformation model (kНДМ ≤ 1), or both.
+enum class SelectionCriterion { LimitForces, DeformationModel, Both };
+
 // What may vary; everything else stays as in the main window.
 struct SelectionSpace {
     bool allSeries = false;     // profiles of all six series, else of the selected one
@@ -29,6 +34,7 @@ struct SelectionSpace {
     bool varyCounts = false;    // counts within the ranges below, else as selected
     int rowsMin = 2, rowsMax = 30;
     int colsMin = 2, colsMax = 30;
+    SelectionCriterion criterion = SelectionCriterion::LimitForces;
 };
 
 // One load the candidates must carry: magnitudes in kN and kN·m, as the load boxes take them.
@@ -46,16 +52,23 @@ struct Candidate {
     std::string daText;       // ED_da as it will read
     double da = 0;            // mm
     int n_row = 2, n_col = 2;
-    int barsPlaced = 0;      // bars that clash with the I-beam are dropped
-    double steelKgPerM = 0;  // (Fst + As,tot) × 7850 kg/m³
-    double percentage = 0;   // steel and bars over B·H, %
+    int barsPlaced = 0;             // bars that clash with the I-beam are dropped
+    double steelKgPerM = 0;         // (Fst + As,tot) × 7850 kg/m³
+    double percentage = 0;          // steel and bars over B·H, %
+    double barPercentage = 0;       // the bars alone over B·H, %
+    double leastBarPercentage = 0;  // the least the slenderness asks of them, %
 };
 
 struct CandidateOutcome {
     bool passes = false;
-    std::string kmaxText;  // of the governing load ("***" when its run is not valid)
-    int governing = -1;    // index of the governing load, -1 when none was checked
-    std::string reason;    // why it fails: the constructive check or the load that is not ensured
+    // Of the governing load ("***" when its run is not valid): kmax, or kНДМ when the deformation
+    // model alone is the criterion.
+    std::string kmaxText;
+    int governing = -1;  // index of the governing load, -1 when none was checked
+    std::string reason;  // why it fails: the constructive check or the load that is not ensured
+    // kmax of the governing load when its run was valid (the failing load that settled a
+    // candidate, or the largest of the loads passed); -1 when unknown.
+    double kmax = -1;
 };
 
 struct RankedCandidate {
@@ -69,6 +82,10 @@ struct SelectionResult {
     int candidates = 0;                     // in the search space
     int checked = 0;  // taken through the checks before the answer was certain
     bool cancelled = false;
+    // Left out of the space: their bars are below the least reinforcement for the slenderness.
+    int belowMinimum = 0;
+    // When nothing passes: the candidate with the smallest known kmax, the lightest of equals.
+    std::optional<RankedCandidate> nearest;
 };
 
 inline constexpr int kSelectionShown = 20;
@@ -85,14 +102,16 @@ struct SelectionControl {
 // ED_da with Enter, the two counts; the section updated as each pick updates it.
 ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c);
 
-// Every candidate of the space, laid out, lightest first (ties in the order of the lists);
-// the laying out shared among `threads` threads.
+// Every candidate of the space, laid out, lightest first (ties in the order of the lists),
+// without those whose bars fall below MinimumBarPercentage for the column's slenderness; the
+// laying out shared among `threads` threads.
 std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space,
                                            int threads = 1);
 
 // Constructive checks, then the check under every load, as the window would make them.
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
-                                   const std::vector<SelectionLoad>& loads);
+                                   const std::vector<SelectionLoad>& loads,
+                                   SelectionCriterion criterion = SelectionCriterion::LimitForces);
 
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
                                const SelectionSpace& space, const SelectionControl& control = {});

@@ -95,6 +95,14 @@ bool QtPrompts::AskReplaceFile(const std::string& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
+// «Нет» is the default: writing over another's change is what the question guards against.
+bool QtPrompts::AskOverwriteChangedFile(const std::string&) {
+    return QMessageBox::question(parent_, kMessageTitle,
+                                 QStringLiteral("Файл изменён другой программой. Перезаписать?"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<std::string> QtPrompts::ChooseProjectToOpen(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptOpen, QStringLiteral("Открыть"), kProjectFilter,
                       kProjectSuffix, start);
@@ -115,9 +123,20 @@ std::optional<std::string> QtPrompts::ChoosePictureToSave(const FileDialogStart&
                       QStringLiteral("PNG (*.png);;SVG (*.svg)"), QStringLiteral("png"), start);
 }
 
+std::optional<std::string> QtPrompts::ChooseSectionPictureToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить рисунок"),
+                      QStringLiteral("PNG (*.png);;SVG (*.svg);;DXF (*.dxf)"),
+                      QStringLiteral("png"), start);
+}
+
 std::optional<std::string> QtPrompts::ChooseReportPdfToSave(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить в PDF"),
                       kPdfFilter, kPdfSuffix, start);
+}
+
+std::optional<std::string> QtPrompts::ChooseReportOdtToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Экспорт в ODT"),
+                      QStringLiteral("OpenDocument (*.odt)"), QStringLiteral("odt"), start);
 }
 
 }  // namespace vertan::ui

@@ -16,11 +16,14 @@ class QtPrompts : public Prompts {
     void ShowError(const std::string& text) override;
     SaveAnswer AskSaveProject() override;
     bool AskReplaceFile(const std::string& path) override;
+    bool AskOverwriteChangedFile(const std::string& path) override;
     std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override;
     std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart& start) override;
 
   private:
     QWidget* parent_;

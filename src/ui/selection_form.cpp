@@ -1,6 +1,7 @@
 #include "ui/selection_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "calc/minimum_reinforcement.h"
 #include "model/column_input.h"
 #include "session/selection_commands.h"
 #include "util/number_format.h"
@@ -72,6 +74,16 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
                        "главного окна)"));
     byCases_->setChecked(true);
     varyLayout->addWidget(byCases_, 6, 0, 1, 5);
+    criterion_ = new QComboBox;
+    criterion_->setObjectName(QStringLiteral("SelectionCriterion"));
+    criterion_->addItems({QStringLiteral("по предельным усилиям (kmax)"),
+                          QStringLiteral("по деформационной модели (kНДМ)"),
+                          QStringLiteral("по обоим методам")});
+    auto* criterionRow = new QHBoxLayout;
+    criterionRow->addWidget(new QLabel(QStringLiteral("Проверка вариантов:")));
+    criterionRow->addWidget(criterion_);
+    criterionRow->addStretch(1);
+    varyLayout->addLayout(criterionRow, 7, 0, 1, 5);
 
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     cancel_ = new QPushButton(QStringLiteral("Прервать"));
@@ -99,6 +111,7 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     rejected_->setMaximumHeight(110);
 
     apply_ = new QPushButton(QStringLiteral("Применить"));
+    apply_->setObjectName(QStringLiteral("SelectionApply"));
     apply_->setToolTip(QStringLiteral("Перенести выбранный вариант в главное окно"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(rejectedCaption);
@@ -124,6 +137,8 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
         for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
     });
+    connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
+    projectNumber_ = link_.session().projectNumber();
     UpdateButtons();
 }
 
@@ -140,6 +155,7 @@ SelectionSpace TSelectionForm::Space() const {
     s.rowsMax = std::max(rowsMin_->value(), rowsMax_->value());
     s.colsMin = std::min(colsMin_->value(), colsMax_->value());
     s.colsMax = std::max(colsMin_->value(), colsMax_->value());
+    s.criterion = static_cast<SelectionCriterion>(criterion_->currentIndex());
     return s;
 }
 
@@ -155,6 +171,10 @@ void TSelectionForm::Start() {
         return;
     }
     const SelectionSpace space = Space();
+    // With the deformation model alone the factor shown is kНДМ.
+    table_->horizontalHeaderItem(6)->setText(space.criterion == SelectionCriterion::DeformationModel
+                                                 ? QStringLiteral("kНДМ")
+                                                 : QStringLiteral("kmax"));
     loadNames_.clear();
     if (byCases) {
         const LoadCaseTable& cases = link_.session().cases();
@@ -164,6 +184,7 @@ void TSelectionForm::Start() {
     } else {
         loadNames_.push_back(QStringLiteral("нагрузки главного окна"));
     }
+    projectNumber_ = link_.session().projectNumber();
     table_->setRowCount(0);
     rejected_->clear();
     progress_->setRange(0, 0);
@@ -193,26 +214,75 @@ void TSelectionForm::ShowProgress(int done, int total) {
     progress_->setValue(done);
 }
 
+void TSelectionForm::Clear(const QString& status) {
+    result_ = {};
+    rows_.clear();
+    table_->setRowCount(0);
+    rejected_->clear();
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    status_->setText(status);
+    UpdateButtons();
+}
+
+void TSelectionForm::ForgetAnswerOfAnotherProject() {
+    if (link_.session().projectNumber() == projectNumber_) return;
+    projectNumber_ = link_.session().projectNumber();
+    if (worker_) worker_->request_stop();
+    Clear(QString());
+}
+
 void TSelectionForm::ShowResult(SelectionResult r) {
     worker_.reset();  // joins: the worker has already handed its result over
+    if (link_.session().projectNumber() != projectNumber_) {
+        Clear(QString());
+        emit finished();
+        return;
+    }
     result_ = std::move(r);
+    // With nothing passing the nearest candidate stands in the table, to be looked at or applied.
+    rows_ = result_.passing;
+    if (rows_.empty() && result_.nearest) rows_.push_back(*result_.nearest);
     const char sep = link_.session().separator();
     progress_->setRange(0, std::max(1, result_.candidates));
-    progress_->setValue(result_.checked);
+    // A search ends as soon as the lightest passing ones are certain: the rest needs no check.
+    progress_->setValue(result_.cancelled ? result_.checked : progress_->maximum());
+    const QString factor = table_->horizontalHeaderItem(6)->text();  // kmax or kНДМ
+    const auto describe = [sep, factor](const RankedCandidate& x) {
+        const Candidate& c = x.candidate;
+        return QStringLiteral("%1, ds = %2 мм, %3 × %4, %5 кг/м, %6 = %7")
+            .arg(Q(c.profile), Q(FormatGeneral(c.da, sep)))
+            .arg(c.n_row)
+            .arg(c.n_col)
+            .arg(Q(FormatFixed(c.steelKgPerM, 1, sep)), factor, Q(x.outcome.kmaxText));
+    };
+    QString status;
     if (result_.cancelled) {
-        status_->setText(QStringLiteral("Подбор прерван."));
+        status = QStringLiteral("Подбор прерван.");
     } else if (result_.passing.empty()) {
-        status_->setText(QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
-                             .arg(result_.candidates));
+        status = QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
+                     .arg(result_.candidates);
+        if (result_.nearest)
+            status += QStringLiteral(" Ближайший (наименьший %1) — в таблице: ").arg(factor) +
+                      describe(*result_.nearest) + QLatin1Char('.');
     } else {
-        status_->setText(
-            QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")
-                .arg(result_.candidates)
-                .arg(result_.checked));
+        status = QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")
+                     .arg(result_.candidates)
+                     .arg(result_.checked);
     }
-    table_->setRowCount(static_cast<int>(result_.passing.size()));
+    if (result_.belowMinimum > 0)
+        status += QStringLiteral(
+                      " Не рассматривались варианты, армирование стержнями которых ниже "
+                      "минимального для сжатых элементов (СП 63.13330.2018, п. 8.3.4: %1 % "
+                      "площади сечения при гибкости l0/i ≤ 17, %2 % при l0/i ≥ 87, между "
+                      "ними — по интерполяции; i — радиус инерции бетонного сечения): %3.")
+                      .arg(Q(FormatGeneral(kLeastBarPercentStocky, sep)),
+                           Q(FormatGeneral(kLeastBarPercentSlender, sep)))
+                      .arg(result_.belowMinimum);
+    status_->setText(status);
+    table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const RankedCandidate& x = result_.passing[row];
+        const RankedCandidate& x = rows_[row];
         const Candidate& c = x.candidate;
         const QStringList cells = {
             Q(c.profile),
@@ -245,8 +315,8 @@ void TSelectionForm::ShowResult(SelectionResult r) {
 }
 
 void TSelectionForm::ApplyRow(int row) {
-    if (row < 0 || row >= static_cast<int>(result_.passing.size())) return;
-    const Candidate c = result_.passing[row].candidate;
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const Candidate c = rows_[row].candidate;
     link_.Call([&c](Session& s) { PickCandidate(s, c); });
 }
 
@@ -261,7 +331,7 @@ void TSelectionForm::UpdateButtons() {
     start_->setEnabled(!worker_);
     cancel_->setEnabled(worker_ != nullptr);
     apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&
-                       table_->currentRow() < static_cast<int>(result_.passing.size()));
+                       table_->currentRow() < static_cast<int>(rows_.size()));
 }
 
 }  // namespace vertan::ui

@@ -2,7 +2,9 @@
 // in vertan_form_refresh.cpp.
 #include "ui/vertan_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include "ui/recent_settings.h"
 #include "ui/report_form.h"
 #include "ui/selection_form.h"
+#include "ui/title_block_dialog.h"
 
 // The icons live in this static library; their resource must be registered by hand.
 static void InitResources() {
@@ -107,9 +110,32 @@ void TVertanForm::FitToArea(const QRect& available) {
     if (!available.contains(frameGeometry())) move(available.topLeft());
 }
 
-// "Выход" and the window frame both end here: a modified project is offered for saving first,
-// and «Отмена» or a save that did not happen keeps the program running.
+// "Выход" asks before it closes: Qt takes a close request that arrives while the window is
+// being closed as agreed, so the frame's close button clicked during a question asked inside
+// the close would end the program without saving.
+void TVertanForm::ExitClick() {
+    bool mayClose = false;
+    Call([&mayClose](Session& s) { mayClose = s.CloseQuery(); });
+    if (!mayClose) return;
+    closeAgreed_ = true;
+    close();
+    closeAgreed_ = false;
+}
+
+// The window frame: a modified project is offered for saving first, and «Отмена» or a save
+// that did not happen keeps the program running. A close arriving while a command shows one of
+// its questions answers that question as «Отмена» and keeps the window.
 void TVertanForm::closeEvent(QCloseEvent* event) {
+    if (closeAgreed_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    if (link_.busy()) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        event->ignore();
+        return;
+    }
     bool mayClose = false;
     Call([&mayClose](Session& s) { mayClose = s.CloseQuery(); });
     if (mayClose)
@@ -120,7 +146,10 @@ void TVertanForm::closeEvent(QCloseEvent* event) {
 
 void TVertanForm::StartUp() {
     if (QScreen* shown = screen()) FitToArea(shown->availableGeometry());
-    Call([](Session& s) { s.Startup(); });
+    Call([](Session& s) {
+        s.SetNewTitleBlock(TitleBlockDefaults());
+        s.Startup();
+    });
     if (!startUpFile_.empty()) Call([path = startUpFile_](Session& s) { s.OpenProjectFile(path); });
     startedUp_ = true;
 }

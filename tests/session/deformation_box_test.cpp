@@ -60,7 +60,6 @@ TEST_F(DeformationBoxTest, TheBoxIsKeptInTheProjectAndNewClearsIt) {
     session.CheckClicked(CheckBox::CheckBox_ndm, true);
     const std::string path = folder.File("ndm.Vertan");
     SaveAs(path);
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     EXPECT_FALSE(session.project().deformationInReport);
     Open(path);

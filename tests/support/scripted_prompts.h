@@ -28,14 +28,17 @@ class ScriptedPrompts : public Prompts {
         AnswerSaveQuestion(yes ? SaveAnswer::Yes : SaveAnswer::No);
     }
     void AnswerReplaceQuestion(bool replace) { replaceAnswers.push_back(replace); }
+    void AnswerChangedFileQuestion(bool overwrite) { changedFileAnswers.push_back(overwrite); }
     void AnswerOpenDialog(MaybePath path) { openAnswers_.push_back(std::move(path)); }
     void AnswerSaveDialog(MaybePath path) { saveDialogAnswers_.push_back(std::move(path)); }
     void AnswerReportDialog(MaybePath path) { reportAnswers_.push_back(std::move(path)); }
     void AnswerPictureDialog(MaybePath path) { pictureAnswers_.push_back(std::move(path)); }
     void AnswerPdfDialog(MaybePath path) { pdfAnswers_.push_back(std::move(path)); }
+    void AnswerOdtDialog(MaybePath path) { odtAnswers_.push_back(std::move(path)); }
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
+    std::deque<bool> changedFileAnswers;
     // Answers for whichever file dialog comes next, once that dialog's own answers are used.
     std::deque<MaybePath> files;
 
@@ -59,12 +62,15 @@ class ScriptedPrompts : public Prompts {
             ReportScriptFault("unexpected run message: " + runMessages.front());
         if (!saveAnswers.empty()) ReportScriptFault("the save question was not asked");
         if (!replaceAnswers.empty()) ReportScriptFault("the replace question was not asked");
+        if (!changedFileAnswers.empty())
+            ReportScriptFault("the changed-file question was not asked");
         if (!replaceQuestions_.empty()) ReportScriptFault("replace question not taken");
         if (!openAnswers_.empty()) ReportScriptFault("the open dialog was not shown");
         if (!saveDialogAnswers_.empty()) ReportScriptFault("the save dialog was not shown");
         if (!reportAnswers_.empty()) ReportScriptFault("the report save dialog was not shown");
         if (!pictureAnswers_.empty()) ReportScriptFault("the picture save dialog was not shown");
         if (!pdfAnswers_.empty()) ReportScriptFault("the PDF save dialog was not shown");
+        if (!odtAnswers_.empty()) ReportScriptFault("the ODT save dialog was not shown");
     }
 
     void ShowError(const std::string& text) override { errors.push_back(text); }
@@ -77,6 +83,9 @@ class ScriptedPrompts : public Prompts {
     bool AskReplaceFile(const std::string& path) override {
         replaceQuestions_.push_back(path);
         return Next(replaceAnswers, false, "the replace question for " + path);
+    }
+    bool AskOverwriteChangedFile(const std::string& path) override {
+        return Next(changedFileAnswers, false, "the changed-file question for " + path);
     }
     MaybePath ChooseProjectToOpen(const FileDialogStart& start) override {
         return NextFile(openAnswers_, start, "the open dialog");
@@ -92,6 +101,9 @@ class ScriptedPrompts : public Prompts {
     }
     MaybePath ChooseReportPdfToSave(const FileDialogStart& start) override {
         return NextFile(pdfAnswers_, start, "the PDF save dialog");
+    }
+    MaybePath ChooseReportOdtToSave(const FileDialogStart& start) override {
+        return NextFile(odtAnswers_, start, "the ODT save dialog");
     }
 
   private:
@@ -114,7 +126,7 @@ class ScriptedPrompts : public Prompts {
 
     std::vector<std::string> replaceQuestions_;
     std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_, pictureAnswers_,
-        pdfAnswers_;
+        pdfAnswers_, odtAnswers_;
 };
 
 }  // namespace vertan::testing
