@@ -358,13 +358,23 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     out.governing = checks.governing;
     out.ndm = NdmOutcomeOf(session.deformation().text, DeformationOf(session.project()));
-    for (const LoadCase& row : out.cases.rows) {
-        std::optional<DeformationCheck> r;
-        if (!CaseInTension(row.Nx, out.cases.signs))
-            r = CaseDeformationCheck(session.project(), row);
-        out.caseNdm.push_back(r ? std::optional(NdmOutcomeOf(DeformationFactorText(*r, sep), r))
-                                : std::nullopt);
+    // As the table checks them: a case with a long-term part by its worse part.
+    for (const CaseResult& r : out.caseResults) {
+        if (!r.deformation) {
+            out.caseNdm.push_back(std::nullopt);
+            continue;
+        }
+        const CaseDeformation& d = *r.deformation;
+        NdmOutcome n;
+        n.k = d.kText;
+        n.ensured = d.ensured;
+        n.stabilityLost = d.stabilityLost;
+        if (!d.stabilityLost) n.lambda = d.lambda;
+        n.strainConcrete = d.strainConcrete;
+        n.strainTension = d.strainTension;
+        out.caseNdm.push_back(n);
     }
+    out.governingNdm = checks.governingDeformation;
     return out;
 }
 
@@ -433,6 +443,8 @@ std::string CasesToJson(const FileOutcome& o) {
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";
+    j += ", \"governing_ndm\": ";
+    j += o.governingNdm ? std::to_string(*o.governingNdm) : "null";
     return j;
 }
 

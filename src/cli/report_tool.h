@@ -81,7 +81,8 @@ struct FileOutcome {
     std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
     std::string gammaBi;                  // the window's γbi: the long-term parts' checks use it
     std::optional<std::size_t> governing;
-    std::vector<std::string> caseProblems;  // rows of the case file that could not be read
+    std::optional<std::size_t> governingNdm;  // by the deformation model
+    std::vector<std::string> caseProblems;    // rows of the case file that could not be read
     NdmOutcome ndm;
     std::vector<std::optional<NdmOutcome>> caseNdm;  // one per row; nothing when not checked
 };

@@ -335,7 +335,7 @@ TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
           "\"duration\": 1, \"kmax\": \"\", \"run_valid\": false, \"ensured\": false, "
           "\"messages\": [\"растяжение — не проверяется\"], \"ndm\": null}",
           "\"duration\": 0, \"kmax\": \"0,",  // the crane row takes the window's duration
-          "\"governing\": 0}"})
+          "\"governing\": 0, \"governing_ndm\": 0}"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
