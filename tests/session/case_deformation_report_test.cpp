@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "session/case_summary.h"
 #include "session_fixture.h"
 
 namespace vertan::testing {
@@ -58,6 +59,10 @@ TEST_F(CaseDeformationReportTest, TheModelsGoverningCaseIsItsOwn) {
     ASSERT_TRUE(checks.complete && checks.governingDeformation);
     EXPECT_EQ(*checks.governingDeformation, 1u);
     EXPECT_EQ(checks.notEnsuredDeformation, 1u);
+    const CaseSummary summary = SummarizeCases(session.cases(), checks, session.caseProgress());
+    EXPECT_NE(summary.tip.find("По деформационной модели: определяющее сочетание № 2 «Сжатие»"),
+              std::string::npos)
+        << summary.tip;
     session.CheckClicked(CheckBox::CheckBox_ndm, true);
     EXPECT_EQ(session.report().back(),
               "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ ПО ДЕФОРМАЦИОННОЙ МОДЕЛИ: "
