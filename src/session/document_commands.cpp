@@ -96,8 +96,8 @@ void Session::ApplyNew() {
     results_ = ResultsDisplay{};
     ++projectNumber_;
     p_.cases = {};
-    p_.deformationInReport = false;
     p_.titleBlock = newTitleBlock_;
+    p_.deformationInReport = false;
     caseHistory_.Clear();
     ClearOverrides();
     Guarded(prompts_, [&] {

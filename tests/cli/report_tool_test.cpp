@@ -462,18 +462,6 @@ TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
 namespace vertan {
 namespace {
 
-TEST(ReportToolNdm, TheCaseSectionFollowsTheDeformationSectionAsTen) {
-    const ToolRun r =
-        Tool({"--ndm", "--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/semicolon-header.csv",
-              VERTAN_SOURCE_DIR "/examples/default.Vertan"});
-    const std::size_t ndm = r.out.find("\n9 ПРОВЕРКА ПО НЕЛИНЕЙНОЙ ДЕФОРМАЦИОННОЙ МОДЕЛИ.\n");
-    const std::size_t cases = r.out.find("\n10 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.\n");
-    ASSERT_NE(ndm, std::string::npos);
-    ASSERT_NE(cases, std::string::npos);
-    EXPECT_LT(ndm, cases);
-    EXPECT_EQ(r.out.find("\n9 ПРОВЕРКА ПО СОЧЕТАНИЯМ"), std::string::npos);
-}
-
 // --section-dxf writes the opened project's section; the build without the DXF library refuses
 // it, and it takes one project only.
 TEST(ReportTool, SectionDxfWritesTheDrawingOrSaysWhyNot) {
@@ -528,6 +516,24 @@ TEST(ReportTool, PdfFrameAsksForTheFramedDocument) {
     const ToolRun alone = Tool({"--pdf-frame", kDefault});
     EXPECT_EQ(alone.status, 2);
     EXPECT_NE(alone.err.find("--pdf-frame действует только с --pdf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan
+
+namespace vertan {
+namespace {
+
+TEST(ReportToolNdm, TheCaseSectionFollowsTheDeformationSectionAsTen) {
+    const ToolRun r =
+        Tool({"--ndm", "--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/semicolon-header.csv",
+              VERTAN_SOURCE_DIR "/examples/default.Vertan"});
+    const std::size_t ndm = r.out.find("\n9 ПРОВЕРКА ПО НЕЛИНЕЙНОЙ ДЕФОРМАЦИОННОЙ МОДЕЛИ.\n");
+    const std::size_t cases = r.out.find("\n10 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.\n");
+    ASSERT_NE(ndm, std::string::npos);
+    ASSERT_NE(cases, std::string::npos);
+    EXPECT_LT(ndm, cases);
+    EXPECT_EQ(r.out.find("\n9 ПРОВЕРКА ПО СОЧЕТАНИЯМ"), std::string::npos);
 }
 
 }  // namespace

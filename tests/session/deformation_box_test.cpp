@@ -60,6 +60,7 @@ TEST_F(DeformationBoxTest, TheBoxIsKeptInTheProjectAndNewClearsIt) {
     session.CheckClicked(CheckBox::CheckBox_ndm, true);
     const std::string path = folder.File("ndm.Vertan");
     SaveAs(path);
+    if (session.document().modified) prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     EXPECT_FALSE(session.project().deformationInReport);
     Open(path);
