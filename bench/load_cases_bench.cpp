@@ -38,8 +38,26 @@ void BM_LoadCases(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// As the session's live table checks them: each case by the deformation model too.
+void BM_LoadCasesWithDeformation(benchmark::State& state) {
+    std::unique_ptr<BenchSession> b = OpenBenchProject(BenchProject::kDefault);
+    const std::vector<LoadCase> rows = VariedCases(static_cast<int>(state.range(0)));
+    CaseBatch batch;
+    for (auto _ : state) {
+        CaseChecker checker(b->session.project());
+        checker.CheckDeformation(true);
+        batch.Start(std::move(checker), rows, CaseSigns::Magnitudes);
+        batch.Wait();
+        auto results = batch.TakeResults();
+        if (!results || results->size() != rows.size()) state.SkipWithError("no results");
+        benchmark::DoNotOptimize(results);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadCases)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadCasesWithDeformation)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace vertan::bench

@@ -25,11 +25,14 @@ constexpr const char* kUsage =
     "[--ndm]\n"
     "                     [--section-image ФАЙЛ.png] [--section-dxf ФАЙЛ.dxf]\n"
     "                     [--pdf ФАЙЛ.pdf [--pdf-frame]] [--odt ФАЙЛ.odt] [--select ЧТО "
-    "[--all-series]]\n"
+    "[--all-series]\n"
+    "                     [--select-by kmax|ndm|both]]\n"
     "                     [--diagrams ФАЙЛ.json] [--diagrams-svg НАЧАЛО] [--cases ФАЙЛ]\n"
     "                     [--case-signs 0|1|2] [--case-units СИЛА,МОМЕНТ] [--case-preset 0|1|2]\n"
     "                     ФАЙЛ.Vertan…\n"
     "ЧТО: profile, profile+da, profile+da+counts.\n"
+    "--select-by: kmax — по предельным усилиям (по умолчанию), ndm — по деформационной модели,\n"
+    "             both — по обоим методам.\n"
     "СИЛА,МОМЕНТ: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
     "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
     "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
@@ -78,7 +81,8 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
                    a == "--cases" || a == "--case-signs" || a == "--case-units" ||
-                   a == "--case-preset" || a == "--section-dxf" || a == "--odt") {
+                   a == "--case-preset" || a == "--section-dxf" || a == "--odt" ||
+                   a == "--select-by") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
@@ -108,6 +112,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                     return "--select ожидает profile, profile+da или profile+da+counts: «" + v +
                            "»";
                 o.select = v;
+            } else if (a == "--select-by") {
+                if (!SelectionCriterionFromArgument(v))
+                    return "--select-by ожидает kmax, ndm или both: «" + v + "»";
+                o.selectBy = v;
             } else if (a == "--diagrams") {
                 o.diagramsJson = v;
             } else if (a == "--diagrams-svg") {
@@ -131,6 +139,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     }
     if (o.files.empty()) return "не указан файл проекта";
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
+    if (!o.selectBy.empty() && o.select.empty()) return "--select-by действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
     if (!o.sectionDxf.empty() && o.files.size() != 1)
@@ -306,9 +315,11 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             const std::vector<SelectionLoad> loads = selection.governingIsCase
                                                          ? CaseTableLoads(session.cases())
                                                          : MainWindowLoads(session.project());
-            selection.result =
-                SelectSections(session.project(), loads,
-                               *SelectionSpaceFromArgument(options.select, options.allSeries));
+            SelectionSpace space = *SelectionSpaceFromArgument(options.select, options.allSeries);
+            if (!options.selectBy.empty())
+                space.criterion = *SelectionCriterionFromArgument(options.selectBy);
+            selection.criterion = space.criterion;
+            selection.result = SelectSections(session.project(), loads, space);
             out.selection = std::move(selection);
         } catch (const std::exception& e) {
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
@@ -347,13 +358,23 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     out.governing = checks.governing;
     out.ndm = NdmOutcomeOf(session.deformation().text, DeformationOf(session.project()));
-    for (const LoadCase& row : out.cases.rows) {
-        std::optional<DeformationCheck> r;
-        if (!CaseInTension(row.Nx, out.cases.signs))
-            r = CaseDeformationCheck(session.project(), row);
-        out.caseNdm.push_back(r ? std::optional(NdmOutcomeOf(DeformationFactorText(*r, sep), r))
-                                : std::nullopt);
+    // As the table checks them: a case with a long-term part by its worse part.
+    for (const CaseResult& r : out.caseResults) {
+        if (!r.deformation) {
+            out.caseNdm.push_back(std::nullopt);
+            continue;
+        }
+        const CaseDeformation& d = *r.deformation;
+        NdmOutcome n;
+        n.k = d.kText;
+        n.ensured = d.ensured;
+        n.stabilityLost = d.stabilityLost;
+        if (!d.stabilityLost) n.lambda = d.lambda;
+        n.strainConcrete = d.strainConcrete;
+        n.strainTension = d.strainTension;
+        out.caseNdm.push_back(n);
     }
+    out.governingNdm = checks.governingDeformation;
     return out;
 }
 
@@ -422,6 +443,8 @@ std::string CasesToJson(const FileOutcome& o) {
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";
+    j += ", \"governing_ndm\": ";
+    j += o.governingNdm ? std::to_string(*o.governingNdm) : "null";
     return j;
 }
 

@@ -32,6 +32,8 @@ struct ToolOptions {
     std::string sectionDxf;    // DXF path, empty when not asked for
     std::string select;        // what --select varies, empty when not asked for
     bool allSeries = false;
+    // --select-by: what a selected section must pass; empty when not given (limit forces).
+    std::string selectBy;
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
     std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
     std::string pdf;           // path of the report document, empty when not asked for
@@ -79,7 +81,8 @@ struct FileOutcome {
     std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
     std::string gammaBi;                  // the window's γbi: the long-term parts' checks use it
     std::optional<std::size_t> governing;
-    std::vector<std::string> caseProblems;  // rows of the case file that could not be read
+    std::optional<std::size_t> governingNdm;  // by the deformation model
+    std::vector<std::string> caseProblems;    // rows of the case file that could not be read
     NdmOutcome ndm;
     std::vector<std::optional<NdmOutcome>> caseNdm;  // one per row; nothing when not checked
 };

@@ -21,7 +21,19 @@ std::optional<SelectionSpace> SelectionSpaceFromArgument(const std::string& what
     return std::nullopt;
 }
 
+std::optional<SelectionCriterion> SelectionCriterionFromArgument(const std::string& by) {
+    if (by == "kmax") return SelectionCriterion::LimitForces;
+    if (by == "ndm") return SelectionCriterion::DeformationModel;
+    if (by == "both") return SelectionCriterion::Both;
+    return std::nullopt;
+}
+
 namespace {
+
+// The factor a candidate's table shows: kНДМ when the deformation model alone judges.
+const char* FactorName(SelectionCriterion c) {
+    return c == SelectionCriterion::DeformationModel ? "kНДМ" : "kmax";
+}
 
 // JSON numbers in the shortest form that reads back to the same double.
 std::string JsonNumber(double v) {
@@ -64,6 +76,10 @@ std::vector<std::string> SelectionText(const SelectionReport& report, char sep) 
     const SelectionResult& r = report.result;
     std::vector<std::string> lines;
     lines.push_back("ПОДБОР СЕЧЕНИЯ.");
+    if (report.criterion == SelectionCriterion::DeformationModel)
+        lines.push_back("Критерий: по деформационной модели (kНДМ <= 1).");
+    else if (report.criterion == SelectionCriterion::Both)
+        lines.push_back("Критерий: по предельным усилиям и по деформационной модели.");
     lines.push_back("Вариантов: " + std::to_string(r.candidates) +
                     ", проверено: " + std::to_string(r.checked) + ".");
     if (r.cancelled) lines.push_back("Подбор прерван.");
@@ -79,15 +95,16 @@ std::vector<std::string> SelectionText(const SelectionReport& report, char sep) 
         lines.push_back("Ни один вариант не проходит проверку.");
         if (r.nearest) {
             const Candidate& c = r.nearest->candidate;
-            lines.push_back("Ближайший (наименьший kmax): " + c.profile + ", ds = " +
+            const std::string k = FactorName(report.criterion);
+            lines.push_back("Ближайший (наименьший " + k + "): " + c.profile + ", ds = " +
                             FormatGeneral(c.da, sep) + " мм, " + std::to_string(c.n_row) + " × " +
                             std::to_string(c.n_col) + ", " + FormatFixed(c.steelKgPerM, 1, sep) +
-                            " кг/м, kmax = " + r.nearest->outcome.kmaxText + ".");
+                            " кг/м, " + k + " = " + r.nearest->outcome.kmaxText + ".");
         }
     } else {
         lines.push_back(Padded("№", 4) + Padded("Двутавр", 10) + Padded("ds, мм", 8) +
                         Padded("Ряды", 6) + Padded("Стержни", 9) + Padded("Сталь, кг/м", 13) +
-                        Padded("μ, %", 8) + Padded("kmax", 8) +
+                        Padded("μ, %", 8) + Padded(FactorName(report.criterion), 8) +
                         (report.governingIsCase ? "Сочетание" : ""));
         for (size_t i = 0; i < r.passing.size(); ++i) {
             const Candidate& c = r.passing[i].candidate;
@@ -122,7 +139,12 @@ std::string SelectionJsonMembers(const SelectionReport& report) {
     for (size_t i = 0; i < report.result.rejected.size(); ++i)
         j += (i ? ", " : "") +
              CandidateJson(report.result.rejected[i], report.governingIsCase, true);
-    return j + "]";
+    j += "]";
+    if (report.criterion == SelectionCriterion::DeformationModel)
+        j += ", \"selection_criterion\": \"ndm\"";
+    else if (report.criterion == SelectionCriterion::Both)
+        j += ", \"selection_criterion\": \"both\"";
+    return j;
 }
 
 }  // namespace vertan

@@ -17,7 +17,11 @@ std::optional<SelectionSpace> SelectionSpaceFromArgument(const std::string& what
 struct SelectionReport {
     SelectionResult result;
     bool governingIsCase = false;  // the loads are a table of cases
+    SelectionCriterion criterion = SelectionCriterion::LimitForces;
 };
+
+// What --select-by names: "kmax", "ndm" or "both".
+std::optional<SelectionCriterion> SelectionCriterionFromArgument(const std::string& by);
 
 std::vector<std::string> SelectionText(const SelectionReport& r, char separator);
 

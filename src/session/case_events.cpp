@@ -7,6 +7,7 @@
 #include "project/force_units.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
+#include "report/case_deformation_lines.h"
 #include "report/case_section.h"
 #include "session/case_parts.h"
 #include "session/case_summary.h"
@@ -265,9 +266,13 @@ void Session::ScheduleCaseChecks(bool force) {
         caseBatch_.Cancel();
         pendingRows_ = missing;
         pendingFingerprint_ = fingerprint;
-        if (!missing.empty())
-            caseBatch_.Start(CaseChecker(p_, gridY_, gridZ_), std::move(missing), p_.cases.signs, 0,
+        if (!missing.empty()) {
+            // The table shows kНДМ beside kmax: each case is checked by both methods.
+            CaseChecker checker(p_, gridY_, gridZ_);
+            checker.CheckDeformation(true);
+            caseBatch_.Start(std::move(checker), std::move(missing), p_.cases.signs, 0,
                              caseNotify_, caseGate_);
+        }
     }
     AssembleCaseResults();
 }
@@ -288,6 +293,8 @@ void Session::AssembleCaseResults() {
     st.complete = complete;
     st.governing.reset();
     st.notEnsured = 0;
+    st.governingDeformation.reset();
+    st.notEnsuredDeformation = 0;
     if (complete) {
         std::vector<CaseResult> all;
         all.reserve(st.results.size());
@@ -295,6 +302,13 @@ void Session::AssembleCaseResults() {
         st.governing = GoverningCase(all);
         st.notEnsured = static_cast<std::size_t>(std::count_if(
             all.begin(), all.end(), [](const CaseResult& r) { return !r.ensured(); }));
+        std::vector<std::optional<CaseDeformation>> byModel;
+        byModel.reserve(all.size());
+        for (const CaseResult& r : all) byModel.push_back(r.deformation);
+        st.governingDeformation = GoverningDeformationCase(byModel);
+        st.notEnsuredDeformation = static_cast<std::size_t>(std::count_if(
+            byModel.begin(), byModel.end(),
+            [](const std::optional<CaseDeformation>& d) { return !d || !d->ensured; }));
         // Results of rows long gone are dropped once the cache outgrows the table.
         if (caseCache_.size() > 2 * p_.cases.rows.size() + 64) {
             std::map<std::string, CaseResult> kept;
@@ -354,6 +368,16 @@ void Session::UpdateCaseSection() {
         }
     }
     WriteCaseSection(w, rows, CaseReportSummaryOf(caseState_), number);
+    if (!p_.deformationInReport) return;
+    std::vector<CaseDeformationRow> byModel;
+    byModel.reserve(rows.size());
+    for (std::size_t i = 0; i < p_.cases.rows.size(); ++i) {
+        const std::optional<CaseDeformation>& d = caseState_.results[i]->deformation;
+        byModel.push_back({p_.cases.rows[i].name, d ? d->kText : "***",
+                           CaseDeformationVerdictText(d), d && d->ensured});
+    }
+    WriteCaseDeformationLines(w, byModel, caseState_.governingDeformation,
+                              caseState_.notEnsuredDeformation);
 }
 
 void Session::CasesExported(const std::string& utf8Path) {

@@ -50,6 +50,16 @@ CaseSummary SummarizeCases(const LoadCaseTable& table, const CaseCheckState& che
     s.line = "Определяющее сочетание: " + number + " «" + table.rows[g].name +
              "», kmax = " + r.kmaxText + " (" + CaseVerdictText(r) + "). " + count;
     s.tip = CasesConclusion(CaseReportSummaryOf(checks)) + "\n" + s.line;
+    // The deformation model's governing case, where the cases were checked by it too.
+    if (checks.governingDeformation && *checks.governingDeformation < n) {
+        const std::size_t d = *checks.governingDeformation;
+        const CaseDeformation& m = *checks.results[d]->deformation;
+        s.tip +=
+            "\nПо деформационной модели: определяющее сочетание № " + std::to_string(d + 1) + " «" +
+            table.rows[d].name + "», kНДМ = " + m.kText + " (" + CaseDeformationVerdictText(m) +
+            "); не обеспечено или не проверено: " + std::to_string(checks.notEnsuredDeformation) +
+            " из " + std::to_string(n) + ".";
+    }
     return s;
 }
 

@@ -46,7 +46,7 @@ bool operator==(const CaseResult& a, const CaseResult& b) {
     return a.outcome == b.outcome && a.runValid == b.runValid && a.kmaxText == b.kmaxText &&
            a.verdictEnsured == b.verdictEnsured && a.messages == b.messages &&
            (a.outcome != CaseOutcome::Completed || a.kmax == b.kmax) && a.parts == b.parts &&
-           a.governingPart == b.governingPart;
+           a.governingPart == b.governingPart && a.deformation == b.deformation;
 }
 
 CaseChecker::CaseChecker(const ProjectState& base, const GridState& gridY, const GridState& gridZ)
@@ -123,6 +123,7 @@ CaseResult CaseChecker::Check(const LoadCase& row, CaseSigns signs) const {
                                      CheckUnder(prepared_[0], longTerm, signs)};
     const std::size_t governing = GoverningPart(parts[0], parts[1]);
     CaseResult r = parts[governing];
+    r.deformation = WorseDeformation(parts[0].deformation, parts[1].deformation);
     r.parts = std::move(parts);
     r.governingPart = governing;
     return r;
@@ -160,6 +161,7 @@ CaseResult CaseChecker::CheckUnder(const Prepared& prepared, const LoadCase& row
         }
         CheckInputs in = *prepared.inputs;
         in.loads = *loads;
+        if (withDeformation_) r.deformation = CheckCaseDeformation(in, p.decimalSeparator);
         const CheckResult checked = RunColumnCheck(in, ScanMethod::kFast, sinks);
         r.outcome = CaseOutcome::Completed;
         r.runValid = checked.RunValid;

@@ -12,6 +12,7 @@
 #include "model/load_cases.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
+#include "studies/case_deformation.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -45,6 +46,10 @@ struct CaseResult {
     std::vector<CaseResult> parts;
     std::size_t governingPart = 0;
 
+    // The deformation model's check, when the checker was asked for it and the loads could be
+    // read (of a paired case: the worse part); nothing for a row not checked.
+    std::optional<CaseDeformation> deformation;
+
     // A checked row whose verdict is «обеспечена» and whose run is valid.
     bool ensured() const { return outcome == CaseOutcome::Completed && runValid && verdictEnsured; }
     // A completed run whose verdict says the strength is not ensured.
@@ -67,6 +72,9 @@ class CaseChecker {
     // Never throws: every error of the run ends up in the result's messages.
     CaseResult Check(const LoadCase& row, CaseSigns signs) const;
 
+    // Each case is also checked by the deformation model (CaseResult::deformation).
+    void CheckDeformation(bool on) { withDeformation_ = on; }
+
   private:
     // What «Рассчитать» starts from under one duration.
     struct Prepared {
@@ -85,6 +93,7 @@ class CaseChecker {
     Prepared prepared_[2];  // by the row's duration: 0 long-term, 1 short-term
     Prepared wholeLoad_;    // short-term with γbi = 1,0: the whole load of a paired case
     GridState gridY_, gridZ_;
+    bool withDeformation_ = false;
 };
 
 // One case alone (tests, the command line): a checker made for it.
@@ -102,7 +111,11 @@ struct CaseCheckState {
     bool complete = false;  // every row has its result for the table and inputs as they stand
     std::optional<std::size_t> governing;  // when complete
     std::size_t notEnsured = 0;            // when complete: rows not shown to be ensured
-    bool cancelled = false;                // the user stopped the computation
+    // When complete, by the deformation model: the governing row and the rows it does not ensure
+    // (rows without its check among them).
+    std::optional<std::size_t> governingDeformation;
+    std::size_t notEnsuredDeformation = 0;
+    bool cancelled = false;  // the user stopped the computation
     // While the constructive checks disable «Рассчитать»: their message; nothing is checked.
     std::string blocked;
 };

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "calc/column_check.h"
+#include "calc/deformation_check.h"
 #include "calc/minimum_reinforcement.h"
 #include "calc/results_display.h"
 #include "calc/section_layout.h"
@@ -353,9 +354,32 @@ namespace {
 // (null, with the outcome told, when the column cannot be checked under it). With `quick`, a
 // load under which the column is surely not ensured settles the candidate as failing at once,
 // its reason left untold (`untold` set).
+// The deformation model's check of one load: false, with the reason, when it does not ensure
+// the column. `kText`/`k`: kНДМ as shown and unrounded (−1 when the check cannot be made).
+bool DeformationEnsures(const CheckInputs& in, char separator, std::string& why, std::string& kText,
+                        double& k) {
+    try {
+        const DeformationCheck d = RunDeformationCheck(in);
+        kText = DeformationFactorText(d, separator);
+        k = d.stabilityLost ? -1 : d.k();
+        if (d.ensured()) return true;
+        why = d.stabilityLost
+                  ? "по деформационной модели потеряна устойчивость"
+                  : "по деформационной модели прочность не обеспечена (kНДМ = " + kText + ")";
+    } catch (const std::runtime_error& e) {
+        why = std::string("проверка по деформационной модели не выполнена: ") + e.what();
+        kText = "***";
+        k = -1;
+    }
+    return false;
+}
+
 template <class InputsFor>
 void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, bool quick,
-                    bool& untold, CandidateOutcome& o, const InputsFor& inputsFor) {
+                    SelectionCriterion criterion, bool& untold, CandidateOutcome& o,
+                    const InputsFor& inputsFor) {
+    const bool byLimitForces = criterion != SelectionCriterion::DeformationModel;
+    const bool byDeformation = criterion != SelectionCriterion::LimitForces;
     double largestEnsured = -1;
     int checkedLoads = 0;
     for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
@@ -365,6 +389,24 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
         CheckInputs* in = inputsFor(i, load);
         if (!in) return;
         in->loads = LoadsFromKilonewtons(load.Nx, load.My, load.Mz);
+        if (!byLimitForces) {
+            std::string why, kText;
+            double k = -1;
+            if (!DeformationEnsures(*in, separator, why, kText, k)) {
+                o.reason = LoadName(load, i) + ": " + why;
+                o.governing = i;
+                o.kmaxText = kText;
+                o.kmax = k;
+                return;
+            }
+            if (k > largestEnsured) {
+                largestEnsured = k;
+                o.governing = i;
+                o.kmaxText = kText;
+                o.kmax = k;
+            }
+            continue;
+        }
         if (quick && SurelyNotEnsured(*in)) {
             untold = true;
             o.governing = i;
@@ -391,6 +433,17 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
             o.kmax = r.RunValid ? r.kmax() : -1;
             return;
         }
+        if (byDeformation) {
+            std::string why, kText;
+            double k = -1;
+            if (!DeformationEnsures(*in, separator, why, kText, k)) {
+                o.reason = LoadName(load, i) + ": " + why;
+                o.governing = i;
+                o.kmaxText = shown.kmaxText;
+                o.kmax = r.kmax();
+                return;
+            }
+        }
         if (r.kmax() > largestEnsured) {
             largestEnsured = r.kmax();
             o.governing = i;
@@ -404,7 +457,7 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
 
 // The checks of a laid-out candidate.
 void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& loads, bool quick,
-                     bool& untold, CandidateOutcome& o) {
+                     SelectionCriterion criterion, bool& untold, CandidateOutcome& o) {
     if (!p.status.calculateEnabled) {
         o.reason = p.status.message;
         return;
@@ -418,7 +471,7 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
     std::optional<CheckInputs> otherInputs;
     std::string otherBlocked;
     bool otherMade = false;
-    CheckEveryLoad(loads, p.decimalSeparator, quick, untold, o,
+    CheckEveryLoad(loads, p.decimalSeparator, quick, criterion, untold, o,
                    [&](int i, const SelectionLoad& load) -> CheckInputs* {
                        if (load.duration == own) return &ownInputs;
                        if (!otherMade) {
@@ -451,24 +504,26 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
 // it prints (hand-set materials, list texts), its values come from the inputs, so the base
 // project stands in for the candidate's: the check meets the same faults.
 void EvaluatePrepared(const PreparedChecks& k, const ProjectState& base,
-                      const std::vector<SelectionLoad>& loads, bool quick, bool& untold,
-                      CandidateOutcome& o, CheckInputs& in) {
+                      const std::vector<SelectionLoad>& loads, bool quick,
+                      SelectionCriterion criterion, bool& untold, CandidateOutcome& o,
+                      CheckInputs& in) {
     if (k.blocked) {
         o.reason = k.message;
         return;
     }
     Unpack(k, in);
     in.described = &base;
-    CheckEveryLoad(loads, base.decimalSeparator, quick, untold, o,
+    CheckEveryLoad(loads, base.decimalSeparator, quick, criterion, untold, o,
                    [&](int, const SelectionLoad&) { return &in; });
 }
 
 CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
-                          const std::vector<SelectionLoad>& loads, bool quick, bool& untold) {
+                          const std::vector<SelectionLoad>& loads, bool quick,
+                          SelectionCriterion criterion, bool& untold) {
     CandidateOutcome o;
     untold = false;
     try {
-        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, untold, o);
+        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, criterion, untold, o);
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
     }
@@ -479,15 +534,15 @@ CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
 CandidateOutcome EvaluateOnScratch(const ProjectState& from, const ProjectState& base,
                                    const LaidOutCandidate& c,
                                    const std::vector<SelectionLoad>& loads, bool quick,
-                                   bool& untold, Scratch& w) {
+                                   SelectionCriterion criterion, bool& untold, Scratch& w) {
     CandidateOutcome o;
     untold = false;
     try {
         if (c.prepared) {
-            EvaluatePrepared(*c.prepared, base, loads, quick, untold, o, w.inputs);
+            EvaluatePrepared(*c.prepared, base, loads, quick, criterion, untold, o, w.inputs);
         } else {
             LayOut(from, c.candidate, w.project);
-            EvaluateLaidOut(w.project, loads, quick, untold, o);
+            EvaluateLaidOut(w.project, loads, quick, criterion, untold, o);
         }
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
@@ -510,6 +565,7 @@ bool AllOfOwnDuration(const ProjectState& base, const std::vector<SelectionLoad>
 std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectState& base,
                                        const std::vector<LaidOutCandidate>& all,
                                        const std::vector<SelectionLoad>& loads,
+                                       SelectionCriterion criterion,
                                        std::vector<CandidateOutcome>& outcomes,
                                        const std::vector<char>& untold, Crew& crew,
                                        const std::stop_token& stop) {
@@ -519,7 +575,8 @@ std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectSt
             if (stop.stop_requested()) return;
             bool settledEarly = false;
             if (untold[i])
-                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, false, settledEarly, w);
+                outcomes[i] =
+                    EvaluateOnScratch(from, base, all[i], loads, false, criterion, settledEarly, w);
         }
     });
     if (stop.stop_requested()) return std::nullopt;
@@ -533,9 +590,10 @@ std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectSt
 }  // namespace
 
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
-                                   const std::vector<SelectionLoad>& loads) {
+                                   const std::vector<SelectionLoad>& loads,
+                                   SelectionCriterion criterion) {
     bool untold = false;
-    return Evaluate(base, c, loads, false, untold);
+    return Evaluate(base, c, loads, false, criterion, untold);
 }
 
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
@@ -569,7 +627,8 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
                 bool settledEarly = false;
-                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, true, settledEarly, w);
+                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, true, space.criterion,
+                                                settledEarly, w);
                 untold[i] = settledEarly;
             }
         });
@@ -584,7 +643,9 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
                     result.passing.push_back(std::move(ranked));
             } else if (static_cast<int>(result.rejected.size()) < kRejectedShown &&
                        static_cast<int>(result.passing.size()) < kSelectionShown) {
-                if (untold[i]) ranked.outcome = EvaluateCandidate(base, all[i].candidate, loads);
+                if (untold[i])
+                    ranked.outcome =
+                        EvaluateCandidate(base, all[i].candidate, loads, space.criterion);
                 result.rejected.push_back(std::move(ranked));
             }
         }
@@ -594,7 +655,8 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         if (control.progress) control.progress(result.checked, result.candidates);
     }
     if (result.passing.empty() && !result.cancelled)
-        result.nearest = Nearest(from, base, all, loads, outcomes, untold, crew, control.stop);
+        result.nearest =
+            Nearest(from, base, all, loads, space.criterion, outcomes, untold, crew, control.stop);
     return result;
 }
 

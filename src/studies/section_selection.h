@@ -23,6 +23,10 @@ inline double SteelKgPerMetre(double areaMm2) {
     return areaMm2 * 7850e-6;
 }
 
+// What a candidate must pass under every load: the limit-force check (kmax ≤ 1), the check by
+// the deformation model (kНДМ ≤ 1), or both.
+enum class SelectionCriterion { LimitForces, DeformationModel, Both };
+
 // What may vary; everything else stays as in the main window.
 struct SelectionSpace {
     bool allSeries = false;     // profiles of all six series, else of the selected one
@@ -30,6 +34,7 @@ struct SelectionSpace {
     bool varyCounts = false;    // counts within the ranges below, else as selected
     int rowsMin = 2, rowsMax = 30;
     int colsMin = 2, colsMax = 30;
+    SelectionCriterion criterion = SelectionCriterion::LimitForces;
 };
 
 // One load the candidates must carry: magnitudes in kN and kN·m, as the load boxes take them.
@@ -56,9 +61,11 @@ struct Candidate {
 
 struct CandidateOutcome {
     bool passes = false;
-    std::string kmaxText;  // of the governing load ("***" when its run is not valid)
-    int governing = -1;    // index of the governing load, -1 when none was checked
-    std::string reason;    // why it fails: the constructive check or the load that is not ensured
+    // Of the governing load ("***" when its run is not valid): kmax, or kНДМ when the deformation
+    // model alone is the criterion.
+    std::string kmaxText;
+    int governing = -1;  // index of the governing load, -1 when none was checked
+    std::string reason;  // why it fails: the constructive check or the load that is not ensured
     // kmax of the governing load when its run was valid (the failing load that settled a
     // candidate, or the largest of the loads passed); -1 when unknown.
     double kmax = -1;
@@ -103,7 +110,8 @@ std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const Selec
 
 // Constructive checks, then the check under every load, as the window would make them.
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
-                                   const std::vector<SelectionLoad>& loads);
+                                   const std::vector<SelectionLoad>& loads,
+                                   SelectionCriterion criterion = SelectionCriterion::LimitForces);
 
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
                                const SelectionSpace& space, const SelectionControl& control = {});

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "session/case_deformation_tip.h"
 #include "session/case_parts.h"
 #include "ui/case_sort_filter.h"
 
@@ -11,7 +12,12 @@ namespace vertan::ui {
 namespace {
 
 const char* const kHeaders[kCaseTableColumns] = {"№",        "Название",     "N, кН", "My, кН·м",
-                                                 "Mz, кН·м", "Длительность", "kmax",  "Вывод"};
+                                                 "Mz, кН·м", "Длительность", "kmax",  "Вывод",
+                                                 "k (НДМ)",  "Вывод (НДМ)"};
+
+bool DeformationColumn(int column) {
+    return column >= kCaseDeformationColumn;
+}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -50,6 +56,9 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
         row < checks.results.size() ? &checks.results[row] : nullptr;
     const bool checked = result && result->has_value();
     const bool governing = checks.governing == row;
+    // The deformation model's cells mark its own governing case.
+    const bool governingHere =
+        DeformationColumn(column) ? checks.governingDeformation == row : governing;
     switch (role) {
         case kCaseEnsuredRole:
             return checked && (*result)->ensured();
@@ -62,10 +71,19 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
                 return Q(CaseCellText(s.cases().rows[row], CaseColumn(column - 1)));
             if (!checks.blocked.empty()) return QString();
             if (!checked) return checks.cancelled ? QString() : QStringLiteral("…");
+            if (column == kCaseDeformationColumn)
+                return (checks.governingDeformation == row && role == Qt::DisplayRole
+                            ? QStringLiteral("► ")
+                            : QString()) +
+                       Q(CaseDeformationCell(**result));
+            if (column == kCaseDeformationVerdictColumn)
+                return Q(CaseDeformationVerdictText((*result)->deformation));
             return Q(column == kCaseKmaxColumn ? (*result)->kmaxText : CaseVerdictText(**result));
         case Qt::ToolTipRole: {
             if (!checks.blocked.empty()) return Q("Не проверяется: " + checks.blocked);
             if (!checked) return checks.cancelled ? QStringLiteral("Проверка прервана") : QString();
+            if (DeformationColumn(column))
+                return Q(CaseDeformationTip((*result)->deformation, governingHere, s.separator()));
             QString tip = governing ? QStringLiteral("Определяющее сочетание.\n") : QString();
             for (const std::string& m : (*result)->messages) tip += Q(m) + '\n';
             // A case with a long-term part: both of its checks.
@@ -81,7 +99,7 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
             if (checked) return QBrush(Qt::black);
             return {};
         case Qt::FontRole:
-            if (governing) {
+            if (governingHere) {
                 QFont font;
                 font.setBold(true);
                 return font;
@@ -89,7 +107,7 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::TextAlignmentRole:
             if (column == kCaseNumberColumn || (column >= 2 && column <= 4) ||
-                column == kCaseKmaxColumn)
+                column == kCaseKmaxColumn || column == kCaseDeformationColumn)
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -8,11 +8,14 @@
 
 namespace vertan::ui {
 
-// The columns: №, then the five a user edits (CaseColumn order), then kmax and «Вывод».
+// The columns: №, then the five a user edits (CaseColumn order), then kmax and «Вывод», then
+// kНДМ and the verdict of the deformation model.
 inline constexpr int kCaseNumberColumn = 0;
 inline constexpr int kCaseKmaxColumn = 6;
 inline constexpr int kCaseVerdictColumn = 7;
-inline constexpr int kCaseTableColumns = 8;
+inline constexpr int kCaseDeformationColumn = 8;
+inline constexpr int kCaseDeformationVerdictColumn = 9;
+inline constexpr int kCaseTableColumns = 10;
 
 class CaseTableModel : public QAbstractTableModel {
     Q_OBJECT

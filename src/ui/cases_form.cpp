@@ -87,7 +87,7 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[kCaseTableColumns] = {50, 150, 80, 80, 80, 130, 60, 200};
+    const int widths[kCaseTableColumns] = {50, 150, 80, 80, 80, 130, 60, 200, 70, 200};
     for (int c = 0; c < kCaseTableColumns; ++c) table_->setColumnWidth(c, widths[c]);
 
     auto* add = Button("Добавить", "Новая строка в конце таблицы с нагрузками главного окна (Ins)");

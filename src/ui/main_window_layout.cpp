@@ -66,7 +66,7 @@ constexpr ControlPlace kPlaces[] = {
     // of the top row.
     {"Label_kndm", "", K::Label, 845, 4, 62, 17, "k (НДМ) =", "", -1},
     {"ED_kndm", "", K::Ndm, 908, 2, 82, 21, "", "", -1},
-    {"CheckBox_ndm", "", K::Check, 998, 4, 265, 17, "Проверка по деформационной модели в отчёте", "", C(CheckBox::CheckBox_ndm)},
+    {"CheckBox_ndm", "", K::Check, 995, 4, 271, 17, "Проверка по деформационной модели в отчёте", "", C(CheckBox::CheckBox_ndm)},
     {"Button_Cases", "", K::Button, 490, 1, 150, 23, "Сочетания нагрузок...",
      "Таблица сочетаний нагрузок: проверка каждого и определяющее сочетание", -1},
     {"Button_Diagrams", "", K::Button, 646, 1, 190, 23, "Диаграммы взаимодействия...",

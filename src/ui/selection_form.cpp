@@ -1,6 +1,7 @@
 #include "ui/selection_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,6 +74,16 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
                        "главного окна)"));
     byCases_->setChecked(true);
     varyLayout->addWidget(byCases_, 6, 0, 1, 5);
+    criterion_ = new QComboBox;
+    criterion_->setObjectName(QStringLiteral("SelectionCriterion"));
+    criterion_->addItems({QStringLiteral("по предельным усилиям (kmax)"),
+                          QStringLiteral("по деформационной модели (kНДМ)"),
+                          QStringLiteral("по обоим методам")});
+    auto* criterionRow = new QHBoxLayout;
+    criterionRow->addWidget(new QLabel(QStringLiteral("Проверка вариантов:")));
+    criterionRow->addWidget(criterion_);
+    criterionRow->addStretch(1);
+    varyLayout->addLayout(criterionRow, 7, 0, 1, 5);
 
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     cancel_ = new QPushButton(QStringLiteral("Прервать"));
@@ -144,6 +155,7 @@ SelectionSpace TSelectionForm::Space() const {
     s.rowsMax = std::max(rowsMin_->value(), rowsMax_->value());
     s.colsMin = std::min(colsMin_->value(), colsMax_->value());
     s.colsMax = std::max(colsMin_->value(), colsMax_->value());
+    s.criterion = static_cast<SelectionCriterion>(criterion_->currentIndex());
     return s;
 }
 
@@ -159,6 +171,10 @@ void TSelectionForm::Start() {
         return;
     }
     const SelectionSpace space = Space();
+    // With the deformation model alone the factor shown is kНДМ.
+    table_->horizontalHeaderItem(6)->setText(space.criterion == SelectionCriterion::DeformationModel
+                                                 ? QStringLiteral("kНДМ")
+                                                 : QStringLiteral("kmax"));
     loadNames_.clear();
     if (byCases) {
         const LoadCaseTable& cases = link_.session().cases();
@@ -231,13 +247,14 @@ void TSelectionForm::ShowResult(SelectionResult r) {
     progress_->setRange(0, std::max(1, result_.candidates));
     // A search ends as soon as the lightest passing ones are certain: the rest needs no check.
     progress_->setValue(result_.cancelled ? result_.checked : progress_->maximum());
-    const auto describe = [sep](const RankedCandidate& x) {
+    const QString factor = table_->horizontalHeaderItem(6)->text();  // kmax or kНДМ
+    const auto describe = [sep, factor](const RankedCandidate& x) {
         const Candidate& c = x.candidate;
-        return QStringLiteral("%1, ds = %2 мм, %3 × %4, %5 кг/м, kmax = %6")
+        return QStringLiteral("%1, ds = %2 мм, %3 × %4, %5 кг/м, %6 = %7")
             .arg(Q(c.profile), Q(FormatGeneral(c.da, sep)))
             .arg(c.n_row)
             .arg(c.n_col)
-            .arg(Q(FormatFixed(c.steelKgPerM, 1, sep)), Q(x.outcome.kmaxText));
+            .arg(Q(FormatFixed(c.steelKgPerM, 1, sep)), factor, Q(x.outcome.kmaxText));
     };
     QString status;
     if (result_.cancelled) {
@@ -246,7 +263,7 @@ void TSelectionForm::ShowResult(SelectionResult r) {
         status = QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
                      .arg(result_.candidates);
         if (result_.nearest)
-            status += QStringLiteral(" Ближайший (наименьший kmax) — в таблице: ") +
+            status += QStringLiteral(" Ближайший (наименьший %1) — в таблице: ").arg(factor) +
                       describe(*result_.nearest) + QLatin1Char('.');
     } else {
         status = QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")

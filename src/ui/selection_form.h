@@ -14,6 +14,7 @@
 #include "ui/session_link.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -56,6 +57,7 @@ class TSelectionForm : public QWidget {
     QCheckBox* varyDiameter_ = nullptr;
     QCheckBox* varyCounts_ = nullptr;
     QCheckBox* byCases_ = nullptr;
+    QComboBox* criterion_ = nullptr;  // what a candidate must pass: SelectionCriterion's order
     QSpinBox* rowsMin_ = nullptr;
     QSpinBox* rowsMax_ = nullptr;
     QSpinBox* colsMin_ = nullptr;

@@ -150,6 +150,26 @@ TEST(ReportTool, SelectionListsTheLightestPassingProfiles) {
         EXPECT_NE(json.out.find(part), std::string::npos) << part;
 }
 
+// --select-by ndm judges the candidates by the deformation model: the default project, which no
+// profile saves by the limit forces, has passing ones, and the table shows kНДМ; the default
+// criterion leaves the text and the JSON as they were.
+TEST(ReportTool, SelectionByTheDeformationModel) {
+    const ToolRun ndm = Tool({"--select", "profile", "--select-by", "ndm", kDefault});
+    EXPECT_EQ(ndm.status, 0) << ndm.err;
+    EXPECT_NE(ndm.out.find("Критерий: по деформационной модели (kНДМ <= 1)."), std::string::npos);
+    EXPECT_EQ(ndm.out.find("Ни один вариант не проходит проверку."), std::string::npos);
+    EXPECT_NE(ndm.out.find("kНДМ    "), std::string::npos) << ndm.out;
+
+    const ToolRun both = Tool({"--json", "--select", "profile", "--select-by", "both", kDefault});
+    EXPECT_NE(both.out.find("\"selection\": [], "), std::string::npos);
+    EXPECT_NE(both.out.find("\"selection_criterion\": \"both\""), std::string::npos);
+
+    const ToolRun byDefault = Tool({"--json", "--select", "profile", kDefault});
+    const ToolRun byKmax = Tool({"--json", "--select", "profile", "--select-by", "kmax", kDefault});
+    EXPECT_EQ(byDefault.out, byKmax.out);
+    EXPECT_EQ(byDefault.out.find("selection_criterion"), std::string::npos);
+}
+
 // The [a, b] pairs of one curve's "points" in the diagrams' JSON.
 std::vector<std::pair<double, double>> CurvePoints(const std::string& json,
                                                    const std::string& key) {
@@ -220,6 +240,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--pdf", "a.pdf", kDefault}, "--pdf недоступен: эта сборка vertan-report без Qt"},
         {{"--select", "everything", kDefault}, "--select"},
         {{"--all-series", kDefault}, "--all-series"},
+        {{"--select-by", "ndm", kDefault}, "--select-by действует только с --select"},
+        {{"--select", "profile", "--select-by", "kНДМ", kDefault}, "--select-by ожидает"},
         {{"--diagrams-svg", "diagram", kDefault}, "не рисует диаграммы"},
         {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
         {{"--pdf", "a.pdf", kDefault, kDefault}, "--pdf работает с одним файлом проекта"},
@@ -314,7 +336,7 @@ TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
           "\"duration\": 1, \"kmax\": \"\", \"run_valid\": false, \"ensured\": false, "
           "\"messages\": [\"растяжение — не проверяется\"], \"ndm\": null}",
           "\"duration\": 0, \"kmax\": \"0,",  // the crane row takes the window's duration
-          "\"governing\": 0}"})
+          "\"governing\": 0, \"governing_ndm\": 0}"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }
 
@@ -441,9 +463,27 @@ TEST(ReportTool, HelpIsInRussian) {
     const ToolRun r = Tool({"--help"});
     ASSERT_EQ(r.status, 0);
     std::string rest = std::regex_replace(r.err, std::regex("--?[a-z-]+|vertan-report"), "");
-    for (const char* typed :
-         {"profile+da+counts", "profile+da", "profile", "epsilon_b2", "Est", "Eb1", "Ry", "Rb",
-          "Eb", "Rsc", "Rs", "Es", ".png", ".pdf", ".json", ".dxf", ".odt", ".Vertan"})
+    for (const char* typed : {"profile+da+counts",
+                              "profile+da",
+                              "profile",
+                              "epsilon_b2",
+                              "Est",
+                              "Eb1",
+                              "Ry",
+                              "Rb",
+                              "Eb",
+                              "Rsc",
+                              "Rs",
+                              "Es",
+                              "kmax",
+                              "ndm",
+                              "both",
+                              ".png",
+                              ".pdf",
+                              ".json",
+                              ".dxf",
+                              ".odt",
+                              ".Vertan"})
         for (std::size_t at; (at = rest.find(typed)) != std::string::npos;)
             rest.erase(at, std::string(typed).size());
     std::smatch latin;

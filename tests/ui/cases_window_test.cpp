@@ -54,6 +54,14 @@ void CasesWindowTest::pasteEditGoverningCaseAndCopyToTheMainWindow() {
     QTRY_VERIFY(window.session().caseChecks().complete);
     QCOMPARE(Cell(form, 1, kCaseNumberColumn), QStringLiteral("► 2"));
     QCOMPARE(Cell(form, 1, kCaseVerdictColumn), QStringLiteral("НЕ обеспечена"));
+    // The deformation model's columns: the same row governs by the model, which ensures it.
+    QCOMPARE(form->model()
+                 ->headerData(kCaseDeformationColumn, Qt::Horizontal, Qt::DisplayRole)
+                 .toString(),
+             QStringLiteral("k (НДМ)"));
+    QCOMPARE(Cell(form, 1, kCaseDeformationColumn), QStringLiteral("► 0,450"));
+    QCOMPARE(Cell(form, 1, kCaseDeformationVerdictColumn), QStringLiteral("обеспечена"));
+    QVERIFY(!Cell(form, 0, kCaseDeformationColumn).startsWith(QStringLiteral("►")));
     // Beside the main window's own verdict, the verdict over all the cases, which is the
     // governing case's; the tip names that case.
     QCOMPARE(governing->text(), QStringLiteral("По сочетаниям: НЕ обеспечена"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -149,6 +150,29 @@ void SelectionWindowTest::whenNothingPassesTheNearestIsShownAndCanBeApplied() {
     form->ApplyRow(0);
     QCOMPARE(window.session().input().series[nearest.series].position, nearest.profilePosition);
     QVERIFY(prompts.errors.empty());
+}
+
+// The default project fails by kmax with every profile of its series; by the deformation model
+// the window finds passing ones and shows kНДМ in their table.
+void SelectionWindowTest::theDeformationModelAsCriterionShowsKndm() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    window.findChild<QPushButton*>(QStringLiteral("Button_Selection"))->click();
+    TSelectionForm* form = window.selectionForm();
+    auto* criterion = form->findChild<QComboBox*>(QStringLiteral("SelectionCriterion"));
+    QVERIFY(criterion);
+    QCOMPARE(criterion->currentIndex(), 0);
+    criterion->setCurrentIndex(1);
+    QSignalSpy finished(form, &TSelectionForm::finished);
+    form->Start();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(!form->result().passing.empty());
+    auto* table = form->findChild<QTableWidget*>();
+    QCOMPARE(table->horizontalHeaderItem(6)->text(), QStringLiteral("kНДМ"));
+    QCOMPARE(table->item(0, 6)->text(),
+             QString::fromStdString(form->result().passing.front().outcome.kmaxText));
 }
 
 }  // namespace vertan::ui::test

@@ -13,6 +13,7 @@ class SelectionWindowTest : public QObject {
     void cancelLeavesTheMainWindowUntouched();
     void checkingByTheCaseTableFollowsTheTable();
     void whenNothingPassesTheNearestIsShownAndCanBeApplied();
+    void theDeformationModelAsCriterionShowsKndm();
 };
 
 }  // namespace vertan::ui::test
