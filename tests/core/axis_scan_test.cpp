@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calc/axis_pass.h"
+#include "calc/axis_zoning.h"
 #include "calc/scan_depths.h"
 #include "calc/zoning_walk.h"
 #include "scan_comparison.h"
@@ -46,7 +47,10 @@ double ScanDepth(int steps) {
 
 TEST(ScanDepths, AreTheRepeatedSumsAndFindTheirPlaceForAnyDepth) {
     const ScanDepths& depths = ScanDepths::Get();
-    ASSERT_GT(depths.At(depths.size() - 1), 1e4);  // past the 10 m limit of the scans
+    // the first depth past the 10 m limit of the scans and 1 mm more is the last one
+    const double deepest = zoning::kMaxSteps * zoning::kStep + 1;
+    ASSERT_GT(depths.At(depths.size() - 1), deepest);
+    EXPECT_LE(depths.At(depths.size() - 2), deepest);
     double t = 0;
     std::size_t mismatches = 0;
     for (std::size_t k = 0; k < depths.size(); ++k, t += 0.01) {
