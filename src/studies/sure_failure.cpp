@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "calc/accepted_height_bounds.h"
+#include "calc/scan/accepted_height_bounds.h"
 #include "calc/axis_pass.h"
 #include "calc/biaxial_check.h"
 #include "calc/column_check.h"

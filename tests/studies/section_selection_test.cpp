@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/accepted_height_bounds.h"
+#include "calc/scan/accepted_height_bounds.h"
 #include "calc/column_check.h"
 #include "project/project_file.h"
 #include "session/selection_commands.h"

@@ -1,4 +1,4 @@
-#include "calc/scan_depths.h"
+#include "calc/scan/scan_depths.h"
 
 #include <algorithm>
 #include <cmath>
