@@ -5,7 +5,6 @@
 
 #include "calc/column_check.h"
 #include "calc/results_display.h"
-#include "calc/section_layout.h"
 #include "model/field_naming.h"
 #include "model/number_text.h"
 #include "util/errors.h"
@@ -50,24 +49,14 @@ bool operator==(const CaseResult& a, const CaseResult& b) {
 
 CaseChecker::CaseChecker(const ProjectState& base, const GridState& gridY, const GridState& gridZ)
     : gridY_(gridY), gridZ_(gridZ) {
+    ProjectState withoutCases = base;
+    withoutCases.cases = {};
     for (int d = 0; d < 2; ++d) {
         Prepared& prepared = prepared_[d];
-        prepared.project = base;
-        ProjectState& p = prepared.project;
-        p.cases = {};
-        // What picking another duration does: the refresh step, whose constructive checks
-        // read the duration through Eb1. The loads enter no constructive check, so under the
-        // window's own duration the base's refresh stands.
-        if (p.input.RG_time_nagruzki != d) {
-            p.input.RG_time_nagruzki = d;
-            try {
-                p.Recompute();
-                UpdateSection(p);
-            } catch (const std::exception& e) {
-                p.status.calculateEnabled = false;
-                p.status.message = e.what();
-            }
-        }
+        // The loads enter no constructive check, so under the window's own duration the base's
+        // refresh stands.
+        prepared.project = ProjectWithDuration(withoutCases, LoadDurationOf(d));
+        const ProjectState& p = prepared.project;
         try {
             prepared.inputs = CheckInputsFrom(p, CheckLoads{});
             prepared.inputs->described = nullptr;  // no report is written
