@@ -373,7 +373,8 @@ TEST_F(LoadCasesTest, SectionNineFollowsTheReportOnlyWhenTheTableHasRows) {
 }
 
 TEST_F(LoadCasesTest, ANewerEditSupersedesTheComputationUnderWay) {
-    std::vector<LoadCase> many(1000, LoadCase{"x", "2000", "490,5", "196,2", 0});
+    // Enough rows that the checks are still under way when the edit comes, however fast.
+    std::vector<LoadCase> many(20000, LoadCase{"x", "2000", "490,5", "196,2", 0});
     for (std::size_t i = 0; i < many.size(); ++i) many[i].Nx = std::to_string(1000 + i);
     session.ReplaceCaseTable({CaseSigns::Magnitudes, many});
     session.CancelCaseChecks();
