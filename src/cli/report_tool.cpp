@@ -147,56 +147,42 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 
 }  // namespace
 
-FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
-                               const SectionImageWriter& writeImage,
-                               const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf) {
-    FileOutcome out;
+namespace {
+
+// The project file and the case file must both be readable before anything is run; false (with
+// the outcome told) when one is not.
+bool ReadInputs(const std::string& path, const ToolOptions& options, std::string& caseBytes,
+                FileOutcome& out) {
     try {
         ReadTextFileLines(path);
+        if (!options.casesFile.empty())
+            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
     } catch (const FileError& e) {
         out.unreadable = true;
         out.error = e.what();
-        return out;
+        return false;
     }
-    std::string caseBytes;
-    if (!options.casesFile.empty()) {
-        try {
-            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
-        } catch (const FileError& e) {
-            out.unreadable = true;
-            out.error = e.what();
-            return out;
-        }
-    }
-    OneFilePrompts prompts(path);
-    Session session(prompts, nullptr, sep);
-    session.Startup();
-    prompts.runMessages.clear();
-    prompts.errors.clear();
+    return true;
+}
 
-    session.NOpenClick();
-    for (const auto& [which, text] : options.overrides) {
-        session.OverrideClicked(which, true);
-        session.OverrideTextEdited(which, text);
+// The case table of the file, replaced by the rows of the case file and the signs asked for.
+void ApplyCaseOptions(Session& session, const ToolOptions& options, const std::string& caseBytes,
+                      FileOutcome& out) {
+    if (options.casesFile.empty() && !options.caseSigns) return;
+    LoadCaseTable table = session.cases();
+    if (!options.casesFile.empty()) {
+        const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
+                                              session.input().RG_time_nagruzki == 1 ? 1 : 0);
+        table.rows = read.rows;
+        for (const std::string& p : read.problems)
+            out.caseProblems.push_back(options.casesFile + ": " + p);
     }
-    if (!options.sectionImage.empty() && writeImage) {
-        if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
-    }
-    if (!options.casesFile.empty() || options.caseSigns) {
-        LoadCaseTable table = session.cases();
-        if (!options.casesFile.empty()) {
-            const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
-                                                  session.input().RG_time_nagruzki == 1 ? 1 : 0);
-            table.rows = read.rows;
-            for (const std::string& p : read.problems)
-                out.caseProblems.push_back(options.casesFile + ": " + p);
-        }
-        if (options.caseSigns) table.signs = *options.caseSigns;
-        session.ReplaceCaseTable(std::move(table));
-    }
-    session.WaitForCaseChecks();
-    const bool opened = prompts.errors.empty();
+    if (options.caseSigns) table.signs = *options.caseSigns;
+    session.ReplaceCaseTable(std::move(table));
+}
+
+// «Рассчитать», when the constructive checks allow it, and what the window then shows.
+void Calculate(Session& session, OneFilePrompts& prompts, bool opened, FileOutcome& out) {
     bool completed = false;
     if (opened && session.project().status.calculateEnabled) {
         session.Button_CalculateClick();
@@ -210,37 +196,40 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     out.checkMessage = session.project().status.message;
     out.calculateEnabled = session.project().status.calculateEnabled;
     if (completed) out.results = session.results().boxes;
-    if (opened && (!options.diagramsJson.empty() || !options.diagramsSvg.empty())) {
-        std::optional<std::string> error;
-        out.diagramsFailed = !WriteDiagrams(session.project(), options, writeDiagram, error);
-        if (!out.error) out.error = error;
+}
+
+// The selection against every case of the table when it has rows, else the main window's loads.
+void RunSelection(const Session& session, const ToolOptions& options, FileOutcome& out) {
+    try {
+        SelectionReport selection;
+        selection.governingIsCase = !session.cases().rows.empty();
+        const std::vector<SelectionLoad> loads = selection.governingIsCase
+                                                     ? CaseTableLoads(session.cases())
+                                                     : MainWindowLoads(session.project());
+        selection.result =
+            SelectSections(session.project(), loads,
+                           *SelectionSpaceFromArgument(options.select, options.allSeries));
+        out.selection = std::move(selection);
+    } catch (const std::exception& e) {
+        if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
     }
-    if (opened && !options.select.empty()) {
-        try {
-            // Against every case of the table when it has rows, else the main window's loads.
-            SelectionReport selection;
-            selection.governingIsCase = !session.cases().rows.empty();
-            const std::vector<SelectionLoad> loads = selection.governingIsCase
-                                                         ? CaseTableLoads(session.cases())
-                                                         : MainWindowLoads(session.project());
-            selection.result =
-                SelectSections(session.project(), loads,
-                               *SelectionSpaceFromArgument(options.select, options.allSeries));
-            out.selection = std::move(selection);
-        } catch (const std::exception& e) {
-            if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
-        }
+}
+
+void WriteDocument(const Session& session, const ToolOptions& options,
+                   const ReportDocumentWriter& writePdf, FileOutcome& out) {
+    if (out.report.empty()) {
+        out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
+        return;
     }
-    if (!options.pdf.empty() && writePdf) {
-        if (out.report.empty())
-            out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
-        else
-            try {
-                writePdf(session.reportSnapshot(), options.pdf);
-            } catch (const std::exception& e) {
-                out.pdfError = e.what();
-            }
+    try {
+        writePdf(session.reportSnapshot(), options.pdf);
+    } catch (const std::exception& e) {
+        out.pdfError = e.what();
     }
+}
+
+// The table's rows with their results; a row without one was not checked.
+void CollectCases(const Session& session, const ToolOptions& options, FileOutcome& out) {
     out.cases = session.cases();
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
@@ -255,6 +244,43 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         }
     }
     out.governing = checks.governing;
+}
+
+}  // namespace
+
+FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
+                               const SectionImageWriter& writeImage,
+                               const DiagramSvgWriter& writeDiagram,
+                               const ReportDocumentWriter& writePdf) {
+    FileOutcome out;
+    std::string caseBytes;
+    if (!ReadInputs(path, options, caseBytes, out)) return out;
+    OneFilePrompts prompts(path);
+    Session session(prompts, nullptr, sep);
+    session.Startup();
+    prompts.runMessages.clear();
+    prompts.errors.clear();
+
+    session.NOpenClick();
+    for (const auto& [which, text] : options.overrides) {
+        session.OverrideClicked(which, true);
+        session.OverrideTextEdited(which, text);
+    }
+    if (!options.sectionImage.empty() && writeImage) {
+        if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
+    }
+    ApplyCaseOptions(session, options, caseBytes, out);
+    session.WaitForCaseChecks();
+    const bool opened = prompts.errors.empty();
+    Calculate(session, prompts, opened, out);
+    if (opened && (!options.diagramsJson.empty() || !options.diagramsSvg.empty())) {
+        std::optional<std::string> error;
+        out.diagramsFailed = !WriteDiagrams(session.project(), options, writeDiagram, error);
+        if (!out.error) out.error = error;
+    }
+    if (opened && !options.select.empty()) RunSelection(session, options, out);
+    if (!options.pdf.empty() && writePdf) WriteDocument(session, options, writePdf, out);
+    CollectCases(session, options, out);
     return out;
 }
 
