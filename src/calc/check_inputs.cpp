@@ -72,17 +72,20 @@ CheckInputs CheckInputsFrom(const ProjectState& p) {
     return CheckInputsFrom(p, LoadsFrom(p.input));
 }
 
+void RefreshUnderDuration(ProjectState& p, LoadDuration duration) {
+    p.input.RG_time_nagruzki = ListPositionOf(duration);
+    try {
+        p.Recompute();
+        UpdateSection(p);
+    } catch (const std::exception& e) {
+        p.status.calculateEnabled = false;
+        p.status.message = e.what();
+    }
+}
+
 ProjectState ProjectWithDuration(const ProjectState& p, LoadDuration duration) {
     ProjectState other = p;
-    if (LoadDurationOf(p.input.RG_time_nagruzki) == duration) return other;
-    other.input.RG_time_nagruzki = ListPositionOf(duration);
-    try {
-        other.Recompute();
-        UpdateSection(other);
-    } catch (const std::exception& e) {
-        other.status.calculateEnabled = false;
-        other.status.message = e.what();
-    }
+    if (LoadDurationOf(p.input.RG_time_nagruzki) != duration) RefreshUnderDuration(other, duration);
     return other;
 }
 

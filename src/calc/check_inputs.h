@@ -70,10 +70,13 @@ CheckInputs CheckInputsFrom(const ProjectState& p);
 // The geometry part alone, over loads already converted.
 CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads);
 
-// The project as picking `duration` in the window leaves it: the materials recomputed for it
+// What picking `duration` in the window does to the project: the materials recomputed for it
 // and the section updated, since the constructive checks read the duration too (through
-// Eb1). A fault on the way disables «Рассчитать» with its message, as the window does. Under
-// the project's own duration, the project as it stands.
+// Eb1). A fault on the way disables «Рассчитать» with its message, as the window does.
+void RefreshUnderDuration(ProjectState& p, LoadDuration duration);
+
+// The project as picking `duration` leaves it; under the project's own duration, the project as
+// it stands.
 ProjectState ProjectWithDuration(const ProjectState& p, LoadDuration duration);
 
 // The inputs of ProjectWithDuration(p, duration), loads from the boxes; section 1 of a report

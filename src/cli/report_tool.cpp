@@ -6,6 +6,7 @@
 #include "model/number_text.h"
 #include "project/case_text.h"
 #include "project/file_access.h"
+#include "project/force_table.h"
 #include "project/text_file.h"
 #include "session/one_file_prompts.h"
 #include "session/selection_commands.h"
@@ -20,11 +21,17 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
+    "                     [--section-image FILE.png] [--section-dxf FILE.dxf]\n"
+    "                     [--pdf FILE.pdf [--pdf-frame]] [--odt FILE.odt] [--select WHAT "
     "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
-    "                     [--case-signs 0|1|2] FILE.Vertan…\n"
+    "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] [--case-preset 0|1|2]\n"
+    "                     FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
+    "FORCE,MOMENT: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
+    "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
+    "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
+    "               2 — таблица усилий в элементах / РСУ / РСН (т, т·м).\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -60,15 +67,29 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--pdf-frame") {
+            o.pdfFrame = true;
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs") {
+                   a == "--cases" || a == "--case-signs" || a == "--case-units" ||
+                   a == "--case-preset" || a == "--section-dxf" || a == "--odt") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
                 o.casesFile = v;
+            } else if (a == "--case-preset") {
+                if (v.size() != 1 || v[0] < '0' ||
+                    v[0] >= '0' + static_cast<int>(kForcePresets.size()))
+                    return "--case-preset ожидает 0, 1 или 2: «" + v + "»";
+                o.casePreset = static_cast<std::size_t>(v[0] - '0');
+            } else if (a == "--case-units") {
+                o.caseUnits = CaseUnitsFromText(v);
+                if (!o.caseUnits)
+                    return "--case-units ожидает единицы силы и момента через запятую, "
+                           "например «т,т*м»: «" +
+                           v + "»";
             } else if (a == "--case-signs") {
                 if (v != "0" && v != "1" && v != "2")
                     return "--case-signs ожидает 0, 1 или 2: «" + v + "»";
@@ -89,6 +110,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.diagramsSvg = v;
             } else if (a == "--pdf") {
                 o.pdf = v;
+            } else if (a == "--odt") {
+                o.odt = v;
+            } else if (a == "--section-dxf") {
+                o.sectionDxf = v;
             } else {
                 o.sectionImage = v;
             }
@@ -104,9 +129,13 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
+    if (!o.sectionDxf.empty() && o.files.size() != 1)
+        return "--section-dxf работает с одним файлом проекта";
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
+    if (o.pdfFrame && o.pdf.empty()) return "--pdf-frame действует только с --pdf";
+    if (!o.odt.empty() && o.files.size() != 1) return "--odt работает с одним файлом проекта";
     return std::nullopt;
 }
 
@@ -147,114 +176,30 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 
 }  // namespace
 
-namespace {
-
-// The project file and the case file must both be readable before anything is run; false (with
-// the outcome told) when one is not.
-bool ReadInputs(const std::string& path, const ToolOptions& options, std::string& caseBytes,
-                FileOutcome& out) {
-    try {
-        ReadTextFileLines(path);
-        if (!options.casesFile.empty())
-            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
-    } catch (const FileError& e) {
-        out.unreadable = true;
-        out.error = e.what();
-        return false;
-    }
-    return true;
-}
-
-// The case table of the file, replaced by the rows of the case file and the signs asked for.
-void ApplyCaseOptions(Session& session, const ToolOptions& options, const std::string& caseBytes,
-                      FileOutcome& out) {
-    if (options.casesFile.empty() && !options.caseSigns) return;
-    LoadCaseTable table = session.cases();
-    if (!options.casesFile.empty()) {
-        const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
-                                              session.input().RG_time_nagruzki == 1 ? 1 : 0);
-        table.rows = read.rows;
-        for (const std::string& p : read.problems)
-            out.caseProblems.push_back(options.casesFile + ": " + p);
-    }
-    if (options.caseSigns) table.signs = *options.caseSigns;
-    session.ReplaceCaseTable(std::move(table));
-}
-
-// «Рассчитать», when the constructive checks allow it, and what the window then shows.
-void Calculate(Session& session, OneFilePrompts& prompts, bool opened, FileOutcome& out) {
-    bool completed = false;
-    if (opened && session.project().status.calculateEnabled) {
-        session.Button_CalculateClick();
-        completed = session.lastRunCompleted() && prompts.errors.empty();
-        out.report = session.report();
-    }
-    out.runMessages = prompts.runMessages;
-    if (!prompts.errors.empty()) out.error = prompts.errors.front();
-    out.kmax = session.results().kmaxText;
-    out.runValid = completed && session.results().lastRunValid;
-    out.checkMessage = session.project().status.message;
-    out.calculateEnabled = session.project().status.calculateEnabled;
-    if (completed) out.results = session.results().boxes;
-}
-
-// The selection against every case of the table when it has rows, else the main window's loads.
-void RunSelection(const Session& session, const ToolOptions& options, FileOutcome& out) {
-    try {
-        SelectionReport selection;
-        selection.governingIsCase = !session.cases().rows.empty();
-        const std::vector<SelectionLoad> loads = selection.governingIsCase
-                                                     ? CaseTableLoads(session.cases())
-                                                     : MainWindowLoads(session.project());
-        selection.result =
-            SelectSections(session.project(), loads,
-                           *SelectionSpaceFromArgument(options.select, options.allSeries));
-        out.selection = std::move(selection);
-    } catch (const std::exception& e) {
-        if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
-    }
-}
-
-void WriteDocument(const Session& session, const ToolOptions& options,
-                   const ReportDocumentWriter& writePdf, FileOutcome& out) {
-    if (out.report.empty()) {
-        out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
-        return;
-    }
-    try {
-        writePdf(session.reportSnapshot(), options.pdf);
-    } catch (const std::exception& e) {
-        out.pdfError = e.what();
-    }
-}
-
-// The table's rows with their results; a row without one was not checked.
-void CollectCases(const Session& session, const ToolOptions& options, FileOutcome& out) {
-    out.cases = session.cases();
-    out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
-    const CaseCheckState& checks = session.caseChecks();
-    for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
-        if (i < checks.results.size() && checks.results[i]) {
-            out.caseResults.push_back(*checks.results[i]);
-        } else {
-            CaseResult blocked;
-            blocked.outcome = CaseOutcome::NotCheckable;
-            if (!checks.blocked.empty()) blocked.messages.push_back(checks.blocked);
-            out.caseResults.push_back(blocked);
-        }
-    }
-    out.governing = checks.governing;
-}
-
-}  // namespace
-
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf) {
+                               const ReportDocumentWriter& writePdf,
+                               const SectionImageWriter& writeDxf,
+                               const ReportDocumentWriter& writeOdt) {
     FileOutcome out;
+    try {
+        ReadTextFileLines(path);
+    } catch (const FileError& e) {
+        out.unreadable = true;
+        out.error = e.what();
+        return out;
+    }
     std::string caseBytes;
-    if (!ReadInputs(path, options, caseBytes, out)) return out;
+    if (!options.casesFile.empty()) {
+        try {
+            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
+        } catch (const FileError& e) {
+            out.unreadable = true;
+            out.error = e.what();
+            return out;
+        }
+    }
     OneFilePrompts prompts(path);
     Session session(prompts, nullptr, sep);
     session.Startup();
@@ -269,18 +214,105 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     if (!options.sectionImage.empty() && writeImage) {
         if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
     }
-    ApplyCaseOptions(session, options, caseBytes, out);
+    if (!options.sectionDxf.empty() && writeDxf) {
+        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
+    }
+    if (!options.casesFile.empty() || options.caseSigns) {
+        LoadCaseTable table = session.cases();
+        if (!options.casesFile.empty()) {
+            ForceImportSettings settings;
+            settings.preset = options.casePreset;
+            settings.units = options.caseUnits;
+            settings.tableSigns = options.caseSigns.value_or(table.signs);
+            settings.separator = session.separator();
+            ForceTable forces = ReadForceTable(SplitForceText(caseBytes), settings);
+            if (forces.stop) {
+                out.unreadable = true;
+                out.error = options.casesFile + ": " + *forces.stop;
+                return out;
+            }
+            const CaseImport read =
+                CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
+            table.rows = read.rows;
+            for (const std::string& p : read.problems)
+                out.caseProblems.push_back(options.casesFile + ": " + p);
+            // Rows the file marks as tension while signs do not count: left out, and said so.
+            for (const ForceRow& r : forces.rows)
+                if (r.skipped == kCaseTensionText)
+                    out.caseProblems.push_back(options.casesFile + ": строка " +
+                                               std::to_string(r.line) + ": " + r.skipped);
+        }
+        if (options.caseSigns) table.signs = *options.caseSigns;
+        session.ReplaceCaseTable(std::move(table));
+    }
     session.WaitForCaseChecks();
     const bool opened = prompts.errors.empty();
-    Calculate(session, prompts, opened, out);
+    bool completed = false;
+    if (opened && session.project().status.calculateEnabled) {
+        session.Button_CalculateClick();
+        completed = session.lastRunCompleted() && prompts.errors.empty();
+        out.report = session.report();
+    }
+    out.runMessages = prompts.runMessages;
+    if (!prompts.errors.empty()) out.error = prompts.errors.front();
+    out.kmax = session.results().kmaxText;
+    out.runValid = completed && session.results().lastRunValid;
+    out.checkMessage = session.project().status.message;
+    out.calculateEnabled = session.project().status.calculateEnabled;
+    if (completed) out.results = session.results().boxes;
     if (opened && (!options.diagramsJson.empty() || !options.diagramsSvg.empty())) {
         std::optional<std::string> error;
         out.diagramsFailed = !WriteDiagrams(session.project(), options, writeDiagram, error);
         if (!out.error) out.error = error;
     }
-    if (opened && !options.select.empty()) RunSelection(session, options, out);
-    if (!options.pdf.empty() && writePdf) WriteDocument(session, options, writePdf, out);
-    CollectCases(session, options, out);
+    if (opened && !options.select.empty()) {
+        try {
+            // Against every case of the table when it has rows, else the main window's loads.
+            SelectionReport selection;
+            selection.governingIsCase = !session.cases().rows.empty();
+            const std::vector<SelectionLoad> loads = selection.governingIsCase
+                                                         ? CaseTableLoads(session.cases())
+                                                         : MainWindowLoads(session.project());
+            selection.result =
+                SelectSections(session.project(), loads,
+                               *SelectionSpaceFromArgument(options.select, options.allSeries));
+            out.selection = std::move(selection);
+        } catch (const std::exception& e) {
+            if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
+        }
+    }
+    const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
+                                   bool framed, std::optional<std::string>& error) {
+        if (path.empty() || !write) return;
+        if (out.report.empty()) {
+            error = "отчёта нет, документ «" + path + "» не записан";
+            return;
+        }
+        try {
+            ReportSnapshot snapshot = session.reportSnapshot();
+            snapshot.framed = framed;
+            write(snapshot, path);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    };
+    writeDocument(options.pdf, writePdf, options.pdfFrame, out.pdfError);
+    writeDocument(options.odt, writeOdt, false, out.odtError);
+    out.cases = session.cases();
+    out.gammaBi = session.input().ED_gamma_bi;
+    out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
+    const CaseCheckState& checks = session.caseChecks();
+    for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
+        if (i < checks.results.size() && checks.results[i]) {
+            out.caseResults.push_back(*checks.results[i]);
+        } else {
+            CaseResult blocked;
+            blocked.outcome = CaseOutcome::NotCheckable;
+            if (!checks.blocked.empty()) blocked.messages.push_back(checks.blocked);
+            out.caseResults.push_back(blocked);
+        }
+    }
+    out.governing = checks.governing;
     return out;
 }
 
@@ -292,6 +324,28 @@ std::string JsonNumber(const std::string& text) {
     } catch (const ConversionError&) {
         return "null";
     }
+}
+
+// A case checked twice: its long-term part, both checks and the one that governs.
+std::string CasePartsToJson(const LoadCase& c, const CaseResult& r, const std::string& gammaBi) {
+    std::string j = ", \"long_term\": {\"Nx\": " + JsonNumber(c.Nl) +
+                    ", \"My\": " + JsonNumber(c.Myl) + ", \"Mz\": " + JsonNumber(c.Mzl) +
+                    "}, \"parts\": [";
+    const char* names[2] = {"whole", "long_term"};
+    for (std::size_t i = 0; i < r.parts.size() && i < 2; ++i) {
+        const CaseResult& part = r.parts[i];
+        j += std::string(i ? ", " : "") + "{\"load\": \"" + names[i] +
+             "\", \"duration\": " + (i == 0 ? "1" : "0") +
+             ", \"gamma_bi\": " + (i == 0 ? "1" : JsonNumber(gammaBi)) +
+             ", \"kmax\": " + JsonString(part.kmaxText) + ", \"run_valid\": " +
+             (part.outcome == CaseOutcome::Completed && part.runValid ? "true" : "false") +
+             ", \"ensured\": " + (part.ensured() ? "true" : "false") + ", \"messages\": [";
+        for (std::size_t m = 0; m < part.messages.size(); ++m)
+            j += (m ? ", " : "") + JsonString(part.messages[m]);
+        j += "]}";
+    }
+    j += std::string("], \"governed_by\": \"") + names[r.governingPart == 1 ? 1 : 0] + "\"";
+    return j;
 }
 
 std::string CasesToJson(const FileOutcome& o) {
@@ -308,7 +362,9 @@ std::string CasesToJson(const FileOutcome& o) {
              ", \"ensured\": " + (r.ensured() ? "true" : "false") + ", \"messages\": [";
         for (std::size_t m = 0; m < r.messages.size(); ++m)
             j += (m ? ", " : "") + JsonString(r.messages[m]);
-        j += "]}";
+        j += "]";
+        if (!r.parts.empty()) j += CasePartsToJson(c, r, o.gammaBi);
+        j += "}";
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";
@@ -343,7 +399,8 @@ std::string OutcomeToJson(const FileOutcome& o) {
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf) {
+                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf,
+                  const SectionImageWriter& writeDxf, const ReportDocumentWriter& writeOdt) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -353,6 +410,16 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     if (!options.sectionImage.empty() && !writeImage) {
         err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
                "она не рисует\n";
+        return 2;
+    }
+    if (!options.odt.empty() && !writeOdt) {
+        err << "vertan-report: --odt недоступен: эта сборка vertan-report без Qt, "
+               "она не пишет документ ODT\n";
+        return 2;
+    }
+    if (!options.sectionDxf.empty() && !writeDxf) {
+        err << "vertan-report: --section-dxf недоступен: эта сборка vertan-report без "
+               "библиотеки DXF\n";
         return 2;
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
@@ -368,8 +435,8 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     const char sep = options.separator.value_or(localeSeparator);
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o =
-            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf);
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram,
+                                                 writePdf, writeDxf, writeOdt);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
@@ -379,8 +446,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         const bool abandoned =
             o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
         if (abandoned && status == 0) status = 1;
-        if (o.pdfError) {
-            err << "vertan-report: " << *o.pdfError << "\n";
+        for (const auto& documentError : {o.pdfError, o.odtError}) {
+            if (!documentError) continue;
+            err << "vertan-report: " << *documentError << "\n";
             status = 2;
         }
         if (options.json) {

@@ -34,7 +34,8 @@ bool PlainLocale(std::string_view name) {
 bool RunNeedsToolkit(const std::vector<std::string>& args) {
     ToolOptions o;
     if (ParseToolArguments(args, o)) return false;  // a usage message, the same either way
-    if (!o.sectionImage.empty() || !o.diagramsSvg.empty() || !o.pdf.empty()) return true;
+    if (!o.sectionImage.empty() || !o.diagramsSvg.empty() || !o.pdf.empty() || !o.odt.empty())
+        return true;
     return !o.separator && !PlainLocale(NumericLocaleName());
 }
 

@@ -1,7 +1,7 @@
 // vertan-report without Qt, and its part with Qt beside it. Loading the toolkit costs most of a
 // run's time, so the program that starts has none of it; it hands the whole run over to the part
 // with Qt (vertan-report-qt, the same tool built with the toolkit) only when the run needs it:
-// to draw (the section, the diagrams, the report document) or to read the decimal separator of
+// to draw (the section's picture, the diagrams, the report document as PDF or ODT) or to read the decimal separator of
 // a named locale, which only the toolkit reads as the window does.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "session/selection_commands.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "model/number_text.h"
@@ -40,6 +41,12 @@ std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table) {
             "сочетание " + std::to_string(i + 1) + (row.name.empty() ? "" : " «" + row.name + "»");
         load.duration = LoadDurationOf(row.duration == 1 ? 1 : 0);
         load.unchecked = CaseInTension(row.Nx, table.signs);
+        // The table checks such a case twice, with its own γbi for the whole load; a selection
+        // that checked one load of it could pass a section the table fails.
+        if (row.hasLongTermPart())
+            throw std::runtime_error(load.name +
+                                     ": подбор по сочетаниям с длительной частью нагрузок не "
+                                     "выполняется — проверьте варианты в таблице сочетаний");
         try {
             load.Nx = NumberFromText(row.Nx);
             load.My = NumberFromText(row.My);

@@ -21,7 +21,7 @@ std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p);
 
 // The rows of the load-case table as the loads every candidate must carry, in the table's order,
 // so that a governing index is the row's index. Throws ConversionError naming the row when one
-// of its loads is not a number.
+// of its loads is not a number, and std::runtime_error naming a row with a long-term part.
 std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table);
 
 }  // namespace vertan

@@ -165,6 +165,13 @@ class Session {
                           const PictureEncoder& encode);
     // Report window "PDF...": asks for a file and writes the report document with `write`.
     void SaveReportPdfClick(const ReportDocumentWriter& write);
+    // Report window "Экспорт в ODT...": the same document as OpenDocument Text.
+    void SaveReportOdtClick(const ReportDocumentWriter& write);
+    // «Основная надпись…» confirmed: the fields are kept with the project (tabs and line breaks
+    // become spaces); a change marks the project modified, the results stay.
+    void TitleBlockEdited(const TitleBlock& fields);
+    // The fields a new project starts with (the user's organisation and surnames).
+    void SetNewTitleBlock(const TitleBlock& defaults);
 
     // The refresh step every input change runs.
     void InvalidateResults();
@@ -183,8 +190,10 @@ class Session {
     // and a header row is skipped. Cells that cannot be taken are listed in one message.
     void CasePasted(std::size_t row, CaseColumn column, const std::string& text);
     void CaseSignsPicked(CaseSigns signs);
-    // Rows read by the import, appended or replacing the table, as one undo step.
-    void CasesImported(std::vector<LoadCase> rows, bool replace);
+    // Rows read by the import, appended or replacing the table, as one undo step; `signs`, when
+    // given, is the table's sign rule the rows were read for.
+    void CasesImported(std::vector<LoadCase> rows, bool replace,
+                       std::optional<CaseSigns> signs = std::nullopt);
     void CaseUndo();
     void CaseRedo();
     // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.
@@ -281,6 +290,7 @@ class Session {
     FieldNamingPrompts prompts_;  // the window's prompts, naming the field of a bad text
     Canvas* canvas_;
     ProjectState p_;
+    TitleBlock newTitleBlock_;
     GridState gridY_, gridZ_;
     ResultsDisplay results_;
     ReportText report_;

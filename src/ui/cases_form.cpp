@@ -293,11 +293,13 @@ void TCasesForm::ImportFile(const std::string& utf8Path) {
         return;
     }
     const int duration = link_.session().input().RG_time_nagruzki == 1 ? 1 : 0;
-    CaseImportDialog dialog(std::move(bytes), duration, this);
+    CaseImportDialog dialog(std::move(bytes), duration, this, link_.session().cases().signs,
+                            link_.session().separator());
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<LoadCase> rows = dialog.import().rows;
     const bool replace = dialog.replace();
-    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace); });
+    const CaseSigns signs = dialog.signs();
+    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace, signs); });
 }
 
 void TCasesForm::Export() {

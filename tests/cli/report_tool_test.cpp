@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/section_dxf_file.h"
 #include "project/text_file.h"
 #include "support/temp_folder.h"
 
@@ -201,6 +202,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
         {{"--pdf", "a.pdf", kDefault, kDefault}, "--pdf работает с одним файлом проекта"},
         {{"--pdf"}, "после --pdf нужно значение"},
+        {{"--odt", "a.odt", kDefault}, "--odt недоступен: эта сборка vertan-report без Qt"},
+        {{"--odt", "a.odt", kDefault, kDefault}, "--odt работает с одним файлом проекта"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -297,12 +300,179 @@ TEST(ReportToolCases, WithoutCasesTheJsonIsAsBefore) {
     EXPECT_EQ(Tool({"--json", kDefault}).out.find("\"cases\""), std::string::npos);
 }
 
+std::string KmaxOfTheOnlyCase(const ToolRun& r) {
+    const std::string key = "«Сочетание 1», kmax = ";
+    const std::size_t at = r.out.find(key);
+    return at == std::string::npos ? "" : r.out.substr(at + key.size(), 5);
+}
+
+// −917,75 т is −9 000 кН: a file whose header names tonnes gives the kmax of the same row in kN,
+// the header's units or the chosen ones alike.
+TEST(ReportToolCases, TonnesAreConvertedIntoKilonewtons) {
+    const std::string dir = VERTAN_SOURCE_DIR "/tests/fixtures/cases/";
+    const ToolRun kn = Tool({"--cases", dir + "tonnes-as-kn.csv", kDefault});
+    const ToolRun tonnes = Tool({"--cases", dir + "tonnes.csv", kDefault});
+    const ToolRun chosen = Tool({"--cases", dir + "tonnes.csv", "--case-units", "т,т*м", kDefault});
+    EXPECT_EQ(KmaxOfTheOnlyCase(kn), "1,114");
+    EXPECT_EQ(KmaxOfTheOnlyCase(tonnes), KmaxOfTheOnlyCase(kn));
+    EXPECT_EQ(KmaxOfTheOnlyCase(chosen), KmaxOfTheOnlyCase(kn));
+    EXPECT_NE(tonnes.out.find("-9000,0530375"), std::string::npos);
+}
+
+// A case with a long-term part: its kmax is the larger of two runs of the project with the loads
+// typed in, the whole load short-term with γbi = 1,0 and the long-term part long-term.
+TEST(ReportToolCases, ALongTermPartGivesTheLargerOfTwoMainWindowRuns) {
+    const testing::TempFolder folder;
+    auto typedIn = [&](const char* name, const char* gammaBi, const char* n, const char* my,
+                       const char* mz, const char* duration) {
+        std::vector<std::string> lines = ReadTextFileLines(kDefault);
+        lines[2] = gammaBi;
+        lines[50] = n;
+        lines[51] = mz;
+        lines[52] = my;
+        lines[53] = duration;
+        const std::string path = folder.File(name);
+        WriteTextFileLines(path, lines);
+        return Tool({path}).out;
+    };
+    auto kmaxOf = [](const std::string& report) {
+        const std::string key = "kmax = ";
+        const std::size_t at = report.rfind(key);
+        return at == std::string::npos ? "" : report.substr(at + key.size(), 5);
+    };
+    const std::string whole = kmaxOf(typedIn("whole.Vertan", "1,0", "7700", "490,5", "196,2", "1"));
+    const std::string longTerm = kmaxOf(typedIn("long.Vertan", "0,9", "5000", "300", "120", "0"));
+    const std::string cases = folder.File("cases.csv");
+    WriteFileBytes(
+        PathFromUtf8(cases),
+        "Название;N;My;Mz;Длительность;Nl;Myl;Mzl\nС1;7700;490,5;196,2;0;5000;300;120\n");
+    const ToolRun r = Tool({"--cases", cases, kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Определяющее сочетание: № 1 «С1», kmax = " + std::max(whole, longTerm)),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("полная нагрузка: N = 7700, My = 490,5, Mz = 196,2; непродолжительная, "
+                         "γbi = 1,0: kmax = " +
+                         whole),
+              std::string::npos);
+    EXPECT_NE(r.out.find("длительная часть: N = 5000, My = 300, Mz = 120; продолжительная, "
+                         "γbi = 0,9: kmax = " +
+                         longTerm),
+              std::string::npos);
+    const ToolRun json = Tool({"--json", "--cases", cases, kDefault});
+    EXPECT_NE(json.out.find("\"long_term\": {\"Nx\": 5000, \"My\": 300, \"Mz\": 120}, "
+                            "\"parts\": [{\"load\": \"whole\", \"duration\": 1, "
+                            "\"gamma_bi\": 1, \"kmax\": \"" +
+                            whole + "\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"load\": \"long_term\", \"duration\": 0, \"gamma_bi\": 0.9, "
+                            "\"kmax\": \"" +
+                            longTerm + "\""),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"governed_by\": \"whole\""), std::string::npos);
+}
+
+// The element-forces preset: tonnes, compression negative, element and section in the name.
+TEST(ReportToolCases, APresetSetsTheUnitsAndColumnsOfItsTable) {
+    const std::string file = VERTAN_SOURCE_DIR "/tests/fixtures/cases/element-forces-aligned.txt";
+    const ToolRun r = Tool({"--cases", file, "--case-preset", "2", "--case-signs", "1", kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("1  эл. 12, сеч. 1, РСН 5  -900,00530375  49,03325"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(Tool({"--cases", file, "--case-preset", "3", kDefault}).status, 2);
+
+    // Under «знаки не учитываются» a row the file marks as tension is left out and named.
+    const ToolRun tension =
+        Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/column-forces-export.csv",
+              "--case-preset", "1", kDefault});
+    EXPECT_EQ(tension.status, 0);
+    EXPECT_NE(tension.err.find("column-forces-export.csv: строка 6: растяжение — не проверяется"),
+              std::string::npos)
+        << tension.err;
+    EXPECT_EQ(tension.out.find("WIND"), std::string::npos);
+}
+
+TEST(ReportToolCases, AHeaderNamingOtherUnitsThanChosenIsAnError) {
+    const ToolRun r = Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/tonnes.csv",
+                            "--case-units", "кН,кН·м", kDefault});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("tonnes.csv: В заголовке файла силы в «т», а выбраны «кН»"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("9 ПРОВЕРКА"), std::string::npos);
+}
+
 TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
+    EXPECT_EQ(Tool({"--case-units", "кг,кг*м", kDefault}).status, 2);
+    EXPECT_EQ(Tool({"--case-units", "т", kDefault}).status, 2);
     EXPECT_EQ(Tool({"--case-signs", "3", kDefault}).status, 2);
     EXPECT_EQ(Tool({"--cases", kDefault}).status, 2);
     const ToolRun missing = Tool({"--cases", "/nonexistent/cases.csv", kDefault});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/nonexistent/cases.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan
+
+namespace vertan {
+namespace {
+
+// --section-dxf writes the opened project's section; the build without the DXF library refuses
+// it, and it takes one project only.
+TEST(ReportTool, SectionDxfWritesTheDrawingOrSaysWhyNot) {
+    const testing::TempFolder folder;
+    const std::string path = (folder.path() / "сечение.dxf").string();
+    std::ostringstream out, err;
+    const SectionImageWriter writeDxf = SectionDxfFileWriter();
+    const int status =
+        RunReportTool({"--section-dxf", path, kDefault}, ',', nullptr, out, err, {}, {}, writeDxf);
+    if (!writeDxf) {
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.str().find("--section-dxf недоступен"), std::string::npos) << err.str();
+        return;
+    }
+    EXPECT_EQ(status, 0) << err.str();
+    const std::string dxf = ReadFile(path);
+    EXPECT_TRUE(dxf.find("AC1015") != std::string::npos && dxf.ends_with("EOF\n"));
+    EXPECT_EQ(out.str(), ReadFile(VERTAN_SOURCE_DIR "/tests/fixtures/default-report.txt"));
+
+    std::ostringstream out2, err2;
+    EXPECT_EQ(RunReportTool({"--section-dxf", "/нет/такой/папки/с.dxf", kDefault}, ',', nullptr,
+                            out2, err2, {}, {}, writeDxf),
+              1);
+    EXPECT_NE(err2.str().find("/нет/такой/папки/с.dxf"), std::string::npos) << err2.str();
+
+    const ToolRun two = Tool({"--section-dxf", path, kDefault, kDefault});
+    EXPECT_EQ(two.status, 2);
+    EXPECT_NE(two.err.find("--section-dxf работает с одним файлом проекта"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan
+
+namespace vertan {
+namespace {
+
+// --pdf-frame asks the PDF writer for the framed sheets; alone it is a usage error.
+TEST(ReportTool, PdfFrameAsksForTheFramedDocument) {
+    std::vector<bool> framed;
+    const ReportDocumentWriter record = [&](const ReportSnapshot& s, const std::string&) {
+        framed.push_back(s.framed);
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", "--pdf-frame", kDefault}, ',', nullptr, out, err, {},
+                            record, {}, record),
+              0);
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", "--pdf-frame", "--odt", "a.odt", kDefault}, ',',
+                            nullptr, out, err, {}, record, {}, record),
+              0);
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", kDefault}, ',', nullptr, out, err, {}, record), 0);
+    EXPECT_EQ(framed, (std::vector<bool>{true, true, false, false}));
+    const ToolRun alone = Tool({"--pdf-frame", kDefault});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--pdf-frame действует только с --pdf"), std::string::npos);
 }
 
 }  // namespace

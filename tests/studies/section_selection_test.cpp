@@ -140,6 +140,23 @@ TEST_F(SelectionTest, CaseTableLoadThatIsNotANumberNamesItsRow) {
     }
 }
 
+// The table checks a case with a long-term part twice; a selection checking one load of it could
+// pass a section the table fails, so it refuses, naming the case.
+TEST_F(SelectionTest, ACaseWithALongTermPartIsRefusedWithItsName) {
+    LoadCaseTable table;
+    table.rows = {{"", "100", "0", "0", 0}, {"К1", "7700", "490,5", "196,2", 0, "5000", "0", "0"}};
+    try {
+        CaseTableLoads(table);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("сочетание 2 «К1»: подбор по сочетаниям с длительной "
+                                              "частью нагрузок не выполняется",
+                                              0),
+                  0u)
+            << e.what();
+    }
+}
+
 // A column the selection settles before its check (surely not ensured) is never one the check
 // ensures, whatever the profile, bars, loads and their duration; one far from ensured is told.
 // The compressed zone of every method-2 pass lies within the bounds found without its scan.
