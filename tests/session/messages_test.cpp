@@ -2,6 +2,7 @@
 // an arithmetic fault of the run names the quantity at fault and what it leaves undefined.
 #include <functional>
 
+#include "project/text_file.h"
 #include "session_fixture.h"
 
 namespace vertan::testing {
@@ -91,6 +92,47 @@ TEST_P(RunFaultTest, NamesTheQuantityAndWhatItLeavesUndefined) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, RunFaultTest, ::testing::ValuesIn(kRunFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A zero size or bar diameter is not a bare division by zero: the message names the input.
+TEST_F(SessionTest, AZeroSizeOrDiameterNamesTheInput) {
+    const struct {
+        TextBox box;
+        const char* message;
+    } cases[] = {
+        {TextBox::ED_H,
+         "Высота поперечного сечения H равна нулю — масштаб рисунка сечения не "
+         "определён"},
+        {TextBox::ED_B,
+         "Ширина поперечного сечения B равна нулю — масштаб рисунка сечения не "
+         "определён"},
+        {TextBox::ED_da,
+         "Номинальный диаметр арматуры da равен нулю — наибольшее число стержней "
+         "в ряду не определено"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string before = session.text(c.box);
+        Enter(session, c.box, "0");
+        const std::vector<std::string> errors = prompts.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front(), c.message);
+        Enter(session, c.box, before);
+        prompts.TakeErrors();
+    }
+}
+
+// A list left without a selection by a position the file held that the list does not have.
+TEST_F(SessionTest, AListWithoutAValueIsNamedByItsCaption) {
+    const std::string path = folder.File("list.Vertan");
+    SaveAs(path);
+    std::vector<std::string> lines = ReadTextFileLines(path);
+    lines[44] = "99";  // CB_L0_Y
+    WriteTextFileLines(path, lines);
+    Open(path);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), "Расчётная длина относительно оси Y: в списке не выбрано значение");
+}
 
 }  // namespace
 }  // namespace vertan::testing
