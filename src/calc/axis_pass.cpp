@@ -1,6 +1,7 @@
 #include "calc/axis_pass.h"
 
 #include "calc/axis_scan.h"
+#include "calc/bending_stage.h"
 #include "util/checked_math.h"
 #include "util/number_format.h"
 #include "util/units.h"
@@ -140,7 +141,7 @@ AxisPassResult RunAxisPass(StageOutput& w, const CheckInputs& c, const AxisLoad&
     w.Line("Расчёт предельной продольной силы по СП 266.1325800.2016, формула 7.1.");
     w.Value(Y ? "Предельный момент:          My_max = " : "Предельный момент:          Mz_max = ",
             units::KilonewtonMetres(r.M_max), 2, " кН*м;");
-    r.N_max = Div(r.M_max, load.e);
+    r.N_max = LimitForce(r.M_max, load.e);
     w.Value(Y ? "Предельная продольная сила: Ny_max = " : "Предельная продольная сила: Nz_max = ",
             units::Kilonewtons(r.N_max), 2, " кН;");
     w.Blank();

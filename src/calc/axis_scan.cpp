@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/axis_zoning.h"
+#include "calc/scan/skipping_scans.h"
 #include "util/checked_math.h"
 
 namespace vertan {

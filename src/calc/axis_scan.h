@@ -45,8 +45,9 @@ struct AcceptedHeightResult {
     double h0 = 0, xz = 0, delta = 0;
 };
 
-// Which scans a check runs: the fast ones, unless the straightforward ones are chosen to
-// measure a whole run against them or to check one against the other.
+// Which scans a check runs: kFast, the skipping scans of calc/scan (skipping_scans.h), unless
+// the straightforward ones (kReference) are chosen to measure a whole run against them or to
+// check one against the other. calc/scan/README.md says why both give the same bits.
 enum class ScanMethod { kFast, kReference };
 
 // The equilibrium scan: the first depth 0, 0.01, 0.02, … (repeated addition) at which the
@@ -62,21 +63,6 @@ AcceptedHeightResult ScanAcceptedHeight(const AxisSection& a, double Nx, double 
 // The straightforward scans, zoning every bar at every step (the reference for the fast ones).
 EquilibriumResult ScanEquilibriumReference(const AxisSection& a, double Nx);
 AcceptedHeightResult ScanAcceptedHeightReference(const AxisSection& a, double Nx, double xi_R);
-
-// The same scans on a ZoningWalk, which carries the zone sums between the depths where a bar
-// or a plate changes zone, so a step costs the same whatever the number of bars. Bit for bit
-// the results, and the errors, of the straightforward scans. The equilibrium scan below falls
-// back on this walk for materials under which the internal force need not grow with depth.
-EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx);
-AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, double xi_R);
-
-// The same scans again, reaching the result in a number of zonings that grows with the number
-// of zone changes rather than with the depth: the equilibrium scan by bisection over the scan
-// depths, the accepted-height scan by skipping runs of depths whose delta is bounded above the
-// least found. Bit for bit the results, and the errors, of the straightforward scans.
-EquilibriumResult ScanEquilibriumSkipping(const AxisSection& a, double Nx);
-AcceptedHeightResult ScanAcceptedHeightSkipping(const AxisSection& a, double Nx, double xi_R,
-                                                double near = 0);
 
 // The final pass of the accepted-height scan: zoning, working depth, obtained height and
 // delta at the kept height.

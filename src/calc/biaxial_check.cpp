@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/verdict.h"
 #include "util/checked_math.h"
 #include "util/units.h"
 
@@ -43,8 +44,7 @@ BiaxialCheck ComputeBiaxialCheck(StageOutput& w, const CheckInputs& c, double Ny
     w.Blank();
 
     const double Nx = c.loads.Nx;
-    const double Ncr = Div(1, Div(1, Ny_max) + Div(1, Nz_max) - Div(1, N_ult));
-    const double kmax = Div(Nx, Ncr);
+    const auto [Ncr, kmax] = ComputeUtilisation(Nx, Ny_max, Nz_max, N_ult);
     w.Line("8 РАСЧЁТ ПО ПРОЧНОСТИ НА ДЕЙСТВИЕ КОСОГО ИЗГИБА.");
     w.Blank();
     w.Line("Проверка поперечного сечения колонны по СП 266.1325800.2016, формула 7.3.");
@@ -52,8 +52,7 @@ BiaxialCheck ComputeBiaxialCheck(StageOutput& w, const CheckInputs& c, double Ny
     w.Value("Действующая продольная сила: Nx   = ", units::Kilonewtons(Nx), 3, " кН;");
     w.Value("Коэффициент использования:   kmax = ", kmax, 3, ";");
     w.Blank();
-    // A negative kmax (negative Ncr) and a column that lost its stability are not ensured.
-    const bool ensured = kmax >= 0 && kmax <= 1 && !stabilityLost;
+    const bool ensured = StrengthEnsured(kmax, stabilityLost);
     w.Line(ensured ? kConclusionEnsured : kConclusionNotEnsured);
     return {fi, N_ult, Ab, Fst, As_tot, percentage, Ncr, kmax, ensured};
 }

@@ -1,6 +1,7 @@
 #include "calc/check_inputs.h"
 
 #include <cmath>
+#include <exception>
 
 #include "calc/section_layout.h"
 #include "model/corner_offsets.h"
@@ -14,6 +15,18 @@ LoadDuration LoadDurationOf(ListPosition position) {
     if (position == 0) return LoadDuration::kLongTerm;
     if (position == 1) return LoadDuration::kShortTerm;
     return LoadDuration::kUnstated;
+}
+
+ListPosition ListPositionOf(LoadDuration duration) {
+    switch (duration) {
+        case LoadDuration::kLongTerm:
+            return 0;
+        case LoadDuration::kShortTerm:
+            return 1;
+        case LoadDuration::kUnstated:
+            break;
+    }
+    return -1;
 }
 
 CheckLoads LoadsFromKilonewtons(double Nx, double My, double Mz) {
@@ -60,12 +73,25 @@ CheckInputs CheckInputsFrom(const ProjectState& p) {
     return CheckInputsFrom(p, LoadsFrom(p.input));
 }
 
-CheckInputs CheckInputsWithDuration(const ProjectState& p, LoadDuration duration) {
+void RefreshUnderDuration(ProjectState& p, LoadDuration duration) {
+    p.input.RG_time_nagruzki = ListPositionOf(duration);
+    try {
+        p.Recompute();
+        UpdateSection(p);
+    } catch (const std::exception& e) {
+        p.status.calculateEnabled = false;
+        p.status.message = e.what();
+    }
+}
+
+ProjectState ProjectWithDuration(const ProjectState& p, LoadDuration duration) {
     ProjectState other = p;
-    other.input.RG_time_nagruzki = duration == LoadDuration::kLongTerm    ? 0
-                                   : duration == LoadDuration::kShortTerm ? 1
-                                                                          : -1;
-    other.Recompute();
+    if (LoadDurationOf(p.input.RG_time_nagruzki) != duration) RefreshUnderDuration(other, duration);
+    return other;
+}
+
+CheckInputs CheckInputsWithDuration(const ProjectState& p, LoadDuration duration) {
+    const ProjectState other = ProjectWithDuration(p, duration);
     CheckInputs c = CheckInputsFrom(other);
     c.described = &p;
     return c;

@@ -8,8 +8,9 @@
 //     in.loads = LoadsFromKilonewtons(N, My, Mz);  // kN and kN·m as the user types them
 //     const CheckResult r = RunColumnCheck(in);    // no report, no messages, fast scans
 //
-// A different load duration changes the materials too (Rsc, the creep factor), so it goes
-// through CheckInputsWithDuration, which recomputes them on copies of the project's inputs.
+// A different load duration changes the materials too (Rsc, the creep factor) and the
+// constructive checks, so it goes through ProjectWithDuration (or CheckInputsWithDuration),
+// which does on a copy of the project what picking that duration in the window does.
 // The inputs keep a pointer to the project only for section 1 of a report; the project must
 // not change while a check that reads it runs.
 #pragma once
@@ -28,6 +29,8 @@ enum class LoadDuration {
 };
 
 LoadDuration LoadDurationOf(ListPosition position);
+// The window's choice of a duration: 0 long-term, 1 short-term, −1 none.
+ListPosition ListPositionOf(LoadDuration duration);
 
 // Magnitudes of the loads: N, N·mm.
 struct CheckLoads {
@@ -70,7 +73,17 @@ CheckInputs CheckInputsFrom(const ProjectState& p);
 // The geometry part alone, over loads already converted.
 CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads);
 
-// The project's inputs with another load duration: the materials are recomputed for it.
+// What picking `duration` in the window does to the project: the materials recomputed for it
+// and the section updated, since the constructive checks read the duration too (through
+// Eb1). A fault on the way disables «Рассчитать» with its message, as the window does.
+void RefreshUnderDuration(ProjectState& p, LoadDuration duration);
+
+// The project as picking `duration` leaves it; under the project's own duration, the project as
+// it stands.
+ProjectState ProjectWithDuration(const ProjectState& p, LoadDuration duration);
+
+// The inputs of ProjectWithDuration(p, duration), loads from the boxes; section 1 of a report
+// describes `p`. Throws as CheckInputsFrom.
 CheckInputs CheckInputsWithDuration(const ProjectState& p, LoadDuration duration);
 
 }  // namespace vertan

@@ -74,7 +74,7 @@ CheckResult RunColumnCheck(const CheckInputs& c, ScanMethod scan, const CheckSin
     for (const bool aboutY : {true, false})
         if ((aboutY ? r.deflection.y : r.deflection.z).stabilityLost)
             r.stabilityLines.emplace_back(LostStabilityText(aboutY));
-    r.eccentricities = ComputeEccentricities(out, c, r.deflection);
+    r.eccentricities = ComputeEccentricities(out, r.deflection);
     r.limitingHeight = ComputeLimitingHeight(out, c.materials);
     const double Nx = c.loads.Nx;
     const double xi_R = r.limitingHeight.xi_R;

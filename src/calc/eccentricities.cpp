@@ -1,10 +1,11 @@
 #include "calc/eccentricities.h"
 
+#include "calc/bending_stage.h"
 #include "util/checked_math.h"
 
 namespace vertan {
 
-Eccentricities ComputeEccentricities(StageOutput& w, const CheckInputs& c, const Deflection& d) {
+Eccentricities ComputeEccentricities(StageOutput& w, const Deflection& d) {
     Eccentricities s;
     w.Line("3 ОПРЕДЕЛЕНИЕ ЭКСЦЕНТРИСИТЕТОВ.");
     w.Blank();
@@ -14,8 +15,8 @@ Eccentricities ComputeEccentricities(StageOutput& w, const CheckInputs& c, const
     w.Line("с учётом случайного эксцентриситета и влияния изгиба:");
     // The XOY-plane eccentricity grows with the factor of the critical force about Z, and
     // the XOZ-plane one with the factor about Y.
-    s.e_1_y = Finite((c.B - 2 * c.a1) / 2 + d.e0_y * d.z.eta);
-    s.e_1_z = Finite((c.H - 2 * c.a2) / 2 + d.e0_z * d.y.eta);
+    s.e_1_y = EccentricityE1(d.bendingY, d.e0_y, d.z.eta);
+    s.e_1_z = EccentricityE1(d.bendingZ, d.e0_z, d.y.eta);
     w.Value("- плоскость XOY: e_1,y = ", s.e_1_y, 2, " мм;");
     w.Value("- плоскость XOZ: e_1,z = ", s.e_1_z, 2, " мм;");
     w.Blank();

@@ -16,7 +16,7 @@ struct LimitingHeight {
     double xi_st = 0, xi_s = 0, xi_R = 0;
 };
 
-Eccentricities ComputeEccentricities(StageOutput& w, const CheckInputs& c, const Deflection& d);
+Eccentricities ComputeEccentricities(StageOutput& w, const Deflection& d);
 LimitingHeight ComputeLimitingHeight(StageOutput& w, const MaterialSet& m);
 
 }  // namespace vertan

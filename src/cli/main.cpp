@@ -5,9 +5,15 @@
 #include "cli/report_tool.h"
 #include "cli/section_dxf_file.h"
 #include "cli/tool_environment.h"
+#ifdef VERTAN_REPORT_HANDS_OVER
+#include "cli/toolkit_handover.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args = vertan::Utf8Arguments(argc, argv);
+#ifdef VERTAN_REPORT_HANDS_OVER
+    if (vertan::RunNeedsToolkit(args)) vertan::HandOverToToolkit(argv);
+#endif
     vertan::PrepareUtf8Streams();
     const vertan::ToolEnvironment environment = vertan::MakeToolEnvironment(argc, argv);
     return vertan::RunReportTool(args, environment.localeSeparator, environment.writeImage,

@@ -217,78 +217,67 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 
 }  // namespace
 
-FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
-                               const SectionImageWriter& writeImage,
-                               const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf,
-                               const SectionImageWriter& writeDxf,
-                               const ReportDocumentWriter& writeOdt) {
-    FileOutcome out;
+namespace {
+
+// The project file and the case file must both be readable before anything is run; false (with
+// the outcome told) when one is not.
+bool ReadInputs(const std::string& path, const ToolOptions& options, std::string& caseBytes,
+                FileOutcome& out) {
     try {
         ReadTextFileLines(path);
+        if (!options.casesFile.empty())
+            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
     } catch (const FileError& e) {
         out.unreadable = true;
         out.error = e.what();
-        return out;
+        return false;
     }
-    std::string caseBytes;
-    if (!options.casesFile.empty()) {
-        try {
-            caseBytes = ReadFileBytes(PathFromUtf8(options.casesFile), kMaxCaseFileSize);
-        } catch (const FileError& e) {
-            out.unreadable = true;
-            out.error = e.what();
-            return out;
-        }
-    }
-    OneFilePrompts prompts(path);
-    Session session(prompts, nullptr, sep);
-    session.Startup();
-    prompts.runMessages.clear();
-    prompts.errors.clear();
+    return true;
+}
 
-    session.NOpenClick();
-    for (const auto& [which, text] : options.overrides) {
-        session.OverrideClicked(which, true);
-        session.OverrideTextEdited(which, text);
+// The rows of the case file, as the import reads them; false (with the outcome told) when the
+// file cannot be read as a table of forces at all.
+bool ReadCaseFile(const Session& session, const ToolOptions& options, const std::string& caseBytes,
+                  LoadCaseTable& table, FileOutcome& out) {
+    ForceImportSettings settings;
+    settings.preset = options.casePreset;
+    settings.units = options.caseUnits;
+    settings.tableSigns = options.caseSigns.value_or(table.signs);
+    settings.separator = session.separator();
+    ForceTable forces = ReadForceTable(SplitForceText(caseBytes), settings);
+    if (forces.stop) {
+        out.unreadable = true;
+        out.error = options.casesFile + ": " + *forces.stop;
+        return false;
     }
-    if (!options.sectionImage.empty() && writeImage) {
-        if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
-    }
-    if (!options.sectionDxf.empty() && writeDxf) {
-        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
-    }
-    if (!options.casesFile.empty() || options.caseSigns) {
-        LoadCaseTable table = session.cases();
-        if (!options.casesFile.empty()) {
-            ForceImportSettings settings;
-            settings.preset = options.casePreset;
-            settings.units = options.caseUnits;
-            settings.tableSigns = options.caseSigns.value_or(table.signs);
-            settings.separator = session.separator();
-            ForceTable forces = ReadForceTable(SplitForceText(caseBytes), settings);
-            if (forces.stop) {
-                out.unreadable = true;
-                out.error = options.casesFile + ": " + *forces.stop;
-                return out;
-            }
-            const CaseImport read =
-                CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
-            table.rows = read.rows;
-            for (const std::string& p : read.problems)
-                out.caseProblems.push_back(options.casesFile + ": " + p);
-            // Rows the file marks as tension while signs do not count: left out, and said so.
-            for (const ForceRow& r : forces.rows)
-                if (r.skipped == kCaseTensionText)
-                    out.caseProblems.push_back(options.casesFile + ": строка " +
-                                               std::to_string(r.line) + ": " + r.skipped);
-        }
-        if (options.caseSigns) table.signs = *options.caseSigns;
-        session.ReplaceCaseTable(std::move(table));
-    }
-    session.WaitForCaseChecks();
-    if (options.ndm) session.CheckClicked(CheckBox::CheckBox_ndm, true);
-    const bool opened = prompts.errors.empty();
+    const CaseImport read =
+        CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
+    table.rows = read.rows;
+    for (const std::string& p : read.problems)
+        out.caseProblems.push_back(options.casesFile + ": " + p);
+    // Rows the file marks as tension while signs do not count: left out, and said so.
+    for (const ForceRow& r : forces.rows)
+        if (r.skipped == kCaseTensionText)
+            out.caseProblems.push_back(options.casesFile + ": строка " + std::to_string(r.line) +
+                                       ": " + r.skipped);
+    return true;
+}
+
+// The case table of the file, replaced by the rows of the case file and the signs asked for;
+// false when the case file cannot be read.
+bool ApplyCaseOptions(Session& session, const ToolOptions& options, const std::string& caseBytes,
+                      FileOutcome& out) {
+    if (options.casesFile.empty() && !options.caseSigns) return true;
+    LoadCaseTable table = session.cases();
+    if (!options.casesFile.empty() && !ReadCaseFile(session, options, caseBytes, table, out))
+        return false;
+    if (options.caseSigns) table.signs = *options.caseSigns;
+    session.ReplaceCaseTable(std::move(table));
+    return true;
+}
+
+// «Рассчитать», when the constructive checks allow it, and what the window then shows.
+void Calculate(Session& session, const OneFilePrompts& prompts, bool opened, FileOutcome& out) {
     bool completed = false;
     if (opened && session.project().status.calculateEnabled) {
         session.Button_CalculateClick();
@@ -302,46 +291,47 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     out.checkMessage = session.project().status.message;
     out.calculateEnabled = session.project().status.calculateEnabled;
     if (completed) out.results = session.results().boxes;
-    if (opened && (!options.diagramsJson.empty() || !options.diagramsSvg.empty())) {
-        std::optional<std::string> error;
-        out.diagramsFailed = !WriteDiagrams(session.project(), options, writeDiagram, error);
-        if (!out.error) out.error = error;
+}
+
+// The selection against every case of the table when it has rows, else the main window's loads.
+void RunSelection(const Session& session, const ToolOptions& options, FileOutcome& out) {
+    try {
+        SelectionReport selection;
+        selection.governingIsCase = !session.cases().rows.empty();
+        const std::vector<SelectionLoad> loads = selection.governingIsCase
+                                                     ? CaseTableLoads(session.cases())
+                                                     : MainWindowLoads(session.project());
+        SelectionSpace space = *SelectionSpaceFromArgument(options.select, options.allSeries);
+        if (!options.selectBy.empty())
+            space.criterion = *SelectionCriterionFromArgument(options.selectBy);
+        selection.criterion = space.criterion;
+        selection.result = SelectSections(session.project(), loads, space);
+        out.selection = std::move(selection);
+    } catch (const std::exception& e) {
+        if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
     }
-    if (opened && !options.select.empty()) {
-        try {
-            // Against every case of the table when it has rows, else the main window's loads.
-            SelectionReport selection;
-            selection.governingIsCase = !session.cases().rows.empty();
-            const std::vector<SelectionLoad> loads = selection.governingIsCase
-                                                         ? CaseTableLoads(session.cases())
-                                                         : MainWindowLoads(session.project());
-            SelectionSpace space = *SelectionSpaceFromArgument(options.select, options.allSeries);
-            if (!options.selectBy.empty())
-                space.criterion = *SelectionCriterionFromArgument(options.selectBy);
-            selection.criterion = space.criterion;
-            selection.result = SelectSections(session.project(), loads, space);
-            out.selection = std::move(selection);
-        } catch (const std::exception& e) {
-            if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
-        }
+}
+
+// The report document into `path` by `write`, when both are given; `error` tells why not.
+void WriteDocument(const Session& session, const FileOutcome& out, const std::string& path,
+                   const ReportDocumentWriter& write, bool framed,
+                   std::optional<std::string>& error) {
+    if (path.empty() || !write) return;
+    if (out.report.empty()) {
+        error = "отчёта нет, документ «" + path + "» не записан";
+        return;
     }
-    const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
-                                   bool framed, std::optional<std::string>& error) {
-        if (path.empty() || !write) return;
-        if (out.report.empty()) {
-            error = "отчёта нет, документ «" + path + "» не записан";
-            return;
-        }
-        try {
-            ReportSnapshot snapshot = session.reportSnapshot();
-            snapshot.framed = framed;
-            write(snapshot, path);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-    };
-    writeDocument(options.pdf, writePdf, options.pdfFrame, out.pdfError);
-    writeDocument(options.odt, writeOdt, false, out.odtError);
+    try {
+        ReportSnapshot snapshot = session.reportSnapshot();
+        snapshot.framed = framed;
+        write(snapshot, path);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+}
+
+// The table's rows with their results; a row without one was not checked.
+void CollectCases(const Session& session, const ToolOptions& options, FileOutcome& out) {
     out.cases = session.cases();
     out.gammaBi = session.input().ED_gamma_bi;
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
@@ -357,7 +347,6 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         }
     }
     out.governing = checks.governing;
-    out.ndm = NdmOutcomeOf(session.deformation().text, DeformationOf(session.project()));
     // As the table checks them: a case with a long-term part by its worse part.
     for (const CaseResult& r : out.caseResults) {
         if (!r.deformation) {
@@ -375,6 +364,51 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         out.caseNdm.push_back(n);
     }
     out.governingNdm = checks.governingDeformation;
+}
+
+}  // namespace
+
+FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
+                               const SectionImageWriter& writeImage,
+                               const DiagramSvgWriter& writeDiagram,
+                               const ReportDocumentWriter& writePdf,
+                               const SectionImageWriter& writeDxf,
+                               const ReportDocumentWriter& writeOdt) {
+    FileOutcome out;
+    std::string caseBytes;
+    if (!ReadInputs(path, options, caseBytes, out)) return out;
+    OneFilePrompts prompts(path);
+    Session session(prompts, nullptr, sep);
+    session.Startup();
+    prompts.runMessages.clear();
+    prompts.errors.clear();
+
+    session.NOpenClick();
+    for (const auto& [which, text] : options.overrides) {
+        session.OverrideClicked(which, true);
+        session.OverrideTextEdited(which, text);
+    }
+    if (!options.sectionImage.empty() && writeImage) {
+        if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
+    }
+    if (!options.sectionDxf.empty() && writeDxf) {
+        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
+    }
+    if (!ApplyCaseOptions(session, options, caseBytes, out)) return out;
+    session.WaitForCaseChecks();
+    if (options.ndm) session.CheckClicked(CheckBox::CheckBox_ndm, true);
+    const bool opened = prompts.errors.empty();
+    Calculate(session, prompts, opened, out);
+    if (opened && (!options.diagramsJson.empty() || !options.diagramsSvg.empty())) {
+        std::optional<std::string> error;
+        out.diagramsFailed = !WriteDiagrams(session.project(), options, writeDiagram, error);
+        if (!out.error) out.error = error;
+    }
+    if (opened && !options.select.empty()) RunSelection(session, options, out);
+    WriteDocument(session, out, options.pdf, writePdf, options.pdfFrame, out.pdfError);
+    WriteDocument(session, out, options.odt, writeOdt, false, out.odtError);
+    CollectCases(session, options, out);
+    out.ndm = NdmOutcomeOf(session.deformation().text, DeformationOf(session.project()));
     return out;
 }
 

@@ -125,34 +125,50 @@ void PlaceLabels(QChart& chart,
             QObject::connect(value, &QValueAxis::rangeChanged, &chart, place);
 }
 
-}  // namespace
-
-std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
-    auto chart = std::make_unique<QChart>();
-    chart->setTitle(Q(plot.title));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    // The axis labels as the program writes numbers: its decimal separator, no group separator.
-    QLocale numbers =
-        plot.separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+// The axis labels as the program writes numbers: its decimal separator, no group separator.
+void WriteNumbersAsTheProgram(QChart& chart, char separator) {
+    QLocale numbers = separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    chart->setLocalizeNumbers(true);
-    chart->setLocale(numbers);
-    auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
-    x->setTitleText(Q(plot.xTitle));
-    y->setTitleText(Q(plot.yTitle));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    chart.setLocalizeNumbers(true);
+    chart.setLocale(numbers);
+}
 
+struct Axes {
+    QValueAxis* x = nullptr;
+    QValueAxis* y = nullptr;
+};
+
+Axes AddAxes(QChart& chart, const DiagramPlot& plot) {
+    Axes axes{new QValueAxis, new QValueAxis};
+    axes.x->setTitleText(Q(plot.xTitle));
+    axes.y->setTitleText(Q(plot.yTitle));
+    chart.addAxis(axes.x, Qt::AlignBottom);
+    chart.addAxis(axes.y, Qt::AlignLeft);
+    return axes;
+}
+
+void Attach(QChart& chart, QAbstractSeries* series, const Axes& axes) {
+    chart.addSeries(series);
+    series->attachAxis(axes.x);
+    series->attachAxis(axes.y);
+}
+
+// What the axes must show: every point of the outline and every marker.
+struct Extent {
     double xMax = 1, yLo = 0, yHi = 1;
     bool anyY = false;
-    auto include = [&](const PlotPoint& p) {
+
+    void Include(const PlotPoint& p) {
         xMax = std::max(xMax, std::fabs(p.x));
         yLo = anyY ? std::min(yLo, p.y) : p.y;
         yHi = anyY ? std::max(yHi, p.y) : p.y;
         anyY = true;
-    };
-    // Every series gets its points in one call: point by point, each addition redraws.
+    }
+};
+
+// The boundary of strength, one series per line, named once in the legend. Every series gets
+// its points in one call: point by point, each addition redraws.
+void AddOutline(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
     bool named = false;
     for (const auto& line : plot.lines) {
         auto* series = new QLineSeries;
@@ -162,89 +178,115 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
         points.reserve(static_cast<qsizetype>(line.size()));
         for (const PlotPoint& p : line) {
             points.append(QPointF(p.x, p.y));
-            include(p);
+            extent.Include(p);
         }
         series->replace(points);
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
-        if (named) chart->legend()->markers(series).front()->setVisible(false);
+        Attach(chart, series, axes);
+        if (named) chart.legend()->markers(series).front()->setVisible(false);
         named = true;
     }
-    // The design point and the governing case each a series of their own with its label; the
-    // other cases (there may be thousands) in one series per verdict, unlabelled; those of
-    // another N on the My–Mz picture hollow.
-    auto addPoints = [&](const QString& name, bool ensured, QScatterSeries::MarkerShape shape,
-                         qreal size, bool hollow) {
-        auto* points = new QScatterSeries;
-        points->setName(name + (ensured ? QStringLiteral(" (обеспечена)")
-                                        : QStringLiteral(" (НЕ обеспечена)")));
-        const QColor colour = ensured ? kEnsured : kNotEnsured;
-        points->setColor(hollow ? QColor(Qt::transparent) : colour);
-        points->setBorderColor(hollow ? colour : QColor(Qt::black));
-        if (hollow) points->setPen(QPen(colour, 1.5));
-        points->setMarkerShape(shape);
-        points->setMarkerSize(size);
-        chart->addSeries(points);
-        points->attachAxis(x);
-        points->attachAxis(y);
-        return points;
-    };
-    // The other cases first, then the governing one, then the design point: each drawn over the
-    // ones before.
-    std::vector<const PlotMarker*> order;
-    for (const PlotMarker& m : plot.markers) order.push_back(&m);
-    auto rank = [](const PlotMarker* m) { return !m->isCase ? 2 : m->governing ? 1 : 0; };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const PlotMarker* a, const PlotMarker* b) { return rank(a) < rank(b); });
+}
+
+// A series of marked loads; those of another N on the My–Mz picture hollow.
+QScatterSeries* AddPoints(QChart& chart, const Axes& axes, const QString& name, bool ensured,
+                          QScatterSeries::MarkerShape shape, qreal size, bool hollow) {
+    auto* points = new QScatterSeries;
+    points->setName(
+        name + (ensured ? QStringLiteral(" (обеспечена)") : QStringLiteral(" (НЕ обеспечена)")));
+    const QColor colour = ensured ? kEnsured : kNotEnsured;
+    points->setColor(hollow ? QColor(Qt::transparent) : colour);
+    points->setBorderColor(hollow ? colour : QColor(Qt::black));
+    if (hollow) points->setPen(QPen(colour, 1.5));
+    points->setMarkerShape(shape);
+    points->setMarkerSize(size);
+    Attach(chart, points, axes);
+    return points;
+}
+
+// The cases other than the governing one (there may be thousands): one series per verdict and
+// per fill, unlabelled.
+void AddCaseGroups(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
     QList<QPointF> casePoints[2][2];  // by verdict (not ensured, ensured) and hollow
     for (const PlotMarker& m : plot.markers) {
-        include(m.at);
+        extent.Include(m.at);
         if (m.isCase && !m.governing)
             casePoints[m.ensured ? 1 : 0][m.otherForce ? 1 : 0].append(QPointF(m.at.x, m.at.y));
     }
     for (int ensured = 0; ensured < 2; ++ensured)
         for (int hollow = 0; hollow < 2; ++hollow) {
             if (casePoints[ensured][hollow].isEmpty()) continue;
-            QScatterSeries* group = addPoints(QStringLiteral("Сочетания"), ensured == 1,
-                                              QScatterSeries::MarkerShapeRectangle, 7, hollow);
+            QScatterSeries* group =
+                AddPoints(chart, axes, QStringLiteral("Сочетания"), ensured == 1,
+                          QScatterSeries::MarkerShapeRectangle, 7, hollow);
             group->replace(casePoints[ensured][hollow]);
-            chart->legend()->markers(group).front()->setVisible(false);
+            chart.legend()->markers(group).front()->setVisible(false);
         }
-    std::vector<std::pair<QScatterSeries*, const PlotMarker*>> labelled;
+}
+
+using LabelledPoints = std::vector<std::pair<QScatterSeries*, const PlotMarker*>>;
+
+// The governing case, then the design point, each a series of its own over the cases; the
+// labelled ones are given back for their labels.
+LabelledPoints AddNamedPoints(QChart& chart, const DiagramPlot& plot, const Axes& axes) {
+    std::vector<const PlotMarker*> order;
+    for (const PlotMarker& m : plot.markers) order.push_back(&m);
+    auto rank = [](const PlotMarker* m) { return !m->isCase ? 2 : m->governing ? 1 : 0; };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const PlotMarker* a, const PlotMarker* b) { return rank(a) < rank(b); });
+    LabelledPoints labelled;
     for (const PlotMarker* marker : order) {
         const PlotMarker& m = *marker;
         if (m.isCase && !m.governing) continue;
         QScatterSeries* point =
-            m.isCase
-                ? addPoints(QStringLiteral("Определяющее сочетание"), m.ensured,
-                            QScatterSeries::MarkerShapeRectangle, 11, m.otherForce)
-                : addPoints(Q(m.name), m.ensured, QScatterSeries::MarkerShapeCircle, 12, false);
+            m.isCase ? AddPoints(chart, axes, QStringLiteral("Определяющее сочетание"), m.ensured,
+                                 QScatterSeries::MarkerShapeRectangle, 11, m.otherForce)
+                     : AddPoints(chart, axes, Q(m.name), m.ensured,
+                                 QScatterSeries::MarkerShapeCircle, 12, false);
         point->append(m.at.x, m.at.y);
         if (!m.label.empty()) labelled.emplace_back(point, &m);
         // The legend has room for the outline and the design point; the window says what the
         // cases' squares mean, and the governing one carries its name.
-        if (m.isCase) chart->legend()->markers(point).front()->setVisible(false);
+        if (m.isCase) chart.legend()->markers(point).front()->setVisible(false);
     }
+    return labelled;
+}
+
+// The axes' ranges: the moments symmetric about zero, the forces from zero up; My–Mz square.
+void SetRanges(const DiagramPlot& plot, Extent e, const Axes& axes) {
     if (plot.kind != DiagramKind::MyMz) {
-        yLo = 0;
-        yHi = std::max(yHi, 1.0);
+        e.yLo = 0;
+        e.yHi = std::max(e.yHi, 1.0);
     }
-    double xLo = -xMax, xHi = xMax;
+    double xLo = -e.xMax, xHi = e.xMax;
     Widen(xLo, xHi, 0.05);
     if (plot.kind == DiagramKind::MyMz) {
-        const double m = std::max({std::fabs(yLo), std::fabs(yHi), 1.0});
-        yLo = -m;
-        yHi = m;
-        Widen(yLo, yHi, 0.05);
+        const double m = std::max({std::fabs(e.yLo), std::fabs(e.yHi), 1.0});
+        e.yLo = -m;
+        e.yHi = m;
+        Widen(e.yLo, e.yHi, 0.05);
     } else {
-        double lo = yLo;
-        Widen(lo, yHi, 0.05);
+        double lo = e.yLo;
+        Widen(lo, e.yHi, 0.05);
     }
-    KeepTicksRound(*x);
-    KeepTicksRound(*y);
-    x->setRange(xLo, xHi);
-    y->setRange(yLo, yHi);
+    KeepTicksRound(*axes.x);
+    KeepTicksRound(*axes.y);
+    axes.x->setRange(xLo, xHi);
+    axes.y->setRange(e.yLo, e.yHi);
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
+    auto chart = std::make_unique<QChart>();
+    chart->setTitle(Q(plot.title));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    WriteNumbersAsTheProgram(*chart, plot.separator);
+    const Axes axes = AddAxes(*chart, plot);
+    Extent extent;
+    AddOutline(*chart, plot, axes, extent);
+    AddCaseGroups(*chart, plot, axes, extent);
+    const LabelledPoints labelled = AddNamedPoints(*chart, plot, axes);
+    SetRanges(plot, extent, axes);
     PlaceLabels(*chart, labelled);
     if (!plot.error.empty()) ShowErrorInstead(*chart, Q(plot.error));
     return chart;

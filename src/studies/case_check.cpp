@@ -5,7 +5,6 @@
 
 #include "calc/column_check.h"
 #include "calc/results_display.h"
-#include "calc/section_layout.h"
 #include "model/field_naming.h"
 #include "model/number_text.h"
 #include "util/errors.h"
@@ -64,16 +63,8 @@ void CaseChecker::Prepare(Prepared& prepared, const ProjectState& base, int dura
     // What picking another duration (or typing another γbi) does: the refresh step, whose
     // constructive checks read the duration through Eb1. The loads enter no constructive
     // check, so under the window's own materials the base's refresh stands.
-    if (p.input.RG_time_nagruzki != duration || gammaBi) {
-        p.input.RG_time_nagruzki = duration;
-        try {
-            p.Recompute();
-            UpdateSection(p);
-        } catch (const std::exception& e) {
-            p.status.calculateEnabled = false;
-            p.status.message = e.what();
-        }
-    }
+    if (p.input.RG_time_nagruzki != duration || gammaBi)
+        RefreshUnderDuration(p, LoadDurationOf(duration));
     try {
         prepared.inputs = CheckInputsFrom(p, CheckLoads{});
         prepared.inputs->described = nullptr;  // no report is written

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/check_inputs.h"
+#include "calc/verdict.h"
 #include "model/load_cases.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
@@ -51,7 +52,9 @@ struct CaseResult {
     std::optional<CaseDeformation> deformation;
 
     // A checked row whose verdict is «обеспечена» and whose run is valid.
-    bool ensured() const { return outcome == CaseOutcome::Completed && runValid && verdictEnsured; }
+    bool ensured() const {
+        return outcome == CaseOutcome::Completed && CheckEnsured(runValid, verdictEnsured);
+    }
     // A completed run whose verdict says the strength is not ensured.
     bool failed() const { return outcome == CaseOutcome::Completed && !verdictEnsured; }
 };

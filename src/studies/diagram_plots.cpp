@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/column_check.h"
+#include "calc/verdict.h"
 #include "model/number_text.h"
 #include "project/project_file.h"
 #include "util/number_format.h"
@@ -108,7 +109,7 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
         CheckInputs in = CheckInputsFrom(p);
         in.described = nullptr;
         const CheckResult r = RunColumnCheck(in);
-        design.ensured = r.RunValid && r.ensured();
+        design.ensured = CheckEnsured(r.RunValid, r.ensured());
         design.kmax = r.kmax();
         design.label = "kmax = " + FormatFixed(r.kmax(), 3, sep);
     } catch (const std::exception&) {

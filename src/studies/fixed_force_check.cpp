@@ -1,22 +1,12 @@
 #include "studies/fixed_force_check.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "calc/bending_stage.h"
+#include "calc/verdict.h"
 #include "util/errors.h"
 
 namespace vertan {
-
-namespace {
-
-// The checked operations of the check, answering false where the check would stop.
-bool Quotient(double a, double b, double& q) {
-    if (b == 0.0) return false;
-    q = a / b;
-    return std::isfinite(q);
-}
-
-}  // namespace
 
 std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double N,
                                                    std::string* why, double nearY, double nearZ) {
@@ -42,60 +32,46 @@ std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double
     f.heightY_ = {r.passY.x, r.passY.method2, xi_R * r.passY.h0_1, r.passY.m2.xi};
     f.heightZ_ = {r.passZ.x, r.passZ.method2, xi_R * r.passZ.h0_1, r.passZ.m2.xi};
     f.Eb1_ = c.materials.Eb1;
-    const ReducedSection& red = r.deflection.red;
-    f.y_ = MakeAxis(c, r.deflection.y, c.B, red.I_y_red, red.I_ys, c.steel.Iy, c.Ly, c.a1);
-    f.z_ = MakeAxis(c, r.deflection.z, c.H, red.I_z_red, red.I_zs, c.steel.Iz, c.Lz, c.a2);
+    f.y_ = r.deflection.bendingY;
+    f.z_ = r.deflection.bendingZ;
+    f.slendernessY_ = r.deflection.y.slenderness;
+    f.slendernessZ_ = r.deflection.z.slenderness;
     return f;
 }
 
-FixedForceCheck::Axis FixedForceCheck::MakeAxis(const CheckInputs& c, const AxisDeflection& d,
-                                                double side, double I_red, double I_s,
-                                                double I_steel, float L0, double cornerOffset) {
-    const MaterialSet& m = c.materials;
-    const double L0d = L0;
-    return {d.slenderness > 14,
-            side,
-            I_red,
-            kSteelStiffnessFactor * (m.Es * I_s + m.Est * I_steel),
-            L0d * L0d,
-            std::max({c.L / 600, side / 30, 10.0}),
-            (side - 2 * cornerOffset) / 2};
+namespace {
+
+// N / Ncr of an axis whose deflection counts; 0 of one whose deflection does not.
+double StabilityShare(const AxisDeflection& d, double N) {
+    return d.Ncr != 0 ? N / d.Ncr : 0;
 }
 
-bool FixedForceCheck::Factor(const Axis& a, double e0, double& eta, bool& lost,
-                             double& share) const {
-    eta = 1;
-    lost = false;
-    share = 0;
-    if (!a.slender) return true;
-    double ratio = 0, kb = 0, Ncr = 0;
-    if (!Quotient(e0, a.side, ratio) || !Quotient(0.15, 2.0 * (ratio + 0.3), kb)) return false;
-    const double D = kb * Eb1_ * a.I_red + a.bars;
-    if (!std::isfinite(D) || !Quotient(kPiSquared * D, a.L0squared, Ncr)) return false;
-    if (!Quotient(N_, Ncr, share) || !Quotient(1, 1 - share, eta)) return false;
-    lost = N_ > Ncr;
-    return true;
-}
+}  // namespace
 
+// The check's stages after the passes, in its order, without a report; where the check would
+// stop on an arithmetic fault the load is not ensured.
 MomentVerdict FixedForceCheck::Judge(double My, double Mz) const {
     MomentVerdict v;
-    double ratioY = 0, ratioZ = 0;
-    if (!Quotient(Mz, N_, ratioY) || !Quotient(My, N_, ratioZ)) return v;
-    const double e0_y = std::max(y_.e0floor, ratioY);
-    const double e0_z = std::max(z_.e0floor, ratioZ);
-    double etaY = 1, etaZ = 1, shareY = 0, shareZ = 0;
-    bool lostY = false, lostZ = false;
-    if (!Factor(y_, e0_y, etaY, lostY, shareY) || !Factor(z_, e0_z, etaZ, lostZ, shareZ)) return v;
-    v.stability = std::max(shareY, shareZ);
-    const double e_1_y = y_.lever + e0_y * etaZ;
-    const double e_1_z = z_.lever + e0_z * etaY;
-    if (!std::isfinite(e_1_y) || !std::isfinite(e_1_z)) return v;
-    double NyMax = 0, NzMax = 0, invY = 0, invZ = 0, invUlt = 0, Ncr = 0;
-    if (!Quotient(M_maxY_, e_1_z, NyMax) || !Quotient(M_maxZ_, e_1_y, NzMax)) return v;
-    if (!Quotient(1, NyMax, invY) || !Quotient(1, NzMax, invZ) || !Quotient(1, N_ult_, invUlt))
-        return v;
-    if (!Quotient(1, invY + invZ - invUlt, Ncr) || !Quotient(N_, Ncr, v.kmax)) return v;
-    v.ensured = runValid_ && v.kmax >= 0 && v.kmax <= 1 && !lostY && !lostZ;
+    try {
+        StageOutput silent(nullptr, nullptr);
+        const double e0_y = FirstOrderEccentricity(y_, Mz, N_);
+        const double e0_z = FirstOrderEccentricity(z_, My, N_);
+        const AxisDeflection dy =
+            DeflectionAbout(silent, Axis::Y, y_, slendernessY_, Eb1_, N_, e0_y);
+        const AxisDeflection dz =
+            DeflectionAbout(silent, Axis::Z, z_, slendernessZ_, Eb1_, N_, e0_z);
+        v.stability = std::max(StabilityShare(dy, N_), StabilityShare(dz, N_));
+        const double e_1_y = EccentricityE1(y_, e0_y, dz.eta);
+        const double e_1_z = EccentricityE1(z_, e0_z, dy.eta);
+        const Utilisation u =
+            ComputeUtilisation(N_, LimitForce(M_maxY_, e_1_z), LimitForce(M_maxZ_, e_1_y), N_ult_);
+        v.kmax = u.kmax;
+        v.ensured =
+            CheckEnsured(runValid_, StrengthEnsured(u.kmax, dy.stabilityLost || dz.stabilityLost));
+    } catch (const ArithmeticError&) {
+        v.kmax = 0;
+        v.ensured = false;
+    }
     return v;
 }
 

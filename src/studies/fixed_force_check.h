@@ -1,9 +1,10 @@
 // The check at one axial force, for any pair of moments. At a fixed N the axis passes (the
 // compressed-zone scans and the limit moments) do not depend on the moments, so they run once,
-// through the whole check with both moments zero; what the moments change afterwards (the
-// eccentricities e0, the stiffness factor kb and with it the critical forces and the deflection
-// factors, the eccentricities e_1, the limit forces, Ncr and kmax) is a handful of operations
-// done here in the same order as the check does them, so the verdict is the check's, bit for bit.
+// through the whole check with both moments zero; what the moments change (the eccentricities
+// e0, the stiffness factor kb and with it the critical forces and the deflection factors, the
+// eccentricities e_1, the limit forces, Ncr and kmax) is the check's own bending stage
+// (calc/bending_stage.h) and verdict (calc/verdict.h), run again for each pair of moments, so
+// the verdict is the check's, bit for bit.
 #pragma once
 
 #include <optional>
@@ -53,29 +54,13 @@ class FixedForceCheck {
     PassHeight heightZ() const { return heightZ_; }
 
   private:
-    // One axis of the deflection stage above the slenderness threshold; below it eta = 1.
-    struct Axis {
-        bool slender = false;
-        double side = 0;       // B about Y, H about Z
-        double I_red = 0;      // of the reduced section
-        double bars = 0;       // ks · (Es · I_s + Est · I_steel)
-        double L0squared = 0;  // the effective length squared
-        double e0floor = 0;    // the accidental eccentricity: max(L/600, side/30, 10)
-        double lever = 0;      // the half distance between the tensioned bars, e_1 without e0
-    };
-    // side: B about Y, H about Z; cornerOffset: a1 about Y, a2 about Z.
-    static Axis MakeAxis(const CheckInputs& c, const AxisDeflection& d, double side, double I_red,
-                         double I_s, double I_steel, float L0, double cornerOffset);
-    // eta, whether the stability is lost and N / Ncr (0 below the slenderness threshold), for
-    // an eccentricity e0; false on a fault.
-    bool Factor(const Axis& a, double e0, double& eta, bool& lost, double& share) const;
-
     double N_ = 0;
     bool runValid_ = false;
     double M_maxY_ = 0, M_maxZ_ = 0, N_ult_ = 0;
     PassHeight heightY_, heightZ_;
     double Eb1_ = 0;
-    Axis y_, z_;  // y_: about Y (e0_y from Mz, side B); z_: about Z (e0_z from My, side H)
+    BendingAxis y_, z_;  // y_: about Y (e0_y from Mz, side B); z_: about Z (e0_z from My, side H)
+    double slendernessY_ = 0, slendernessZ_ = 0;
 };
 
 }  // namespace vertan

@@ -15,25 +15,43 @@ namespace vertan {
 
 namespace {
 
-constexpr double kStartShare = 0.005;  // the N–M curves start at this share of their top
-// The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a fixed
-// moment has small teeth along N; where kmax with the moment zero comes this close to 1, a tooth
-// can leave a narrow gap, so there the forces lie a bracket apart.
-constexpr double kGapMargin = 0.002;
-// A sample this close to either end of a span tells too little of its bend to settle it.
-constexpr double kLeastShare = 0.25;
-// A predicted step gets a pair of forces this share of the bracket either side of it, so a
-// good prediction brackets the step in one round.
-constexpr double kStepShare = 0.45;
-// The height a pass ends with has teeth of a few scan steps along N; within this distance of a
-// bar edge (mm) it may cross the edge and back.
-constexpr double kEdgeTeeth = 0.05;
-// kmax with the moment zero drops by a few hundredths where the zones change; above the top of
-// a curve, a change of zones between two forces whose kmax there is this close to 1 may leave
-// an ensured island after it.
-constexpr double kIslandMargin = 0.1;
-// Close to kmax = 1 the forces are this share of the bracket apart.
-constexpr double kFillShare = 0.95;
+// How the N–M curves are sampled: where they start, where a span is taken as straight, how a
+// step or a gap is bracketed. In one record so that the search's tuning reads in one place.
+struct ForceCurveTuning {
+    double startShare = 0.005;  // the curves start at this share of their top
+    // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a
+    // fixed moment has small teeth along N; where kmax with the moment zero comes this close to
+    // 1, a tooth can leave a narrow gap, so there the forces lie a bracket apart.
+    double gapMargin = 0.002;
+    // A sample this close to either end of a span tells too little of its bend to settle it.
+    double leastShare = 0.25;
+    // A predicted step gets a pair of forces this share of the bracket either side of it, so a
+    // good prediction brackets the step in one round.
+    double stepShare = 0.45;
+    // A step is predicted only in an interval wider than this many halves of that pair.
+    double predictionRoom = 4;
+    // The pair keeps this many halves of itself from the interval's ends, until the
+    // predictions have missed `missesBeforeNarrowing` times; then the middle half at least
+    // (the interval over `narrowedMargin` from each end), so the interval shrinks.
+    double firstMargin = 1.5;
+    int missesBeforeNarrowing = 2;
+    double narrowedMargin = 4;
+    // The height a pass ends with has teeth of a few scan steps along N; within this distance
+    // of a bar edge (mm) it may cross the edge and back.
+    double edgeTeeth = 0.05;
+    // kmax with the moment zero drops by a few hundredths where the zones change; above the top
+    // of a curve, a change of zones between two forces whose kmax there is this close to 1 may
+    // leave an ensured island after it.
+    double islandMargin = 0.1;
+    // Close to kmax = 1 the forces are this share of the bracket apart.
+    double fillShare = 0.95;
+    // While the last of the first forces is still ensured, the range of forces doubles, up to
+    // this many times.
+    int extensions = 4;
+};
+
+constexpr ForceCurveTuning kTuning{};
+
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
 constexpr double kQuarterTurn = 1.5707963267948966;
 
@@ -173,7 +191,7 @@ class ForceCurves {
     // False when stopped. `aside` runs beside the first forces, on the crew.
     bool Run(double N_hi, const std::function<void()>& aside) {
         std::function<void()> first = aside;
-        for (int extension = 0; extension < 4; ++extension) {
+        for (int extension = 0; extension < kTuning.extensions; ++extension) {
             std::vector<Probe> forces;
             const int n = std::max(acc_.firstForces, 2);
             for (int k = 1; k <= n; ++k) forces.push_back({N_hi * k / n});
@@ -189,7 +207,7 @@ class ForceCurves {
             top_[c] = -1;
             for (const ForceSample& s : samples_)
                 if (Ensured(s, c)) top_[c] = s.N;
-            start_[c] = top_[c] * kStartShare;
+            start_[c] = top_[c] * kTuning.startShare;
             // both curves often share their top, and so their start
             if (top_[c] > 0 && (starts.empty() || starts.back().N != start_[c]))
                 starts.push_back({start_[c]});
@@ -292,13 +310,14 @@ class ForceCurves {
         if (!OnCurve(a, c) || !OnCurve(m, c) || !OnCurve(b, c)) return false;
         if (!SameZones(a, m) || !SameZones(m, b)) return false;
         const double u = (m.N - a.N) / (b.N - a.N);
-        if (!(u >= kLeastShare && u <= 1 - kLeastShare)) return false;
+        if (!(u >= kTuning.leastShare && u <= 1 - kTuning.leastShare)) return false;
         // Within the same zones the height of each pass follows a line along N but for its
         // teeth; a middle height off that line means the second method jumped to another depth
         // and back between them, and the limit moment stepped with it.
         for (int axis = 0; axis < 2; ++axis) {
             const double xa = a.height[axis].x, xb = b.height[axis].x;
-            if (!(std::fabs(m.height[axis].x - (xa + u * (xb - xa))) <= kEdgeTeeth)) return false;
+            if (!(std::fabs(m.height[axis].x - (xa + u * (xb - xa))) <= kTuning.edgeTeeth))
+                return false;
         }
         const double off = std::fabs(m.M[c] - (a.M[c] + u * (b.M[c] - a.M[c])));
         return off <= tolerance * 4 * u * (1 - u);
@@ -414,7 +433,7 @@ class ForceCurves {
         double narrowest = INFINITY;  // the bracket, on the curve with the lower top
         for (int c = 0; c < 2; ++c)
             if (top_[c] > 0) narrowest = std::min(narrowest, acc_.bracket * top_[c]);
-        const double half = kStepShare * narrowest;  // half the pair around a step
+        const double half = kTuning.stepShare * narrowest;  // half the pair around a step
         std::vector<Probe> probes;
         for (size_t i = 0; i + 1 < samples_.size(); ++i) {
             const ForceSample& a = samples_[i];
@@ -431,7 +450,7 @@ class ForceCurves {
                 // 1, the step may take kmax below 1 for a stretch after it: an island of the
                 // curve, found as a step is found.
                 if (!ea && !eb) {
-                    if (!SameZones(a, b) && std::min(a.end[c], b.end[c]) < 1 + kIslandMargin)
+                    if (!SameZones(a, b) && std::min(a.end[c], b.end[c]) < 1 + kTuning.islandMargin)
                         step = true;
                     continue;
                 }
@@ -447,13 +466,14 @@ class ForceCurves {
             }
             if (step) {
                 const int tries = std::max(a.predictions, b.predictions) + 1;
-                const std::optional<double> at =
-                    !(a.predictions > 0 && b.predictions > 0) && width > 4 * half
-                        ? PredictedStep(i, stepCurve)
-                        : std::nullopt;
+                const std::optional<double> at = !(a.predictions > 0 && b.predictions > 0) &&
+                                                         width > kTuning.predictionRoom * half
+                                                     ? PredictedStep(i, stepCurve)
+                                                     : std::nullopt;
                 if (at && *at > a.N && *at < b.N) {
-                    // After a second miss, the middle half at least, so the interval shrinks.
-                    const double margin = tries > 2 ? width / 4 : 1.5 * half;
+                    const double margin = tries > kTuning.missesBeforeNarrowing
+                                              ? width / kTuning.narrowedMargin
+                                              : kTuning.firstMargin * half;
                     const double mid = std::clamp(*at, a.N + margin, b.N - margin);
                     probes.push_back({mid - half, tries});
                     probes.push_back({mid + half, tries});
@@ -474,13 +494,13 @@ class ForceCurves {
     // Where kmax with the moment of curve c zero enters the gap margin of 1 between samples
     // a and b, drawn as a line between them.
     static double EntersMargin(const ForceSample& a, const ForceSample& b, int c) {
-        const double edge = 1 - kGapMargin;
+        const double edge = 1 - kTuning.gapMargin;
         return a.N + (edge - a.k0[c]) / (b.k0[c] - a.k0[c]) * (b.N - a.N);
     }
 
     // How much of the interval from sample a to b lies within the gap margin of kmax = 1.
     static double NearOneOver(const ForceSample& a, const ForceSample& b, int c) {
-        const double edge = 1 - kGapMargin;
+        const double edge = 1 - kTuning.gapMargin;
         const bool aNear = a.k0[c] >= edge, bNear = b.k0[c] >= edge;
         if (aNear && bNear) return b.N - a.N;
         if (aNear) return EntersMargin(a, b, c) - a.N;
@@ -495,7 +515,7 @@ class ForceCurves {
                  std::vector<Probe>& probes) const {
         const double bracket = acc_.bracket * top_[c];
         const double width = b.N - a.N;
-        const double edge = 1 - kGapMargin;
+        const double edge = 1 - kTuning.gapMargin;
         if ((a.k0[c] < edge) != (b.k0[c] < edge)) {
             const double at = EntersMargin(a, b, c);
             const bool inside = at > a.N + bracket && at < b.N - bracket;
@@ -508,7 +528,7 @@ class ForceCurves {
     // Forces from `from` to `to`, ends left out, less than a bracket apart.
     static void Fill(double from, double to, double bracket, std::vector<Probe>& probes) {
         const double width = to - from;
-        const int count = static_cast<int>(std::ceil(width / (kFillShare * bracket)));
+        const int count = static_cast<int>(std::ceil(width / (kTuning.fillShare * bracket)));
         for (int k = 1; k < count; ++k) probes.push_back({from + width * k / count});
     }
 
@@ -523,12 +543,14 @@ class ForceCurves {
             const double xa = a.height[axis].x, xb = b.height[axis].x;
             for (const double x : {xa, xb}) {
                 const double edge = zones_[axis].NearestEdge(x);
-                if (!(std::fabs(edge - x) <= kEdgeTeeth)) continue;
+                if (!(std::fabs(edge - x) <= kTuning.edgeTeeth)) continue;
                 // N where the line of the height lies within the teeth of the edge
                 double lo = a.N, hi = b.N;
                 if (xb != xa) {
-                    const double n1 = a.N + (edge - kEdgeTeeth - xa) / (xb - xa) * (b.N - a.N);
-                    const double n2 = a.N + (edge + kEdgeTeeth - xa) / (xb - xa) * (b.N - a.N);
+                    const double n1 =
+                        a.N + (edge - kTuning.edgeTeeth - xa) / (xb - xa) * (b.N - a.N);
+                    const double n2 =
+                        a.N + (edge + kTuning.edgeTeeth - xa) / (xb - xa) * (b.N - a.N);
                     lo = std::max(a.N, std::min(n1, n2));
                     hi = std::min(b.N, std::max(n1, n2));
                 }

@@ -13,6 +13,7 @@
 #include "calc/minimum_reinforcement.h"
 #include "calc/results_display.h"
 #include "calc/section_layout.h"
+#include "calc/verdict.h"
 #include "model/catalogue.h"
 #include "model/number_text.h"
 #include "studies/case_check.h"
@@ -67,11 +68,6 @@ bool BelowMinimum(const Candidate& c) {
 bool Lighter(const Candidate& a, const Candidate& b) {
     return std::tie(a.steelKgPerM, a.series, a.profilePosition, a.da, a.n_row, a.n_col) <
            std::tie(b.steelKgPerM, b.series, b.profilePosition, b.da, b.n_row, b.n_col);
-}
-
-// A load case is ensured when its run is valid, 0 <= kmax <= 1 and no stability line was met.
-bool Ensured(const CheckResult& r) {
-    return r.RunValid && r.kmax() >= 0 && r.kmax() <= 1 && r.stabilityLines.empty();
 }
 
 std::string LoadName(const SelectionLoad& load, int index) {
@@ -425,7 +421,7 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
         ResultsDisplay shown;
         ShowResults(r, separator, shown);
         // One failing load settles a candidate; the rest need not be checked.
-        if (!Ensured(r)) {
+        if (!CheckEnsured(r.RunValid, r.ensured())) {
             o.reason = LoadName(load, i) +
                        ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")";
             o.governing = i;
@@ -477,11 +473,7 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
                        if (!otherMade) {
                            otherMade = true;
                            try {
-                               other = p;
-                               other->input.RG_time_nagruzki =
-                                   load.duration == LoadDuration::kLongTerm ? 0 : 1;
-                               other->Recompute();
-                               UpdateSection(*other);
+                               other = ProjectWithDuration(p, load.duration);
                                if (other->status.calculateEnabled)
                                    otherInputs = CheckInputsFrom(*other, CheckLoads{});
                                else

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "calc/accepted_height_bounds.h"
 #include "calc/axis_pass.h"
 #include "calc/biaxial_check.h"
 #include "calc/column_check.h"
 #include "calc/deflection.h"
 #include "calc/eccentricities.h"
+#include "calc/scan/accepted_height_bounds.h"
 #include "util/checked_math.h"
 
 namespace vertan {
@@ -43,7 +43,7 @@ std::optional<ForceBounds> LimitForceBounds(const CheckInputs& c, const AxisLoad
     if (Div(eq.x, a.D - eq.zoning.at) <= load.xi_R) {
         // Method 1: the pass itself, operation for operation.
         LimitMoment(a, eq.x, tr, ac, moment);
-        const double N = Div(moment, load.e);
+        const double N = LimitForce(moment, load.e);
         return ForceBounds{N, N};
     }
     if (!(load.e > 0) || !MomentGrowsWithZone(a, tr)) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<ForceBounds> LimitForceBounds(const CheckInputs& c, const AxisLoad
     double least = 0, most = 0;
     LimitMoment(a, x->lo, tr, ac, least);
     LimitMoment(a, x->hi, tr, ac, most);
-    return ForceBounds{Div(least, load.e), Div(most, load.e)};
+    return ForceBounds{LimitForce(least, load.e), LimitForce(most, load.e)};
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ bool SurelyNotEnsured(const CheckInputs& c) {
         StageOutput silent(nullptr, nullptr);
         const Deflection deflection = ComputeDeflection(silent, c);
         if (deflection.y.stabilityLost || deflection.z.stabilityLost) return true;
-        const Eccentricities e = ComputeEccentricities(silent, c, deflection);
+        const Eccentricities e = ComputeEccentricities(silent, deflection);
         const double xi_R = ComputeLimitingHeight(silent, c.materials).xi_R;
         const double Nx = c.loads.Nx;
         if (!(Nx > 0)) return false;

@@ -11,9 +11,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "qtcanvas/diagram_chart.h"
+#include "session/diagram_start.h"
 #include "session/diagram_status.h"
 #include "ui/session_link.h"
 #include "util/number_format.h"
@@ -86,7 +88,7 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
 
     delay_ = new QTimer(this);
     delay_->setSingleShot(true);
-    delay_->setInterval(120);
+    delay_->setInterval(static_cast<int>(DiagramStartDelay({}).count()));
     connect(delay_, &QTimer::timeout, this, &TDiagramsForm::Start);
     connect(&link_, &SessionLink::changed, this, &TDiagramsForm::Follow);
     connect(reset, &QPushButton::clicked, this, [this] {
@@ -144,16 +146,21 @@ void TDiagramsForm::Start() {
     const unsigned generation = ++generation_;
     worker_ = std::make_unique<std::jthread>(
         [this, project = link_.session().project(), generation](std::stop_token stop) {
+            const auto began = std::chrono::steady_clock::now();
             DiagramControl control;
             control.stop = stop;
             InteractionDiagrams d = ProjectDiagrams(project, control);
             std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
             const bool cancelled = d.cancelled;
+            const auto took = std::chrono::steady_clock::now() - began;
             QMetaObject::invokeMethod(
                 this,
-                [this, plots = std::move(plots), generation, cancelled]() mutable {
+                [this, plots = std::move(plots), generation, cancelled, took]() mutable {
                     worker_.reset();
-                    if (!cancelled) Show(std::move(plots), generation);
+                    if (!cancelled) {
+                        delay_->setInterval(static_cast<int>(DiagramStartDelay(took).count()));
+                        Show(std::move(plots), generation);
+                    }
                     if (pending_ || cancelled) {
                         pending_ = false;
                         Start();

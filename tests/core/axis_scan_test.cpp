@@ -14,8 +14,11 @@
 #include <vector>
 
 #include "calc/axis_pass.h"
-#include "calc/scan_depths.h"
-#include "calc/zoning_walk.h"
+#include "calc/axis_zoning.h"
+#include "calc/scan/scan_depths.h"
+#include "calc/scan/skipping_scans.h"
+#include "calc/scan/walk_scans.h"
+#include "calc/scan/zoning_walk.h"
 #include "scan_comparison.h"
 #include "util/errors.h"
 
@@ -46,7 +49,10 @@ double ScanDepth(int steps) {
 
 TEST(ScanDepths, AreTheRepeatedSumsAndFindTheirPlaceForAnyDepth) {
     const ScanDepths& depths = ScanDepths::Get();
-    ASSERT_GT(depths.At(depths.size() - 1), 1e4);  // past the 10 m limit of the scans
+    // the first depth past the 10 m limit of the scans and 1 mm more is the last one
+    const double deepest = zoning::kMaxSteps * zoning::kStep + 1;
+    ASSERT_GT(depths.At(depths.size() - 1), deepest);
+    EXPECT_LE(depths.At(depths.size() - 2), deepest);
     double t = 0;
     std::size_t mismatches = 0;
     for (std::size_t k = 0; k < depths.size(); ++k, t += 0.01) {
@@ -159,14 +165,14 @@ TEST(FastScans, AgreeWhereEdgesFallExactlyOnScanDepths) {
         SCOPED_TRACE(Nx);
         const EquilibriumResult reference = ScanEquilibriumReference(a, Nx);
         for (const EquilibriumResult& fast :
-             {ScanEquilibriumFast(a, Nx), ScanEquilibriumSkipping(a, Nx)}) {
+             {ScanEquilibriumWalk(a, Nx), ScanEquilibriumSkipping(a, Nx)}) {
             EXPECT_SAME_BITS(fast.x, reference.x);
             ExpectSameZoning(fast.zoning, reference.zoning);
         }
     }
     for (double xi_R : {0.4, 0.05}) {
         const AcceptedHeightResult reference = ScanAcceptedHeightReference(a, 9e6, xi_R);
-        ExpectSameAcceptedHeight(ScanAcceptedHeightFast(a, 9e6, xi_R), reference);
+        ExpectSameAcceptedHeight(ScanAcceptedHeightWalk(a, 9e6, xi_R), reference);
         ExpectSameAcceptedHeight(ScanAcceptedHeightSkipping(a, 9e6, xi_R), reference);
     }
 }
@@ -201,10 +207,10 @@ TEST(FastScans, StopWithTheSameErrorAsTheStraightforwardOnes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string eqError = ErrorOf([&] { ScanEquilibriumReference(c.a, c.Nx); });
-        EXPECT_EQ(ErrorOf([&] { ScanEquilibriumFast(c.a, c.Nx); }), eqError);
+        EXPECT_EQ(ErrorOf([&] { ScanEquilibriumWalk(c.a, c.Nx); }), eqError);
         EXPECT_EQ(ErrorOf([&] { ScanEquilibriumSkipping(c.a, c.Nx); }), eqError);
         const std::string m2Error = ErrorOf([&] { ScanAcceptedHeightReference(c.a, c.Nx, 0.5); });
-        EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightFast(c.a, c.Nx, 0.5); }), m2Error);
+        EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightWalk(c.a, c.Nx, 0.5); }), m2Error);
         EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightSkipping(c.a, c.Nx, 0.5); }), m2Error);
         for (double near : {1.0, 150.0, 5e3})
             EXPECT_EQ(ErrorOf([&] { ScanAcceptedHeightSkipping(c.a, c.Nx, 0.5, near); }), m2Error)
@@ -297,7 +303,7 @@ TEST(FastScans, TheTableReachesTheCasesItIsMeantFor) {
         const ProjectState p = BuildProject(c);
         const PassInputs s = PassInputsOf(p, c);
         const AxisSection a = MakeAxisSection(s.in, Axis::Y);
-        const EquilibriumResult eq = ScanEquilibriumFast(a, s.Nx);
+        const EquilibriumResult eq = ScanEquilibriumWalk(a, s.Nx);
         beyondFarFace = beyondFarFace || eq.x > a.D;
         method1Only = method1Only || eq.x / (a.D - eq.zoning.at) <= s.xi_R;
         for (double ti : a.barDepths)

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <optional>
 
-#include "calc/accepted_height_bounds.h"
 #include "calc/column_check.h"
 #include "calc/minimum_reinforcement.h"
+#include "calc/scan/accepted_height_bounds.h"
 #include "project/project_file.h"
 #include "session/selection_commands.h"
 #include "session_fixture.h"

@@ -1,4 +1,4 @@
-#include "calc/obtained_height_bounds.h"
+#include "calc/scan/obtained_height_bounds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,19 @@
 // The compressed-zone scans on a ZoningWalk: the same depths, tests, tie rule, guards and
 // errors as the straightforward scans, with a step that costs the same whatever the number of
 // bars.
+#include "calc/scan/walk_scans.h"
+
 #include <cmath>
 
-#include "calc/axis_scan.h"
 #include "calc/axis_zoning.h"
-#include "calc/zoning_walk.h"
+#include "calc/scan/zoning_walk.h"
 #include "util/checked_math.h"
 
 namespace vertan {
 
 using zoning::kStep;
 
-EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx) {
+EquilibriumResult ScanEquilibriumWalk(const AxisSection& a, double Nx) {
     ZoningWalk walk(a);
     EquilibriumResult r;
     r.x = -kStep;
@@ -28,7 +29,7 @@ EquilibriumResult ScanEquilibriumFast(const AxisSection& a, double Nx) {
     return r;
 }
 
-AcceptedHeightResult ScanAcceptedHeightFast(const AxisSection& a, double Nx, double xi_R) {
+AcceptedHeightResult ScanAcceptedHeightWalk(const AxisSection& a, double Nx, double xi_R) {
     zoning::GuardAcceptedHeightScan(a);
     ZoningWalk walk(a);
     double best = a.D;

@@ -24,11 +24,11 @@
 #include <utility>
 #include <vector>
 
-#include "calc/axis_scan.h"
 #include "calc/axis_zoning.h"
-#include "calc/obtained_height_bounds.h"
-#include "calc/scan_depths.h"
-#include "calc/zone_stretches.h"
+#include "calc/scan/obtained_height_bounds.h"
+#include "calc/scan/scan_depths.h"
+#include "calc/scan/skipping_scans.h"
+#include "calc/scan/zone_stretches.h"
 #include "util/errors.h"
 
 namespace vertan {

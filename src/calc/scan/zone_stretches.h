@@ -10,8 +10,8 @@
 
 #include "calc/axis_scan.h"
 #include "calc/axis_zoning.h"
-#include "calc/bar_counts.h"
-#include "calc/scan_depths.h"
+#include "calc/scan/bar_counts.h"
+#include "calc/scan/scan_depths.h"
 
 namespace vertan {
 

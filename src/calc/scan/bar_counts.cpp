@@ -1,4 +1,4 @@
-#include "calc/bar_counts.h"
+#include "calc/scan/bar_counts.h"
 
 #include <algorithm>
 #include <cmath>

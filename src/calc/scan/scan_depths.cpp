@@ -1,37 +1,36 @@
-#include "calc/scan_depths.h"
+#include "calc/scan/scan_depths.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calc/axis_zoning.h"
-
 namespace vertan {
 
-const ScanDepths& ScanDepths::Get() {
-    static const ScanDepths depths;  // built once, even when threads ask together
-    return depths;
-}
+// The runs of the sum 0 + 0.01 + 0.01 + … formed step by step in double precision, cut wherever
+// the next depth is not the run's line continued (a new binade, or a step that rounds the other
+// way). Each step within a binade is the same because 0.01 rounds the same way against the same
+// spacing of doubles; the first binades are short, so their runs are too. The test of the table
+// forms every one of the 1 000 101 sums again and compares it with At(k).
+constexpr std::array<ScanDepths::Run, ScanDepths::kRuns> kDepthRuns{{
+    {0, 6, 0x0p+0, 0x1.47ae147ae147bp-7},
+    {6, 2, 0x1.eb851eb851eb9p-5, 0x1.47ae147ae147cp-7},
+    {8, 6, 0x1.47ae147ae147bp-4, 0x1.47ae147ae1478p-7},
+    {14, 11, 0x1.1eb851eb851ebp-3, 0x1.47ae147ae148p-7},
+    {25, 175, 0x1.0000000000001p-2, 0x1.47ae147ae148p-7},
+    {200, 1402, 0x1.0000000000003p+1, 0x1.47ae147ae14p-7},
+    {1602, 1599, 0x1.0051eb851eb32p+4, 0x1.47ae147ae18p-7},
+    {3201, 3201, 0x1.00147ae147c17p+5, 0x1.47ae147ae1p-7},
+    {6402, 6398, 0x1.00147ae1479bdp+6, 0x1.47ae147ae2p-7},
+    {12800, 12801, 0x1.00000000003edp+7, 0x1.47ae147aep-7},
+    {25601, 179200, 0x1.00028f5c28953p+8, 0x1.47ae147aep-7},
+    {204801, 204799, 0x1.000051eb8432bp+11, 0x1.47ae147bp-7},
+    {409600, 409600, 0x1.000000000b89fp+12, 0x1.47ae147bp-7},
+    {819200, 180901, 0x1.0000000011c4fp+13, 0x1.47ae147bp-7},
+}};
 
-// The sum is formed step by step, as the scans form it, and cut into runs wherever the next
-// depth is not the run's line continued (a new binade, or a step that rounds to even).
-ScanDepths::ScanDepths() {
-    const double deepest = zoning::kMaxSteps * zoning::kStep + 1;  // past the 10 m limit
-    Run run{.index = 0, .count = 1, .first = 0, .step = 0};
-    double t = 0;
-    std::size_t k = 0;
-    while (t <= deepest) {
-        t += zoning::kStep;
-        ++k;
-        if (run.count == 1) run.step = t - run.first;
-        if (run.first + static_cast<double>(run.count) * run.step == t) {
-            ++run.count;
-        } else {
-            runs_.push_back(run);
-            run = Run{.index = k, .count = 1, .first = t, .step = 0};
-        }
-    }
-    runs_.push_back(run);
-    size_ = k + 1;
+const ScanDepths& ScanDepths::Get() {
+    static constexpr ScanDepths depths(kDepthRuns,
+                                       kDepthRuns.back().index + kDepthRuns.back().count);
+    return depths;
 }
 
 const ScanDepths::Run& ScanDepths::RunOf(std::size_t k) const {

@@ -1,4 +1,4 @@
-#include "calc/zone_stretches.h"
+#include "calc/scan/zone_stretches.h"
 
 #include <algorithm>
 #include <cmath>

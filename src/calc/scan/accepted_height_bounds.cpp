@@ -6,7 +6,7 @@
 // one), so the sums at s and e bound those inside, and so bound xz over the chunk. A chunk
 // where xz − xi stays beyond ±δ cannot hold the kept depth; the others, a few around the
 // crossing as a rule, bound the height obtained there.
-#include "calc/accepted_height_bounds.h"
+#include "calc/scan/accepted_height_bounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/axis_zoning.h"
-#include "calc/scan_depths.h"
+#include "calc/scan/scan_depths.h"
 #include "util/errors.h"
 
 namespace vertan {

@@ -1,5 +1,5 @@
 // The walk's rarer steps: the sorted bar edges, and the steps at which some zone may change.
-#include "calc/zoning_walk.h"
+#include "calc/scan/zoning_walk.h"
 
 #include <algorithm>
 #include <cmath>

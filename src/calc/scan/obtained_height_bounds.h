@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/axis_scan.h"
-#include "calc/bar_counts.h"
-#include "calc/zone_stretches.h"
+#include "calc/scan/bar_counts.h"
+#include "calc/scan/zone_stretches.h"
 
 namespace vertan {
 

@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <limits>
 
-#include "calc/axis_scan.h"
 #include "calc/axis_zoning.h"
-#include "calc/bar_counts.h"
-#include "calc/scan_depths.h"
+#include "calc/scan/bar_counts.h"
+#include "calc/scan/scan_depths.h"
+#include "calc/scan/skipping_scans.h"
+#include "calc/scan/walk_scans.h"
 #include "util/checked_math.h"
 
 namespace vertan {
@@ -68,7 +69,7 @@ EquilibriumResult ScanEquilibriumSkipping(const AxisSection& a, double Nx) {
     const std::size_t limit = depths.FirstAbove(zoning::kMaxSteps * zoning::kStep);
     const double bound = ForceRoundingBound(a, depths.At(limit), Nx);
     if (!std::isfinite(Nx) || !ForceGrowsWithDepth(a) || !(bound < 1e300))
-        return ScanEquilibriumFast(a, Nx);
+        return ScanEquilibriumWalk(a, Nx);
 
     // The internal force reads the bars' areas alone, which their counts give.
     const BarCounts bars(a);
@@ -117,7 +118,7 @@ EquilibriumResult ScanEquilibriumSkipping(const AxisSection& a, double Nx) {
         const double Nbeyond = visit(beyond).N_int;
         const double lowest = Nbeyond - bound;
         if ((Nx - lowest) / (a.Rb * a.W) > zoning::kMaxSteps * zoning::kStep)
-            return ScanEquilibriumFast(a, Nx);
+            return ScanEquilibriumWalk(a, Nx);
     }
     EquilibriumResult r;
     r.zoning = visit(k);  // at the limit, this throws the straightforward scan's error
