@@ -64,32 +64,6 @@ const std::vector<std::string> kHeaderNames[kForceFieldCount] = {
     {"mzl", "mz дл", "mzдл", "mz длит"},
 };
 
-// Lower case for ASCII and the Cyrillic capitals.
-std::string Lowered(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xD0 && i + 1 < s.size()) {
-            const auto n = static_cast<unsigned char>(s[++i]);
-            if (n >= 0x90 && n <= 0x9F) {
-                out += '\xD0';
-                out += static_cast<char>(n + 0x20);
-            } else if (n >= 0xA0 && n <= 0xAF) {
-                out += '\xD1';
-                out += static_cast<char>(n - 0x20);
-            } else {
-                out += '\xD0';
-                out += static_cast<char>(n);
-            }
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string Trimmed(std::string s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(s.begin());
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '.')) s.pop_back();

@@ -10,32 +10,6 @@ namespace vertan {
 
 namespace {
 
-// Lower case for ASCII and the Cyrillic capitals (UTF-8), which is all a unit's text holds.
-std::string Lowered(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xD0 && i + 1 < s.size()) {
-            const auto n = static_cast<unsigned char>(s[++i]);
-            if (n >= 0x90 && n <= 0x9F) {  // А–П
-                out += '\xD0';
-                out += static_cast<char>(n + 0x20);
-            } else if (n >= 0xA0 && n <= 0xAF) {  // Р–Я
-                out += '\xD1';
-                out += static_cast<char>(n - 0x20);
-            } else {
-                out += '\xD0';
-                out += static_cast<char>(n);
-            }
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 // The unit without blanks and the marks written between force and length.
 std::string UnitKey(std::string_view text) {
     std::string key = Lowered(text);
@@ -231,6 +205,31 @@ std::string ScaledNumberText(const std::string& plain, double factor, bool negat
     for (char& c : text)
         if (c == '.') c = separator;
     return text;
+}
+
+std::string Lowered(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xD0 && i + 1 < s.size()) {
+            const auto n = static_cast<unsigned char>(s[++i]);
+            if (n >= 0x90 && n <= 0x9F) {  // А–П
+                out += '\xD0';
+                out += static_cast<char>(n + 0x20);
+            } else if (n >= 0xA0 && n <= 0xAF) {  // Р–Я
+                out += '\xD1';
+                out += static_cast<char>(n - 0x20);
+            } else {
+                out += '\xD0';
+                out += static_cast<char>(n);
+            }
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 }  // namespace vertan

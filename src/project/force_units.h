@@ -43,4 +43,7 @@ std::optional<std::string> PlainNumberText(std::string_view cell);
 // when nothing changes, else the product with up to 12 significant digits and `separator`.
 std::string ScaledNumberText(const std::string& plain, double factor, bool negate, char separator);
 
+// Lower case for ASCII and the Cyrillic capitals (UTF-8), which is all a header or a unit holds.
+std::string Lowered(std::string_view s);
+
 }  // namespace vertan
