@@ -256,7 +256,8 @@ TEST(ReportToolCases, CasesReplaceTheTableAndAddSectionNine) {
 }
 
 // With a table of cases the selection checks every case; the governing one is numbered from 1
-// in the text and from 0 in JSON.
+// in the text and from 0 in JSON. (The lighter 35ДБ1 is not ensured: the second method finds no
+// compressed zone in its run.)
 TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
     const std::vector<std::string> args = {"--select",
                                            "profile",
@@ -268,11 +269,11 @@ TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
                                            VERTAN_SOURCE_DIR "/examples/custom-spacing.Vertan"};
     const ToolRun text = Tool(args);
     EXPECT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("kmax    Сочетание\n1   35ДБ1"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("kmax    Сочетание\n1   25К7"), std::string::npos) << text.out;
     std::vector<std::string> jsonArgs = args;
     jsonArgs.insert(jsonArgs.begin(), "--json");
     const ToolRun json = Tool(jsonArgs);
-    EXPECT_NE(json.out.find("\"selection\": [{\"type\": 4, \"profile\": \"35ДБ1\""),
+    EXPECT_NE(json.out.find("\"selection\": [{\"type\": 2, \"profile\": \"25К7\""),
               std::string::npos);
     EXPECT_NE(json.out.find("\"kmax\": \"0,997\", \"governing\": 0}"), std::string::npos);
 }
@@ -288,7 +289,10 @@ TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
           "{\"name\": \"Ветер; слева \\\"А\\\"\", \"Nx\": -1200.5, \"My\": 15, \"Mz\": -3.25, "
           "\"duration\": 1, \"kmax\": \"\", \"run_valid\": false, \"ensured\": false, "
           "\"messages\": [\"растяжение — не проверяется\"]}",
-          "\"duration\": 0, \"kmax\": \"0,",  // the crane row takes the window's duration
+          // the crane row takes the window's duration; at 300 kN its run finds no compressed
+          // zone about Z
+          "\"Nx\": 300, \"My\": 20, \"Mz\": 10, \"duration\": 0, \"kmax\": \"***\", "
+          "\"run_valid\": false",
           "\"governing\": 0}"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
 }

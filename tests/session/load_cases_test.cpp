@@ -191,7 +191,7 @@ TEST_F(LoadCasesTest, TheGoverningCaseIsTheWorstFailingRowOrElseTheLargestEnsure
               {"tension", "-9000", "10", "10", 0}},
              CaseSigns::CompressionPositive);
     EXPECT_EQ(session.caseChecks().governing, std::optional<std::size_t>(1));
-    SetTable({{"ok", "1000", "10", "10", 0},
+    SetTable({{"ok", "2000", "10", "10", 0},
               {"fails", "7700", "490,5", "196,2", 0},
               {"fails more", "9000", "490,5", "196,2", 0}});
     EXPECT_EQ(session.caseChecks().governing, std::optional<std::size_t>(2));
