@@ -7,6 +7,7 @@
 #include "project/case_text.h"
 #include "project/file_access.h"
 #include "project/text_file.h"
+#include "session/invalid_run_report.h"
 #include "session/one_file_prompts.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -206,6 +207,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     if (!prompts.errors.empty()) out.error = prompts.errors.front();
     out.kmax = session.results().kmaxText;
     out.runValid = completed && session.results().lastRunValid;
+    out.invalidRun = completed && !out.runValid;
     out.checkMessage = session.project().status.message;
     out.calculateEnabled = session.project().status.calculateEnabled;
     if (completed) out.results = session.results().boxes;
@@ -235,7 +237,10 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
         else
             try {
-                writePdf(session.reportSnapshot(), options.pdf);
+                ReportSnapshot snapshot = session.reportSnapshot();
+                if (out.invalidRun)
+                    snapshot.report = InvalidRunReport(snapshot.report, out.runMessages);
+                writePdf(snapshot, options.pdf);
             } catch (const std::exception& e) {
                 out.pdfError = e.what();
             }
@@ -349,8 +354,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
             continue;
         }
         for (const std::string& p : o.caseProblems) err << p << "\n";
-        const bool abandoned =
-            o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
+        // A run whose checks failed, or none at all, proves nothing: not a success.
+        const bool abandoned = o.error.has_value() || o.diagramsFailed || o.invalidRun ||
+                               !o.calculateEnabled || o.report.empty();
         if (abandoned && status == 0) status = 1;
         if (o.pdfError) {
             err << "vertan-report: " << *o.pdfError << "\n";
@@ -363,7 +369,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         if (o.selection) {
             for (const std::string& line : SelectionText(*o.selection, sep)) out << line << "\n";
         } else {
-            for (const std::string& line : o.report) out << line << "\n";
+            for (const std::string& line :
+                 o.invalidRun ? InvalidRunReport(o.report, o.runMessages) : o.report)
+                out << line << "\n";
         }
         for (const std::string& m : o.runMessages) err << m << "\n";
         if (!o.calculateEnabled) err << file << ": расчёт недоступен: " << o.checkMessage << "\n";

@@ -44,6 +44,7 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
 struct FileOutcome {
     std::vector<std::string> report;
     bool runValid = false;
+    bool invalidRun = false;  // the run completed and a run check failed
     std::string kmax;
     std::string checkMessage;
     bool calculateEnabled = false;

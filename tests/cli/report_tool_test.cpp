@@ -61,9 +61,61 @@ TEST(ReportTool, SeparatorOptionOverridesTheLocale) {
 }
 
 TEST(ReportTool, OverrideTicksTheBoxAndMarksTheReport) {
-    const ToolRun r = Tool({"--override", "Ry=250", kDefault});
+    const ToolRun r = Tool({"--override", "Ry=300", kDefault});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("Ry  = 250,0 МПа; (задано вручную)"), std::string::npos);
+    EXPECT_NE(r.out.find("Ry  = 300,0 МПа; (задано вручную)"), std::string::npos);
+}
+
+// The default project with one line changed: line 3 is gamma_bi, line 5 H.
+std::filesystem::path DefaultWithLine(const testing::TempFolder& folder, std::size_t line,
+                                      const std::string& text) {
+    std::vector<std::string> lines = ReadTextFileLines(kDefault);
+    lines.at(line - 1) = text;
+    const std::filesystem::path file = folder.path() / "changed.Vertan";
+    WriteTextFileLines(file, lines);
+    return file;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A run whose checks failed ends its printed report with the messages and no verdict, and is
+// no success; so is a project whose constructive checks allow no run at all.
+TEST(ReportTool, AnInvalidRunEndsWithoutAVerdictAndFails) {
+    const testing::TempFolder folder;
+    const ToolRun valid = Tool({kDefault});
+    const ToolRun r = Tool({DefaultWithLine(folder, 3, "1,1").string()});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> lines = Lines(r.out), before = Lines(valid.out);
+    ASSERT_EQ(lines.size(), before.size() + 2);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{
+                  "Коэффициент условия работы бетона gamma_bi должен соответствовать требованию ",
+                  "0 < gamma_bi <= 1", "ВЫВОД: расчёт недействителен — см. сообщения."}));
+    EXPECT_EQ(r.out.find("ВЫВОД: прочность"), std::string::npos);
+    EXPECT_NE(r.out.find("Коэффициент использования:   kmax = 0,991;"), std::string::npos);
+    EXPECT_NE(r.err.find("0 < gamma_bi <= 1"), std::string::npos);
+
+    // The document is written from the same ending.
+    ReportSnapshot printed;
+    std::ostringstream out, err;
+    const ReportDocumentWriter capture = [&](const ReportSnapshot& s, const std::string&) {
+        printed = s;
+    };
+    EXPECT_EQ(RunReportTool({"--pdf", (folder.path() / "r.pdf").string(),
+                             DefaultWithLine(folder, 3, "1,1").string()},
+                            ',', nullptr, out, err, {}, capture),
+              1);
+    EXPECT_EQ(printed.report, lines);
+
+    const ToolRun none = Tool({DefaultWithLine(folder, 5, "300,0").string()});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("расчёт недоступен: "), std::string::npos) << none.err;
 }
 
 // A project that carries its material values in the file reports exactly what the plain
