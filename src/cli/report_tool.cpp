@@ -344,6 +344,12 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         return 2;
     }
     const char sep = options.separator.value_or(localeSeparator);
+    for (const auto& [which, text] : options.overrides) {
+        const std::string refused = OverrideRangeProblem(which, text, sep);
+        if (refused.empty()) continue;
+        err << "vertan-report: " << refused << "\n";
+        return 2;
+    }
     int status = 0;
     for (const std::string& file : options.files) {
         const FileOutcome o =

@@ -151,9 +151,17 @@ TEST(ReportTool, SavedOverridesGiveTheReportOfTheSameOverrideOptions) {
     }
 }
 
+TEST(ReportTool, AnOverrideOutsideItsRangeIsAUsageError) {
+    const ToolRun r = Tool({"--override", "Rs=435", "--override", "epsilon_b2=3,5", kDefault});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vertan-report: Значение εb2 = 3,5 вне допустимого диапазона 0,001…0,01.\n");
+    EXPECT_EQ(Tool({"--override", "epsilon_b2=0,005", kDefault}).status, 0);
+}
+
 TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {
     const ToolRun r = Tool(
-        {"--json", "--override", "Rb=0", "--override", "Ry=0", "--override", "Rsc=0", kDefault});
+        {"--json", VERTAN_SOURCE_DIR "/tests/fixtures/regressions/axial-force-16000000-kN.Vertan"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("\"kmax\": \"***\""), std::string::npos);
     EXPECT_EQ(r.out.find("\"error\": null"), std::string::npos);
@@ -226,12 +234,14 @@ TEST(ReportTool, DiagramsAreWrittenAsJsonInKilonewtons) {
 TEST(ReportTool, DiagramsThatCannotBeMadeSayWhyAndExitWithOne) {
     const testing::TempFolder folder;
     const std::filesystem::path file = folder.path() / "no-diagrams.json";
-    const ToolRun r = Tool({"--diagrams", file.string(), "--override", "Rb=0", "--override", "Ry=0",
-                            "--override", "Rsc=0", kDefault});
+    // H = 300 mm: the constructive checks allow no run.
+    const ToolRun r =
+        Tool({"--diagrams", file.string(), DefaultWithLine(folder, 5, "300,0").string()});
     EXPECT_EQ(r.status, 1);
     const std::string json = ReadFile(file.string());
-    EXPECT_EQ(json.rfind("{\"error\": \"", 0), 0u) << json;
-    EXPECT_NE(json.find("Rb·b"), std::string::npos) << json;
+    EXPECT_EQ(json,
+              "{\"error\": \"Расстояние по оси Z от полки двутавра до стержня менее 40 мм\"}\n");
+    EXPECT_NE(r.err.find("диаграммы взаимодействия не построены: "), std::string::npos) << r.err;
 }
 
 TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {

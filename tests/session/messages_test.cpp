@@ -52,13 +52,13 @@ const MessageCase kNotANumber[] = {
 const MessageCase kRunFaults[] = {
     {"ZeroAxialForce", [](Session& s) { Enter(s, TextBox::ED_Nx, "0"); },
      "Продольная сила Nx равна нулю — эксцентриситеты M/N не определены"},
+    // A hand-set zero modulus would divide by zero; it is refused as outside its range.
     {"ZeroDeformationModulus", [](Session& s) { Override(s, Override::Eb1, "0"); },
-     "Модуль деформации бетона Eb1 равен нулю — коэффициенты приведения к бетону alfa_st и "
-     "alfa_s не определены"},
+     "Значение Eb1 = 0 вне допустимого диапазона 1 000…60 000 МПа."},
     {"ZeroSteelModulus", [](Session& s) { Override(s, Override::Est, "0"); },
-     "Модуль упругости стали Est равен нулю — граничная высота сжатой зоны xi_st не определена"},
+     "Значение Est = 0 вне допустимого диапазона 150 000…250 000 МПа."},
     {"ZeroBarModulus", [](Session& s) { Override(s, Override::Es, "0"); },
-     "Модуль упругости стали Es равен нулю — граничная высота сжатой зоны xi_s не определена"},
+     "Значение Es = 0 вне допустимого диапазона 150 000…250 000 МПа."},
 };
 
 class NotANumberTest : public SessionTest, public ::testing::WithParamInterface<MessageCase> {};
