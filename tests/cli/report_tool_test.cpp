@@ -340,6 +340,15 @@ TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
     EXPECT_NE(json.out.find("\"kmax\": \"0,997\", \"governing\": 0}"), std::string::npos);
 }
 
+// The first row of the case file holds the default project's loads: with an override it gives
+// section 8's kmax, not the standard values' 1,065.
+TEST(ReportToolCases, ACaseRowUsesTheOverridesOfTheRun) {
+    const ToolRun r = Tool({"--json", "--override", "Rb=16", "--cases", kCaseFile, kDefault});
+    EXPECT_NE(r.out.find("\"Коэффициент использования:   kmax = 1,047;\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"Mz\": 196.2, \"duration\": 0, \"kmax\": \"1,047\""), std::string::npos)
+        << r.out;
+}
+
 TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
     // Compression with plus: the wind row (N = -1200,5) is in tension and is not checked.
     const ToolRun r = Tool({"--json", "--cases", kCaseFile, "--case-signs", "2", kDefault});

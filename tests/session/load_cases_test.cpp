@@ -185,6 +185,22 @@ TEST_F(LoadCasesTest, ResultsFollowEditsOfTheMainWindow) {
     EXPECT_EQ(Result(0).kmaxText, TypedIntoMainWindow({"a", "2000", "100", "50", 0}).kmax);
 }
 
+// A row with the main window's loads checks what «Рассчитать» computes, with the hand-set values
+// as typed in the material dialog, before and after «Принять», at every edit.
+TEST_F(LoadCasesTest, ARowWithTheMainWindowsLoadsUsesTheOverridesAsTyped) {
+    SetTable({{"main", "7700,0", "490,5", "196,2", 0}});
+    EXPECT_EQ(Result(0).kmaxText, "1,065");
+    session.OverrideClicked(Override::Rb, true);
+    session.OverrideTextEdited(Override::Rb, "16");
+    EXPECT_EQ(Result(0).kmaxText, "1,047");
+    session.OverrideTextEdited(Override::Rb, "18");
+    EXPECT_EQ(Result(0).kmaxText, "1,003");
+    EXPECT_TRUE(session.MaterialApplyClick());
+    EXPECT_EQ(Result(0).kmaxText, "1,003");
+    session.Button_CalculateClick();
+    EXPECT_EQ(session.results().kmaxText, "1,003");
+}
+
 TEST_F(LoadCasesTest, TheGoverningCaseIsTheWorstFailingRowOrElseTheLargestEnsuredOne) {
     SetTable({{"low", "1000", "10", "10", 0},
               {"high", "5000", "10", "10", 0},
