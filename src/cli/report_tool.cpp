@@ -185,15 +185,17 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     if (!options.casesFile.empty() || options.caseSigns) {
         LoadCaseTable table = session.cases();
+        std::size_t unread = 0;
         if (!options.casesFile.empty()) {
             const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
                                                   session.input().RG_time_nagruzki == 1 ? 1 : 0);
             table.rows = read.rows;
+            unread = read.unreadRows;
             for (const std::string& p : read.problems)
                 out.caseProblems.push_back(options.casesFile + ": " + p);
         }
         if (options.caseSigns) table.signs = *options.caseSigns;
-        session.ReplaceCaseTable(std::move(table));
+        session.ReplaceCaseTable(std::move(table), unread);
     }
     session.WaitForCaseChecks();
     const bool opened = prompts.errors.empty();
@@ -246,6 +248,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             }
     }
     out.cases = session.cases();
+    out.unreadCaseRows = session.unreadCaseRows();
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
     for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
@@ -362,7 +365,7 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         for (const std::string& p : o.caseProblems) err << p << "\n";
         // A run whose checks failed, or none at all, proves nothing: not a success.
         const bool abandoned = o.error.has_value() || o.diagramsFailed || o.invalidRun ||
-                               !o.calculateEnabled || o.report.empty();
+                               !o.calculateEnabled || o.report.empty() || o.unreadCaseRows > 0;
         if (abandoned && status == 0) status = 1;
         if (o.pdfError) {
             err << "vertan-report: " << *o.pdfError << "\n";

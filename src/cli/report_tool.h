@@ -61,6 +61,7 @@ struct FileOutcome {
     std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
     std::optional<std::size_t> governing;
     std::vector<std::string> caseProblems;  // rows of the case file that could not be read
+    std::size_t unreadCaseRows = 0;         // and how many: exit status 1 when any
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;

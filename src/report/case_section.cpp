@@ -69,6 +69,7 @@ void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
     }
     w.Line("Сочетаний, по которым прочность не обеспечена или не проверена: " +
            std::to_string(summary.notEnsured) + " из " + std::to_string(rows.size()) + ".");
+    if (summary.unread > 0) w.Line("Не прочитано строк: " + std::to_string(summary.unread));
 }
 
 }  // namespace vertan

@@ -20,6 +20,7 @@ struct CaseReportRow {
 struct CaseReportSummary {
     std::optional<std::size_t> governing;  // 0-based row
     std::size_t notEnsured = 0;            // rows whose strength is not shown to be ensured
+    std::size_t unread = 0;  // rows of the imported file not in the table: said when not 0
 };
 
 void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,

@@ -167,9 +167,13 @@ void Session::CaseSignsPicked(CaseSigns signs) {
     ApplyCaseEdit({0, {}, {}, p_.cases.signs, signs});
 }
 
-void Session::CasesImported(std::vector<LoadCase> rows, bool replace) {
+void Session::CasesImported(std::vector<LoadCase> rows, bool replace, std::size_t unreadRows) {
     const std::size_t keep = replace ? 0 : p_.cases.rows.size();
-    if (rows.size() > kMaxLoadCases - keep) rows.resize(kMaxLoadCases - keep);
+    unreadCaseRows_ = unreadRows;
+    if (rows.size() > kMaxLoadCases - keep) {
+        unreadCaseRows_ += rows.size() - (kMaxLoadCases - keep);
+        rows.resize(kMaxLoadCases - keep);
+    }
     if (replace)
         ApplyCaseEdit({0, p_.cases.rows, std::move(rows), p_.cases.signs, p_.cases.signs});
     else
@@ -197,8 +201,13 @@ void Session::CaseToMainWindow(std::size_t row) {
     RadioClicked(RadioGroup::RG_time_nagruzki, c.duration);
 }
 
-void Session::ReplaceCaseTable(LoadCaseTable table) {
+void Session::ReplaceCaseTable(LoadCaseTable table, std::size_t unreadRows) {
     caseBatch_.Cancel();
+    unreadCaseRows_ = unreadRows;
+    if (table.rows.size() > kMaxLoadCases) {
+        unreadCaseRows_ += table.rows.size() - kMaxLoadCases;
+        table.rows.resize(kMaxLoadCases);
+    }
     p_.cases = std::move(table);
     caseHistory_.Clear();
     ScheduleCaseChecks(true);
@@ -322,7 +331,7 @@ void Session::UpdateCaseSection() {
                         CaseVerdictText(r)});
     }
     ReportWriter w(report_, p_.decimalSeparator);
-    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured});
+    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured, unreadCaseRows_});
 }
 
 void Session::CasesExported(const std::string& utf8Path) {

@@ -91,6 +91,7 @@ void Session::NNewClick() {
 void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
     p_.cases = {};
+    unreadCaseRows_ = 0;
     caseHistory_.Clear();
     ClearOverrides();
     Guarded(prompts_, [&] {

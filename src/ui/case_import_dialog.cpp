@@ -182,8 +182,8 @@ void CaseImportDialog::Reimport() {
                           .arg(import_.rows.size());
     if (import_.headerSkipped) summary += QStringLiteral(" Первая строка — заголовок.");
     const std::vector<std::string>& problems = import_.problems;
-    if (!problems.empty())
-        summary += QStringLiteral(" Не могут быть прочитаны (строк: %1):").arg(problems.size());
+    if (import_.unreadRows > 0)
+        summary += QStringLiteral(" Не могут быть прочитаны (строк: %1):").arg(import_.unreadRows);
     summary_->setText(summary);
     QString listed;
     for (const std::string& p : problems) listed += Q(p) + '\n';

@@ -296,8 +296,9 @@ void TCasesForm::ImportFile(const std::string& utf8Path) {
     CaseImportDialog dialog(std::move(bytes), duration, this);
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<LoadCase> rows = dialog.import().rows;
+    const std::size_t unread = dialog.import().unreadRows;
     const bool replace = dialog.replace();
-    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace); });
+    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace, unread); });
 }
 
 void TCasesForm::Export() {

@@ -303,12 +303,14 @@ TEST(ReportTool, PdfOptionWritesTheDocumentOfTheOpenedProject) {
 namespace vertan {
 namespace {
 
+// Its row «Снег» has an N that is not a number: one row not read, so every run with it exits 1.
 const std::string kCaseFile = VERTAN_SOURCE_DIR "/tests/fixtures/cases/semicolon-header.csv";
 
 TEST(ReportToolCases, CasesReplaceTheTableAndAddSectionNine) {
     const ToolRun plain = Tool({kDefault});
     const ToolRun r = Tool({"--cases", kCaseFile, kDefault});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("из 3.\nНе прочитано строк: 1\n"), std::string::npos) << r.out;
     ASSERT_GT(r.out.size(), plain.out.size());
     EXPECT_EQ(r.out.substr(0, plain.out.size()), plain.out);
     EXPECT_NE(r.out.find("9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.\n"), std::string::npos);
@@ -330,7 +332,7 @@ TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
                                            "2",
                                            VERTAN_SOURCE_DIR "/examples/custom-spacing.Vertan"};
     const ToolRun text = Tool(args);
-    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.status, 1);
     EXPECT_NE(text.out.find("kmax    Сочетание\n1   25К7"), std::string::npos) << text.out;
     std::vector<std::string> jsonArgs = args;
     jsonArgs.insert(jsonArgs.begin(), "--json");
@@ -352,7 +354,7 @@ TEST(ReportToolCases, ACaseRowUsesTheOverridesOfTheRun) {
 TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
     // Compression with plus: the wind row (N = -1200,5) is in tension and is not checked.
     const ToolRun r = Tool({"--json", "--cases", kCaseFile, "--case-signs", "2", kDefault});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     for (const char* part :
          {"\"cases\": [{\"name\": \"Сочетание 1\", \"Nx\": 7700, \"My\": 490.5, \"Mz\": 196.2, "
           "\"duration\": 0, \"kmax\": \"1,065\", \"run_valid\": true, \"ensured\": false, "
@@ -366,6 +368,29 @@ TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
           "\"run_valid\": false",
           "\"governing\": 0}"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+// A file beyond the table's limit: the rows after it are counted as not read, and the section
+// says so; a file whose rows are all read has no such line and exits 0.
+TEST(ReportToolCases, RowsBeyondTheLimitAreCountedAndFail) {
+    const testing::TempFolder folder;
+    const std::filesystem::path many = folder.path() / "many.csv";
+    std::string text = "Название;N;My;Mz\n";
+    for (int i = 0; i < 10001; ++i) text += "c" + std::to_string(i) + ";7700;490,5;196,2\n";
+    WriteFileBytes(many, text);
+    const ToolRun r = Tool({"--cases", many.string(), kDefault});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("из 10000.\nНе прочитано строк: 1\n"), std::string::npos);
+    EXPECT_NE(r.err.find("строка 10002: в таблице уже 10000 сочетаний, остальные строки не "
+                         "прочитаны (1)"),
+              std::string::npos)
+        << r.err;
+
+    const std::filesystem::path few = folder.path() / "few.csv";
+    WriteFileBytes(few, "c;7700;490,5;196,2\n");
+    const ToolRun ok = Tool({"--cases", few.string(), kDefault});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out.find("Не прочитано"), std::string::npos);
 }
 
 TEST(ReportToolCases, WithoutCasesTheJsonIsAsBefore) {

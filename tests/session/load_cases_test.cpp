@@ -201,6 +201,32 @@ TEST_F(LoadCasesTest, ARowWithTheMainWindowsLoadsUsesTheOverridesAsTyped) {
     EXPECT_EQ(session.results().kmaxText, "1,003");
 }
 
+bool ReportHas(const Session& s, const std::string& line) {
+    const ReportText& r = s.report();
+    return std::find(r.begin(), r.end(), line) != r.end();
+}
+
+// The rows an import could not read, and those beyond the table's limit, are counted in
+// section 9 until the next import or New.
+TEST_F(LoadCasesTest, SectionNineCountsTheRowsTheImportDidNotRead) {
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, 2);
+    session.WaitForCaseChecks();
+    EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 2"));
+    session.CasesImported(std::vector<LoadCase>(kMaxLoadCases, {"b", "2000", "100", "50", 0}),
+                          false);
+    session.WaitForCaseChecks();
+    EXPECT_EQ(session.cases().rows.size(), kMaxLoadCases);
+    EXPECT_EQ(session.unreadCaseRows(), 1u);
+    EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 1"));
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, 0);
+    session.WaitForCaseChecks();
+    EXPECT_FALSE(ReportHas(session, "Не прочитано строк: 1"));
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, 4);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    EXPECT_EQ(session.unreadCaseRows(), 0u);
+}
+
 TEST_F(LoadCasesTest, TheGoverningCaseIsTheWorstFailingRowOrElseTheLargestEnsuredOne) {
     SetTable({{"low", "1000", "10", "10", 0},
               {"high", "5000", "10", "10", 0},
