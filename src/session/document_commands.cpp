@@ -234,7 +234,7 @@ bool Session::FillLineBuffer() {
 }
 
 bool Session::WriteProjectTo(const std::string& path) {
-    const bool written = Guarded(prompts_, [&] { WriteTextFileLines(path, lineBuffer_); });
+    const bool written = Guarded(prompts_, [&] { WriteProjectFileLines(path, lineBuffer_); });
     // A project saved while its results still hold is the project the report belongs to.
     if (written && results_.reportCommandsEnabled) reportFileName_ = path;
     return written;
