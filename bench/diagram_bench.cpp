@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_projects.h"
-#include "calc/interaction_diagrams.h"
+#include "studies/interaction_diagrams.h"
 
 namespace vertan::bench {
 namespace {

@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_projects.h"
-#include "session/section_selection.h"
+#include "session/selection_commands.h"
+#include "studies/section_selection.h"
 
 namespace vertan::bench {
 namespace {

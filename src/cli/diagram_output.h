@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/interaction_diagrams.h"
-#include "session/diagram_plots.h"
+#include "studies/diagram_plots.h"
+#include "studies/interaction_diagrams.h"
 
 namespace vertan {
 

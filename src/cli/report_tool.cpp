@@ -6,9 +6,11 @@
 #include "model/number_text.h"
 #include "project/case_text.h"
 #include "project/file_access.h"
+#include "project/force_table.h"
 #include "project/text_file.h"
 #include "session/invalid_run_report.h"
 #include "session/one_file_prompts.h"
+#include "session/selection_commands.h"
 #include "session/session.h"
 #include "util/errors.h"
 #include "util/number_format.h"
@@ -23,8 +25,13 @@ constexpr const char* kUsage =
     "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
     "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
-    "                     [--case-signs 0|1|2] FILE.Vertan…\n"
+    "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] [--case-preset 0|1|2]\n"
+    "                     FILE.Vertan…\n"
     "WHAT: profile, profile+da, profile+da+counts.\n"
+    "FORCE,MOMENT: единицы файла --cases: кН,кН·м, т,т·м или МН,МН·м (без параметра —\n"
+    "              единицы заголовка файла, иначе кН,кН·м или единицы шаблона).\n"
+    "--case-preset: 0 — общая таблица, 1 — таблица усилий в колоннах (международный формат),\n"
+    "               2 — таблица усилий в элементах / РСУ / РСН (т, т·м).\n"
     "ИМЯ: Ry, Est, Rb, epsilon_b2, Eb, Eb1, Rs, Rsc, Es.";
 
 struct OverrideName {
@@ -64,11 +71,23 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
-                   a == "--cases" || a == "--case-signs") {
+                   a == "--cases" || a == "--case-signs" || a == "--case-units" ||
+                   a == "--case-preset") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
                 o.casesFile = v;
+            } else if (a == "--case-preset") {
+                if (v.size() != 1 || v[0] < '0' ||
+                    v[0] >= '0' + static_cast<int>(kForcePresets.size()))
+                    return "--case-preset ожидает 0, 1 или 2: «" + v + "»";
+                o.casePreset = static_cast<std::size_t>(v[0] - '0');
+            } else if (a == "--case-units") {
+                o.caseUnits = CaseUnitsFromText(v);
+                if (!o.caseUnits)
+                    return "--case-units ожидает единицы силы и момента через запятую, "
+                           "например «т,т*м»: «" +
+                           v + "»";
             } else if (a == "--case-signs") {
                 if (v != "0" && v != "1" && v != "2")
                     return "--case-signs ожидает 0, 1 или 2: «" + v + "»";
@@ -187,12 +206,28 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
         LoadCaseTable table = session.cases();
         std::size_t unread = 0;
         if (!options.casesFile.empty()) {
-            const CaseImport read = CasesFromText(SplitDelimitedText(caseBytes), CaseColumns{},
-                                                  session.input().RG_time_nagruzki == 1 ? 1 : 0);
+            ForceImportSettings settings;
+            settings.preset = options.casePreset;
+            settings.units = options.caseUnits;
+            settings.tableSigns = options.caseSigns.value_or(table.signs);
+            settings.separator = session.separator();
+            ForceTable forces = ReadForceTable(SplitForceText(caseBytes), settings);
+            if (forces.stop) {
+                out.unreadable = true;
+                out.error = options.casesFile + ": " + *forces.stop;
+                return out;
+            }
+            const CaseImport read =
+                CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
             table.rows = read.rows;
             unread = read.unreadRows;
             for (const std::string& p : read.problems)
                 out.caseProblems.push_back(options.casesFile + ": " + p);
+            // Rows the file marks as tension while signs do not count: left out, and said so.
+            for (const ForceRow& r : forces.rows)
+                if (r.skipped == kCaseTensionText)
+                    out.caseProblems.push_back(options.casesFile + ": строка " +
+                                               std::to_string(r.line) + ": " + r.skipped);
         }
         if (options.caseSigns) table.signs = *options.caseSigns;
         session.ReplaceCaseTable(std::move(table), unread);
@@ -249,6 +284,7 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     out.cases = session.cases();
     out.unreadCaseRows = session.unreadCaseRows();
+    out.gammaBi = session.input().ED_gamma_bi;
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
     for (std::size_t i = 0; i < out.cases.rows.size(); ++i) {
@@ -275,6 +311,28 @@ std::string JsonNumber(const std::string& text) {
     }
 }
 
+// A case checked twice: its long-term part, both checks and the one that governs.
+std::string CasePartsToJson(const LoadCase& c, const CaseResult& r, const std::string& gammaBi) {
+    std::string j = ", \"long_term\": {\"Nx\": " + JsonNumber(c.Nl) +
+                    ", \"My\": " + JsonNumber(c.Myl) + ", \"Mz\": " + JsonNumber(c.Mzl) +
+                    "}, \"parts\": [";
+    const char* names[2] = {"whole", "long_term"};
+    for (std::size_t i = 0; i < r.parts.size() && i < 2; ++i) {
+        const CaseResult& part = r.parts[i];
+        j += std::string(i ? ", " : "") + "{\"load\": \"" + names[i] +
+             "\", \"duration\": " + (i == 0 ? "1" : "0") +
+             ", \"gamma_bi\": " + (i == 0 ? "1" : JsonNumber(gammaBi)) +
+             ", \"kmax\": " + JsonString(part.kmaxText) + ", \"run_valid\": " +
+             (part.outcome == CaseOutcome::Completed && part.runValid ? "true" : "false") +
+             ", \"ensured\": " + (part.ensured() ? "true" : "false") + ", \"messages\": [";
+        for (std::size_t m = 0; m < part.messages.size(); ++m)
+            j += (m ? ", " : "") + JsonString(part.messages[m]);
+        j += "]}";
+    }
+    j += std::string("], \"governed_by\": \"") + names[r.governingPart == 1 ? 1 : 0] + "\"";
+    return j;
+}
+
 std::string CasesToJson(const FileOutcome& o) {
     std::string j = ", \"cases\": [";
     for (std::size_t i = 0; i < o.cases.rows.size(); ++i) {
@@ -289,7 +347,9 @@ std::string CasesToJson(const FileOutcome& o) {
              ", \"ensured\": " + (r.ensured() ? "true" : "false") + ", \"messages\": [";
         for (std::size_t m = 0; m < r.messages.size(); ++m)
             j += (m ? ", " : "") + JsonString(r.messages[m]);
-        j += "]}";
+        j += "]";
+        if (!r.parts.empty()) j += CasePartsToJson(c, r, o.gammaBi);
+        j += "}";
     }
     j += "], \"governing\": ";
     j += o.governing ? std::to_string(*o.governing) : "null";

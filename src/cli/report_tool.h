@@ -15,8 +15,9 @@
 #include "cli/selection_output.h"
 #include "model/load_cases.h"
 #include "model/materials.h"
-#include "session/case_check.h"
+#include "project/force_units.h"
 #include "session/report_snapshot.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 
@@ -34,6 +35,9 @@ struct ToolOptions {
     std::string pdf;           // path of the report document, empty when not asked for
     std::string casesFile;     // a case file replacing the project's table, empty when none
     std::optional<CaseSigns> caseSigns;
+    // The units of the case file's forces and moments; nothing: the header's, else kN and kN·m.
+    std::optional<CaseUnits> caseUnits;
+    std::size_t casePreset = 0;  // the table of forces the case file is (kForcePresets)
     std::vector<std::string> files;
 };
 
@@ -59,6 +63,7 @@ struct FileOutcome {
     bool showCases = false;
     LoadCaseTable cases;
     std::vector<CaseResult> caseResults;  // one per row; not checked rows have no kmax
+    std::string gammaBi;                  // the window's γbi: the long-term parts' checks use it
     std::optional<std::size_t> governing;
     std::vector<std::string> caseProblems;  // rows of the case file that could not be read
     std::size_t unreadCaseRows = 0;         // and how many: exit status 1 when any

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/section_selection.h"
+#include "studies/section_selection.h"
 
 namespace vertan {
 

@@ -29,9 +29,11 @@ std::optional<std::string> CaseNameProblem(std::string_view name) {
 }
 
 std::optional<int> CaseDurationFromText(std::string_view text) {
-    static const std::string_view kAccepted[2][4] = {
-        {"0", "Продолжительная", "продолжительная", "Продолжительные нагрузки"},
-        {"1", "Непродолжительная", "непродолжительная", "Непродолжительные нагрузки"}};
+    static const std::string_view kAccepted[2][10] = {
+        {"0", "Продолжительная", "продолжительная", "Продолжительные нагрузки", "Длительная",
+         "длительная", "ДЛИТЕЛЬНАЯ", "ПРОДОЛЖИТЕЛЬНАЯ", "Д", "д"},
+        {"1", "Непродолжительная", "непродолжительная", "Непродолжительные нагрузки",
+         "Кратковременная", "кратковременная", "КРАТКОВРЕМЕННАЯ", "НЕПРОДОЛЖИТЕЛЬНАЯ", "К", "к"}};
     text = Trimmed(text);
     for (int d = 0; d < 2; ++d)
         for (std::string_view accepted : kAccepted[d])

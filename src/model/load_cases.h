@@ -24,6 +24,9 @@ extern const std::vector<std::string> kCaseSignsTexts;
 // The durations as the table shows them: 0 long-term, 1 short-term.
 extern const std::vector<std::string> kCaseDurationTexts;
 
+// What a row in tension shows instead of a result.
+inline constexpr const char* kCaseTensionText = "растяжение — не проверяется";
+
 // The most rows a table holds.
 inline constexpr std::size_t kMaxLoadCases = 10000;
 
@@ -33,7 +36,11 @@ struct LoadCase {
     std::string My = "0";
     std::string Mz = "0";
     int duration = 0;  // 0 long-term, 1 short-term (the positions of RG_time_nagruzki)
+    // The long-term part of the loads, as analysis programs export it beside the whole load;
+    // all three empty when the case has none.
+    std::string Nl = {}, Myl = {}, Mzl = {};
 
+    bool hasLongTermPart() const { return !Nl.empty() || !Myl.empty() || !Mzl.empty(); }
     bool operator==(const LoadCase&) const = default;
 };
 
@@ -52,8 +59,9 @@ inline constexpr int kCaseColumnCount = 5;
 // nothing when it can.
 std::optional<std::string> CaseNameProblem(std::string_view name);
 
-// A duration cell: "0" / "1", or the table's texts (also in lower case, or cut to their first
-// word). Empty or unknown text gives nothing.
+// A duration cell: "0" / "1", the table's texts (also in lower case, or cut to their first
+// word), «длительная» / «кратковременная» and «Д» / «К» as analysis programs export them.
+// Empty or unknown text gives nothing.
 std::optional<int> CaseDurationFromText(std::string_view text);
 
 // The text of one cell as the table shows it.

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "qtcanvas/diagram_chart.h"
-#include "session/diagram_plots.h"
+#include "studies/diagram_plots.h"
 
 namespace vertan::printing {
 

@@ -42,13 +42,17 @@ std::optional<std::vector<std::string>> CaseBlockBody(const LoadCaseTable& table
     std::vector<std::string> body;
     body.push_back(std::to_string(static_cast<int>(table.signs)));
     for (const LoadCase& c : table.rows) {
-        for (const std::string* text : {&c.name, &c.Nx, &c.My, &c.Mz})
+        for (const std::string* text : {&c.name, &c.Nx, &c.My, &c.Mz, &c.Nl, &c.Myl, &c.Mzl})
             if (text->find_first_of("\t\r\n") != std::string::npos ||
                 text->find('\0') != std::string::npos)
                 throw FileError("Проект не сохранён: текст «" + *text +
                                 "» в таблице сочетаний содержит табуляцию или перевод строки.");
-        body.push_back(c.name + '\t' + c.Nx + '\t' + c.My + '\t' + c.Mz + '\t' +
-                       std::to_string(c.duration == 1 ? 1 : 0));
+        std::string line = c.name + '\t' + c.Nx + '\t' + c.My + '\t' + c.Mz + '\t' +
+                           std::to_string(c.duration == 1 ? 1 : 0);
+        // Three more fields only for a case with a long-term part: a table without one is
+        // written as before.
+        if (c.hasLongTermPart()) line += '\t' + c.Nl + '\t' + c.Myl + '\t' + c.Mzl;
+        body.push_back(std::move(line));
     }
     return body;
 }
@@ -61,12 +65,18 @@ LoadCaseTable CaseTableFromBlock(const BlockLines& lines) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         const std::vector<std::string> f = Fields(lines[i]);
-        if (f.size() != 5)
-            lines.Fail(i, "в строке сочетания " + std::to_string(f.size()) + " полей вместо 5");
+        if (f.size() != 5 && f.size() != 8)
+            lines.Fail(i, "в строке сочетания " + std::to_string(f.size()) +
+                              " полей вместо 5 (или 8 с длительной частью)");
         if (table.rows.size() >= kMaxLoadCases)
             lines.Fail(i, "больше " + std::to_string(kMaxLoadCases) + " сочетаний");
-        table.rows.push_back(
-            {f[0], f[1], f[2], f[3], SmallInteger(lines, i, f[4], 2, "длительность")});
+        LoadCase c{f[0], f[1], f[2], f[3], SmallInteger(lines, i, f[4], 2, "длительность")};
+        if (f.size() == 8) {
+            c.Nl = f[5];
+            c.Myl = f[6];
+            c.Mzl = f[7];
+        }
+        table.rows.push_back(std::move(c));
     }
     return table;
 }

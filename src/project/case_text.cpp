@@ -1,6 +1,9 @@
 #include "project/case_text.h"
 
+#include <algorithm>
+
 #include "model/number_text.h"
+#include "project/force_units.h"
 #include "util/cp1251.h"
 #include "util/errors.h"
 
@@ -263,6 +266,23 @@ CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
             else
                 *load.into = WithoutBlanksAround(*cell);
         }
+        const struct {
+            int column;
+            std::string* into;
+            const char* label;
+        } longTerm[] = {
+            {columns.Nl, &c.Nl, "Nl"}, {columns.Myl, &c.Myl, "Myl"}, {columns.Mzl, &c.Mzl, "Mzl"}};
+        for (const auto& load : longTerm) {
+            const std::string* cell = CellAt(row, load.column);
+            if (!problem.empty() || !cell || WithoutBlanksAround(*cell).empty()) continue;
+            if (!IsNumberText(*cell))
+                problem = std::string(load.label) + " «" + *cell + "» — не число";
+            else
+                *load.into = WithoutBlanksAround(*cell);
+        }
+        if (c.hasLongTermPart())
+            for (std::string* part : {&c.Nl, &c.Myl, &c.Mzl})
+                if (part->empty()) *part = "0";
         if (problem.empty()) {
             if (const std::string* name = CellAt(row, columns.name)) {
                 if (auto p = CaseNameProblem(*name))
@@ -327,14 +347,18 @@ bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstC
         const int column = firstColumn + static_cast<int>(i);
         const bool load = column >= static_cast<int>(CaseColumn::Nx) &&
                           column <= static_cast<int>(CaseColumn::Mz);
-        if (load && !IsNumberText(first[i])) return true;
+        if (load && !PlainNumberText(first[i])) return true;
     }
     return false;
 }
 
 std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResultCells>& results) {
     std::string csv(kBom);
-    csv += "№;Название;N, кН;My, кН·м;Mz, кН·м;Длительность;kmax;Вывод\r\n";
+    // The long-term parts follow the results, so that a table without one is exported as before.
+    const bool longTerm = std::any_of(table.rows.begin(), table.rows.end(),
+                                      [](const LoadCase& c) { return c.hasLongTermPart(); });
+    csv += "№;Название;N, кН;My, кН·м;Mz, кН·м;Длительность;kmax;Вывод";
+    csv += longTerm ? ";Nl, кН;Myl, кН·м;Mzl, кН·м\r\n" : "\r\n";
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
         const LoadCase& c = table.rows[i];
         csv += std::to_string(i + 1);
@@ -345,6 +369,7 @@ std::string CasesToCsv(const LoadCaseTable& table, const std::vector<CaseResultC
             csv += ";" + CsvCell(results[i].kmax) + ";" + CsvCell(results[i].verdict);
         else
             csv += ";;";
+        if (longTerm) csv += ";" + CsvCell(c.Nl) + ";" + CsvCell(c.Myl) + ";" + CsvCell(c.Mzl);
         csv += "\r\n";
     }
     return csv;

@@ -47,6 +47,9 @@ struct CaseColumns {
     int My = 2;
     int Mz = 3;
     int duration = 4;
+    int Nl = -1;  // the long-term part, when the file has it
+    int Myl = -1;
+    int Mzl = -1;
 };
 
 struct CaseImport {
@@ -60,7 +63,8 @@ struct CaseImport {
 // At most kMaxLoadCases rows are taken; the rows after them are counted as not read.
 // A row is left out (and named in `problems`) when a needed cell is missing, a load is not a
 // number, the duration is not one of the durations, or the name cannot be stored; an empty
-// or missing duration cell takes `defaultDuration`. Load texts are kept as they stand.
+// or missing duration cell takes `defaultDuration`. Load texts are kept as they stand. The
+// long-term part's cells may be empty (a case without one); a cell that holds text is a number.
 CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
                          int defaultDuration);
 
@@ -69,11 +73,13 @@ std::vector<std::vector<std::string>> CellsFromClipboard(std::string_view text);
 std::string CellsToClipboard(const std::vector<std::vector<std::string>>& cells);
 
 // Whether the first row of pasted cells is a header: one of its cells that lands in a load
-// column (the block starting at `firstColumn`, in CaseColumn order) is not a number.
+// column (the block starting at `firstColumn`, in CaseColumn order) is not a number (thousands
+// blanks allowed).
 bool PastedHeader(const std::vector<std::vector<std::string>>& cells, int firstColumn);
 
 // The table with its results as CSV: ';', UTF-8 with a byte-order mark, CR LF line ends.
-// `results` may be shorter than the rows (rows without results get empty cells).
+// `results` may be shorter than the rows (rows without results get empty cells). When a row has
+// a long-term part, three columns Nl, Myl, Mzl follow.
 struct CaseResultCells {
     std::string kmax, verdict;
 };

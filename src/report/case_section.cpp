@@ -58,6 +58,8 @@ void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
         const std::string cells[8] = {
             std::to_string(i + 1), r.name, r.Nx, r.My, r.Mz, r.duration, r.kmax, r.verdict};
         row(cells);
+        for (const std::string& detail : r.details)
+            w.Line(std::string(width[0] + 2, ' ') + "  " + OneLine(detail));
     }
     w.Blank();
     if (summary.governing && *summary.governing < rows.size()) {

@@ -15,7 +15,11 @@ namespace vertan {
 // One case as the section prints it: the texts as the table shows them.
 struct CaseReportRow {
     std::string name, Nx, My, Mz, duration, kmax, verdict;
+    std::vector<std::string> details = {};  // lines under the row: the parts of a paired case
 };
+
+// The duration cell of a case checked as its whole load and its long-term part.
+inline constexpr const char* kPairedDurationText = "полная и длительная";
 
 struct CaseReportSummary {
     std::optional<std::size_t> governing;  // 0-based row

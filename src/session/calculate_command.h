@@ -4,9 +4,9 @@
 #pragma once
 
 #include "calc/calculation_run.h"
+#include "calc/results_display.h"
 #include "drawing/canvas.h"
 #include "model/project_state.h"
-#include "session/results_display.h"
 
 namespace vertan {
 

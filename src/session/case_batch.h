@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "session/case_check.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 

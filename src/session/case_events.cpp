@@ -4,9 +4,11 @@
 #include <set>
 
 #include "project/case_text.h"
+#include "project/force_units.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "report/case_section.h"
+#include "session/case_parts.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -18,7 +20,9 @@ namespace vertan {
 namespace {
 
 std::string KeyOf(const LoadCase& c) {
-    return c.Nx + '\t' + c.My + '\t' + c.Mz + '\t' + std::to_string(c.duration);
+    std::string key = c.Nx + '\t' + c.My + '\t' + c.Mz + '\t' + std::to_string(c.duration);
+    if (c.hasLongTermPart()) key += '\t' + c.Nl + '\t' + c.Myl + '\t' + c.Mzl;
+    return key;
 }
 
 // Everything a case check reads besides the case itself. Two equal fingerprints give equal
@@ -144,8 +148,13 @@ void Session::CasePasted(std::size_t row, CaseColumn column, const std::string& 
             if (col >= kCaseColumnCount) break;
             // An empty duration cell keeps the row's duration, as an import does.
             if (col == static_cast<int>(CaseColumn::Duration) && cells[r][c].empty()) continue;
+            // A spreadsheet's number with thousands blanks is taken as the number it shows.
+            std::string cell = cells[r][c];
+            const bool load =
+                col >= static_cast<int>(CaseColumn::Nx) && col <= static_cast<int>(CaseColumn::Mz);
+            if (const auto plain = load ? PlainNumberText(cell) : std::nullopt) cell = *plain;
             try {
-                SetCaseCell(after[r], static_cast<CaseColumn>(col), cells[r][c]);
+                SetCaseCell(after[r], static_cast<CaseColumn>(col), cell);
             } catch (const ConversionError& e) {
                 problems.push_back("строка " + std::to_string(row + r + 1) + ": " + e.what());
             }
@@ -167,17 +176,19 @@ void Session::CaseSignsPicked(CaseSigns signs) {
     ApplyCaseEdit({0, {}, {}, p_.cases.signs, signs});
 }
 
-void Session::CasesImported(std::vector<LoadCase> rows, bool replace, std::size_t unreadRows) {
+void Session::CasesImported(std::vector<LoadCase> rows, bool replace,
+                            std::optional<CaseSigns> signs, std::size_t unreadRows) {
     const std::size_t keep = replace ? 0 : p_.cases.rows.size();
     unreadCaseRows_ = unreadRows;
     if (rows.size() > kMaxLoadCases - keep) {
         unreadCaseRows_ += rows.size() - (kMaxLoadCases - keep);
         rows.resize(kMaxLoadCases - keep);
     }
+    const CaseSigns after = signs.value_or(p_.cases.signs);
     if (replace)
-        ApplyCaseEdit({0, p_.cases.rows, std::move(rows), p_.cases.signs, p_.cases.signs});
+        ApplyCaseEdit({0, p_.cases.rows, std::move(rows), p_.cases.signs, after});
     else
-        ApplyCaseEdit({keep, {}, std::move(rows), p_.cases.signs, p_.cases.signs});
+        ApplyCaseEdit({keep, {}, std::move(rows), p_.cases.signs, after});
 }
 
 void Session::CaseUndo() {
@@ -329,6 +340,10 @@ void Session::UpdateCaseSection() {
         const CaseResult& r = *caseState_.results[i];
         rows.push_back({c.name, c.Nx, c.My, c.Mz, CaseCellText(c, CaseColumn::Duration), r.kmaxText,
                         CaseVerdictText(r)});
+        if (!r.parts.empty()) {
+            rows.back().duration = kPairedDurationText;
+            rows.back().details = CasePartLines(c, r, p_.input.ED_gamma_bi, p_.decimalSeparator);
+        }
     }
     ReportWriter w(report_, p_.decimalSeparator);
     WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured, unreadCaseRows_});

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "calc/results_display.h"
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "report/report_text.h"
 #include "session/case_batch.h"
 #include "session/case_history.h"
-#include "session/field_naming.h"
+#include "session/field_naming_prompts.h"
 #include "session/picture_file.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
 #include "session/report_snapshot.h"
-#include "session/results_display.h"
 #include "session/verdict.h"
 #include "util/program_version.h"
 
@@ -84,18 +84,6 @@ struct DocumentState {
     bool saveEnabled = false;
     bool modified = false;
     std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
-};
-
-// The live check of the load-case table.
-struct CaseCheckState {
-    // One entry per row; an empty entry is still being computed (or was cancelled).
-    std::vector<std::optional<CaseResult>> results;
-    bool complete = false;  // every row has its result for the table and inputs as they stand
-    std::optional<std::size_t> governing;  // when complete
-    std::size_t notEnsured = 0;            // when complete: rows not shown to be ensured
-    bool cancelled = false;                // the user stopped the computation
-    // While the constructive checks disable «Рассчитать»: their message; nothing is checked.
-    std::string blocked;
 };
 
 struct CaseProgress {
@@ -195,10 +183,12 @@ class Session {
     // and a header row is skipped. Cells that cannot be taken are listed in one message.
     void CasePasted(std::size_t row, CaseColumn column, const std::string& text);
     void CaseSignsPicked(CaseSigns signs);
-    // Rows read by the import, appended or replacing the table, as one undo step. `unreadRows`:
-    // the rows of the file the import could not read; with the rows beyond the table's limit
-    // they are counted in section 9 until the next import, New or Open.
-    void CasesImported(std::vector<LoadCase> rows, bool replace, std::size_t unreadRows = 0);
+    // Rows read by the import, appended or replacing the table, as one undo step; `signs`, when
+    // given, is the table's sign rule the rows were read for. `unreadRows`: the rows of the
+    // file the import could not read; with the rows beyond the table's limit they are counted
+    // in section 9 until the next import, New or Open.
+    void CasesImported(std::vector<LoadCase> rows, bool replace,
+                       std::optional<CaseSigns> signs = std::nullopt, std::size_t unreadRows = 0);
     void CaseUndo();
     void CaseRedo();
     // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.

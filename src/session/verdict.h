@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/biaxial_check.h"
-#include "session/results_display.h"
+#include "calc/results_display.h"
 
 namespace vertan {
 

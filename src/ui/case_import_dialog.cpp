@@ -3,44 +3,55 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "session/force_import_text.h"
+
 namespace vertan::ui {
 namespace {
 
-constexpr int kPreviewRows = 30;
-constexpr char kSeparators[] = {0, ';', '\t', ','};  // 0: found in the file
+// The most rows the preview lists; a table holds no more cases than this.
+constexpr std::size_t kPreviewRows = kMaxLoadCases;
+constexpr int kShownElements = 30;
+constexpr int kFittedRows = 500;
+constexpr char kSeparators[] = {0, ';', '\t', ',', ' '};  // 0: found in the file
 const char* const kSeparatorNames[] = {"определить по файлу", "точка с запятой «;»", "табуляция",
-                                       "запятая «,»"};
-const char* const kFieldNames[kCaseColumnCount] = {
-    "Название:", "N, кН:", "My, кН·м:", "Mz, кН·м:", "Длительность:"};
+                                       "запятая «,»", "пробелы (выровненная таблица)"};
+const char* const kPreviewHeads[] = {"Строка",    "Элемент",   "Название",        "N, кН",
+                                     "My, кН·м",  "Mz, кН·м",  "Длительность",    "Nl, кН",
+                                     "Myl, кН·м", "Mzl, кН·м", "Не импортируется"};
+constexpr ForceUnit kForceUnits[] = {ForceUnit::Kilonewton, ForceUnit::Tonne,
+                                     ForceUnit::Meganewton};
+constexpr MomentUnit kMomentUnits[] = {MomentUnit::KilonewtonMetre, MomentUnit::TonneMetre,
+                                       MomentUnit::MeganewtonMetre};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-int& FieldOf(CaseColumns& c, CaseColumn field) {
-    switch (field) {
+ForceField FieldOf(CaseColumn column) {
+    switch (column) {
         case CaseColumn::Name:
-            return c.name;
+            return ForceField::Name;
         case CaseColumn::Nx:
-            return c.Nx;
+            return ForceField::Nx;
         case CaseColumn::My:
-            return c.My;
+            return ForceField::My;
         case CaseColumn::Mz:
-            return c.Mz;
+            return ForceField::Mz;
         case CaseColumn::Duration:
             break;
     }
-    return c.duration;
+    return ForceField::Duration;
 }
 
 QString EncodingName(TextEncoding e) {
@@ -55,39 +66,89 @@ QString EncodingName(TextEncoding e) {
     return QStringLiteral("Windows-1251");
 }
 
+QComboBox* Combo(const char* objectName) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromUtf8(objectName));
+    return box;
+}
+
 }  // namespace
 
-CaseImportDialog::CaseImportDialog(std::string bytes, int defaultDuration, QWidget* parent)
+CaseImportDialog::CaseImportDialog(std::string bytes, int defaultDuration, QWidget* parent,
+                                   CaseSigns signs, char separator)
     : QDialog(parent), bytes_(std::move(bytes)), defaultDuration_(defaultDuration) {
     setObjectName(QStringLiteral("CaseImportDialog"));
     setWindowTitle(QStringLiteral("Импорт сочетаний нагрузок"));
-    resize(720, 560);
+    resize(900, 640);
+    settings_.tableSigns = signs;
+    settings_.separator = separator;
 
-    separator_ = new QComboBox;
-    separator_->setObjectName(QStringLiteral("ImportSeparator"));
+    separator_ = Combo("ImportSeparator");
     for (const char* name : kSeparatorNames) separator_->addItem(QString::fromUtf8(name));
-    auto* choices = new QFormLayout;
-    // The list of separators keeps its own width; only the row of columns spans the dialog.
-    choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    choices->addRow(QStringLiteral("Разделитель:"), separator_);
-    auto* columnsRow = new QHBoxLayout;
-    for (int f = 0; f < kCaseColumnCount; ++f) {
+    preset_ = Combo("ImportPreset");
+    for (const ForcePreset& p : kForcePresets) preset_->addItem(QString::fromUtf8(p.name));
+    forceUnit_ = Combo("ImportForceUnit");
+    momentUnit_ = Combo("ImportMomentUnit");
+    forceUnit_->addItem(QStringLiteral("по файлу или шаблону"));
+    momentUnit_->addItem(QStringLiteral("по файлу или шаблону"));
+    for (ForceUnit u : kForceUnits) forceUnit_->addItem(Q(UnitName(u)));
+    for (MomentUnit u : kMomentUnits) momentUnit_->addItem(Q(UnitName(u)));
+    fileSigns_ = Combo("ImportFileSigns");
+    fileSigns_->addItem(QStringLiteral("по шаблону"));
+    for (const char* text : kFileSignsTexts) fileSigns_->addItem(QString::fromUtf8(text));
+    tableSigns_ = Combo("ImportTableSigns");
+    for (const std::string& text : kCaseSignsTexts) tableSigns_->addItem(Q(text));
+    tableSigns_->setCurrentIndex(static_cast<int>(signs));
+    elements_ = new QLineEdit;
+    elements_->setObjectName(QStringLiteral("ImportElements"));
+    elements_->setPlaceholderText(QStringLiteral("все элементы; или через запятую: 12, 14"));
+    elementList_ = new QLabel;
+    elementList_->setWordWrap(true);
+
+    auto* choices = new QGridLayout;
+    int line = 0;
+    auto pair = [&](const QString& label, QWidget* w, int column) {
+        choices->addWidget(new QLabel(label), line, column);
+        choices->addWidget(w, line, column + 1);
+    };
+    pair(QStringLiteral("Шаблон:"), preset_, 0);
+    pair(QStringLiteral("Разделитель:"), separator_, 2);
+    ++line;
+    pair(QStringLiteral("Единицы сил:"), forceUnit_, 0);
+    pair(QStringLiteral("Единицы моментов:"), momentUnit_, 2);
+    ++line;
+    pair(QStringLiteral("Знаки N в файле:"), fileSigns_, 0);
+    pair(QStringLiteral("Правило знаков таблицы:"), tableSigns_, 2);
+    ++line;
+    pair(QStringLiteral("Элементы:"), elements_, 0);
+    choices->addWidget(elementList_, line, 2, 1, 2);
+    choices->setColumnStretch(1, 1);
+    choices->setColumnStretch(3, 1);
+
+    auto* columnsGrid = new QGridLayout;
+    for (int f = 0; f < kForceFieldCount; ++f) {
         columns_[f] = new QComboBox;
         columns_[f]->setObjectName(QStringLiteral("ImportColumn%1").arg(f));
-        columnsRow->addWidget(new QLabel(QString::fromUtf8(kFieldNames[f])));
-        columnsRow->addWidget(columns_[f], 1);
+        columnsGrid->addWidget(new QLabel(QString::fromUtf8(kForceFieldNames[f]) + ':'), f / 4,
+                               2 * (f % 4));
+        columnsGrid->addWidget(columns_[f], f / 4, 2 * (f % 4) + 1);
+        columnsGrid->setColumnStretch(2 * (f % 4) + 1, 1);
     }
-    choices->addRow(QStringLiteral("Столбцы:"), columnsRow);
 
     preview_ = new QTableWidget;
+    preview_->setObjectName(QStringLiteral("ImportPreview"));
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    preview_->verticalHeader()->setVisible(false);
     preview_->verticalHeader()->setDefaultSectionSize(preview_->fontMetrics().height() + 6);
     summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("ImportSummary"));
     summary_->setWordWrap(true);
-    problems_ = new QPlainTextEdit;
-    problems_->setReadOnly(true);
-    problems_->setMaximumHeight(110);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stop_ = new QLabel;
+    stop_->setObjectName(QStringLiteral("ImportStop"));
+    stop_->setWordWrap(true);
+    stop_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     append_ = new QRadioButton(QStringLiteral("Добавить к таблице"));
     replace_ = new QRadioButton(QStringLiteral("Заменить таблицу"));
     append_->setChecked(true);
@@ -103,18 +164,23 @@ CaseImportDialog::CaseImportDialog(std::string bytes, int defaultDuration, QWidg
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(new QLabel(QStringLiteral("Первые строки файла:")));
+    layout->addWidget(new QLabel(QStringLiteral("Столбцы файла:")));
+    layout->addLayout(columnsGrid);
+    layout->addWidget(new QLabel(QStringLiteral("Строки так, как они будут проверены:")));
     layout->addWidget(preview_, 1);
     layout->addWidget(summary_);
-    layout->addWidget(problems_);
+    layout->addWidget(stop_);
     layout->addLayout(how);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(separator_, &QComboBox::currentIndexChanged, this, &CaseImportDialog::Reread);
+    for (QComboBox* box : {preset_, forceUnit_, momentUnit_, fileSigns_, tableSigns_})
+        connect(box, &QComboBox::currentIndexChanged, this, &CaseImportDialog::Reimport);
     for (QComboBox* box : columns_)
         connect(box, &QComboBox::currentIndexChanged, this, &CaseImportDialog::Reimport);
+    connect(elements_, &QLineEdit::textChanged, this, &CaseImportDialog::Reimport);
     Reread();
 }
 
@@ -122,8 +188,12 @@ bool CaseImportDialog::replace() const {
     return replace_->isChecked();
 }
 
+void CaseImportDialog::ChooseField(ForceField field, int column) {
+    columns_[static_cast<int>(field)]->setCurrentIndex(column < 0 ? 1 : column + 2);
+}
+
 void CaseImportDialog::ChooseColumn(CaseColumn field, int column) {
-    columns_[static_cast<int>(field)]->setCurrentIndex(column + 1);
+    ChooseField(FieldOf(field), column);
 }
 
 void CaseImportDialog::ChooseSeparator(char separator) {
@@ -131,65 +201,148 @@ void CaseImportDialog::ChooseSeparator(char separator) {
         if (kSeparators[i] == separator) separator_->setCurrentIndex(i);
 }
 
-// The file cut again; the column lists follow the widest row, keeping the choices they can.
-void CaseImportDialog::Reread() {
-    const char chosen = kSeparators[std::max(0, separator_->currentIndex())];
-    text_ = chosen ? SplitDelimitedText(bytes_, chosen) : SplitDelimitedText(bytes_);
-    std::size_t width = 0;
-    for (const auto& row : text_.rows) width = std::max(width, row.size());
-    CaseColumns defaults;
-    for (int f = 0; f < kCaseColumnCount; ++f) {
-        QComboBox* box = columns_[f];
-        const QSignalBlocker blocker(box);
-        const int previous =
-            box->count() > 0 ? box->currentIndex() - 1 : FieldOf(defaults, CaseColumn(f));
-        box->clear();
-        box->addItem(QStringLiteral("нет"));
-        for (std::size_t c = 0; c < width; ++c) {
-            QString caption = QStringLiteral("столбец %1").arg(c + 1);
-            if (!text_.rows.empty() && c < text_.rows[0].size() && !text_.rows[0][c].empty() &&
-                !IsNumberText(text_.rows[0][c]))
-                caption += QStringLiteral(" «%1»").arg(Q(text_.rows[0][c]).left(20));
-            box->addItem(caption);
+void CaseImportDialog::ChoosePreset(std::size_t preset) {
+    preset_->setCurrentIndex(static_cast<int>(preset));
+}
+
+void CaseImportDialog::ChooseUnits(std::optional<CaseUnits> units) {
+    {
+        const QSignalBlocker force(forceUnit_), moment(momentUnit_);
+        forceUnit_->setCurrentIndex(0);
+        momentUnit_->setCurrentIndex(0);
+        for (int i = 0; units && i < 3; ++i) {
+            if (kForceUnits[i] == units->force) forceUnit_->setCurrentIndex(i + 1);
+            if (kMomentUnits[i] == units->moment) momentUnit_->setCurrentIndex(i + 1);
         }
-        box->setCurrentIndex(previous >= 0 && previous < static_cast<int>(width) ? previous + 1
-                                                                                 : 0);
     }
-    const int rows = static_cast<int>(std::min<std::size_t>(text_.rows.size(), kPreviewRows));
-    preview_->clear();
-    preview_->setRowCount(rows);
-    preview_->setColumnCount(static_cast<int>(width));
-    QStringList headers;
-    for (std::size_t c = 0; c < width; ++c) headers << QString::number(c + 1);
-    preview_->setHorizontalHeaderLabels(headers);
-    QStringList lines;
-    for (int r = 0; r < rows; ++r) {
-        lines << QString::number(text_.lineNumbers[r]);
-        for (std::size_t c = 0; c < text_.rows[r].size(); ++c)
-            preview_->setItem(r, static_cast<int>(c), new QTableWidgetItem(Q(text_.rows[r][c])));
-    }
-    preview_->setVerticalHeaderLabels(lines);
     Reimport();
 }
 
+void CaseImportDialog::ChooseElements(const QString& elements) {
+    elements_->setText(elements);
+}
+
+// The file cut again; the column lists follow the widest row, keeping the choices they can.
+void CaseImportDialog::Reread() {
+    const char chosen = kSeparators[std::max(0, separator_->currentIndex())];
+    text_ = chosen ? SplitForceText(bytes_, chosen) : SplitForceText(bytes_);
+    std::size_t width = 0;
+    for (const auto& row : text_.rows) width = std::max(width, row.size());
+    for (QComboBox* box : columns_) {
+        const QSignalBlocker blocker(box);
+        const int previous = box->count() > 0 ? box->currentIndex() : 0;
+        box->clear();
+        box->addItem(QStringLiteral("по файлу"));
+        box->addItem(QStringLiteral("нет"));
+        for (std::size_t c = 0; c < width; ++c)
+            box->addItem(QStringLiteral("столбец %1").arg(c + 1));
+        box->setCurrentIndex(previous < box->count() ? previous : 0);
+    }
+    Reimport();
+}
+
+void CaseImportDialog::TakeChoices() {
+    settings_.preset = static_cast<std::size_t>(std::max(0, preset_->currentIndex()));
+    const int force = forceUnit_->currentIndex(), moment = momentUnit_->currentIndex();
+    settings_.units.reset();
+    if (force > 0 || moment > 0) {
+        // A unit left to the file keeps what the file (or the preset) gives.
+        ForceImportSettings fromFile = settings_;
+        const CaseUnits found = ReadForceTable(text_, fromFile).units;
+        settings_.units = CaseUnits{force > 0 ? kForceUnits[force - 1] : found.force,
+                                    moment > 0 ? kMomentUnits[moment - 1] : found.moment};
+    }
+    const int fileSigns = fileSigns_->currentIndex();
+    settings_.fileSigns.reset();
+    if (fileSigns > 0) settings_.fileSigns = static_cast<FileSigns>(fileSigns - 1);
+    settings_.tableSigns = static_cast<CaseSigns>(std::max(0, tableSigns_->currentIndex()));
+    for (int f = 0; f < kForceFieldCount; ++f) {
+        const int index = columns_[f]->currentIndex();
+        settings_.columns[f] = index <= 0 ? kColumnFromFile : index == 1 ? kNoColumn : index - 2;
+    }
+    settings_.elements.clear();
+    for (const QString& e : elements_->text().split(',', Qt::SkipEmptyParts))
+        if (!e.trimmed().isEmpty()) settings_.elements.push_back(e.trimmed().toStdString());
+}
+
 void CaseImportDialog::Reimport() {
-    CaseColumns chosen;
-    for (int f = 0; f < kCaseColumnCount; ++f)
-        FieldOf(chosen, CaseColumn(f)) = columns_[f]->currentIndex() - 1;
-    import_ = CasesFromText(text_, chosen, defaultDuration_);
-    QString summary = QStringLiteral("Кодировка: %1. Будет прочитано сочетаний: %2.")
-                          .arg(EncodingName(text_.encoding))
-                          .arg(import_.rows.size());
-    if (import_.headerSkipped) summary += QStringLiteral(" Первая строка — заголовок.");
-    const std::vector<std::string>& problems = import_.problems;
-    if (import_.unreadRows > 0)
-        summary += QStringLiteral(" Не могут быть прочитаны (строк: %1):").arg(import_.unreadRows);
+    TakeChoices();
+    forces_ = ReadForceTable(text_, settings_);
+    import_ = CasesFromForceTable(forces_, defaultDuration_);
+    ShowPreview();
+}
+
+void CaseImportDialog::ShowPreview() {
+    const std::vector<std::string>* header = nullptr;
+    for (std::size_t i = 0; i < text_.rows.size(); ++i)
+        if (forces_.headerLine != 0 && text_.lineNumbers[i] == forces_.headerLine)
+            header = &text_.rows[i];
+    // The column lists name the header's cells.
+    for (QComboBox* box : columns_)
+        for (int c = 0; header && c + 2 < box->count(); ++c)
+            if (c < static_cast<int>(header->size()) && !(*header)[c].empty())
+                box->setItemText(
+                    c + 2,
+                    QStringLiteral("столбец %1 «%2»").arg(c + 1).arg(Q((*header)[c]).left(20)));
+
+    const int rows = static_cast<int>(std::min(forces_.rows.size(), kPreviewRows));
+    preview_->clear();
+    preview_->setColumnCount(static_cast<int>(std::size(kPreviewHeads)));
+    QStringList heads;
+    for (const char* h : kPreviewHeads) heads << QString::fromUtf8(h);
+    preview_->setHorizontalHeaderLabels(heads);
+    preview_->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const ForceRow& row = forces_.rows[static_cast<std::size_t>(r)];
+        const LoadCase& c = row.converted;
+        const bool taken = row.skipped.empty() && !forces_.stop;
+        const std::string cells[] = {std::to_string(row.line),
+                                     row.element,
+                                     c.name,
+                                     c.Nx,
+                                     c.My,
+                                     c.Mz,
+                                     taken ? ForceRowDurationText(row) : row.durationCell,
+                                     c.Nl,
+                                     c.Myl,
+                                     c.Mzl,
+                                     row.skipped};
+        for (int k = 0; k < static_cast<int>(std::size(cells)); ++k) {
+            auto* item = new QTableWidgetItem(Q(cells[k]));
+            if (!taken) item->setForeground(QBrush(QColor(0x80, 0x80, 0x80)));
+            preview_->setItem(r, k, item);
+        }
+    }
+
+    // Fitting the columns reads every cell: for a long file the default widths stay.
+    if (rows <= kFittedRows) preview_->resizeColumnsToContents();
+
+    QString summary = QStringLiteral("Кодировка: %1.").arg(EncodingName(text_.encoding));
+    for (const std::string& line : ForceImportDescription(forces_, settings_, import_, header))
+        if (!forces_.stop || line.rfind("Импорт невозможен", 0) != 0) summary += ' ' + Q(line);
+    // Lines that could not even be cut into cells are no rows of the preview.
+    for (const std::string& problem : import_.problems) {
+        const bool shown =
+            std::any_of(forces_.rows.begin(), forces_.rows.end(), [&](const ForceRow& r) {
+                return problem.rfind("строка " + std::to_string(r.line) + ": ", 0) == 0;
+            });
+        if (!shown) summary += QStringLiteral(" Не прочитана %1.").arg(Q(problem));
+    }
+    if (forces_.rows.size() > kPreviewRows)
+        summary += QStringLiteral(" Показаны первые %1 строк из %2.")
+                       .arg(kPreviewRows)
+                       .arg(forces_.rows.size());
     summary_->setText(summary);
-    QString listed;
-    for (const std::string& p : problems) listed += Q(p) + '\n';
-    problems_->setPlainText(listed);
-    problems_->setVisible(!problems.empty());
-    ok_->setEnabled(!import_.rows.empty());
+    QStringList elements;
+    for (int i = 0; i < static_cast<int>(forces_.elements.size()) && i < kShownElements; ++i)
+        elements << Q(forces_.elements[static_cast<std::size_t>(i)]);
+    if (static_cast<int>(forces_.elements.size()) > kShownElements) elements << QStringLiteral("…");
+    elementList_->setText(elements.isEmpty() ? QString()
+                                             : QStringLiteral("В файле: ") + elements.join(", "));
+    stop_->setText(forces_.stop ? QStringLiteral("Импорт невозможен: ") + Q(*forces_.stop)
+                                : QString());
+    stop_->setVisible(forces_.stop.has_value());
+    ok_->setEnabled(!forces_.stop && !import_.rows.empty());
 }
 
 }  // namespace vertan::ui

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+#include "session/case_parts.h"
+
 namespace vertan::ui {
 namespace {
 
@@ -63,6 +65,10 @@ QVariant CaseTableModel::data(const QModelIndex& index, int role) const {
             if (!checked) return checks.cancelled ? QStringLiteral("Проверка прервана") : QString();
             QString tip = governing ? QStringLiteral("Определяющее сочетание.\n") : QString();
             for (const std::string& m : (*result)->messages) tip += Q(m) + '\n';
+            // A case with a long-term part: both of its checks.
+            for (const std::string& line :
+                 CasePartLines(s.cases().rows[row], **result, s.input().ED_gamma_bi, s.separator()))
+                tip += Q(line) + '\n';
             return tip.trimmed();
         }
         case Qt::BackgroundRole:

@@ -293,12 +293,14 @@ void TCasesForm::ImportFile(const std::string& utf8Path) {
         return;
     }
     const int duration = link_.session().input().RG_time_nagruzki == 1 ? 1 : 0;
-    CaseImportDialog dialog(std::move(bytes), duration, this);
+    CaseImportDialog dialog(std::move(bytes), duration, this, link_.session().cases().signs,
+                            link_.session().separator());
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<LoadCase> rows = dialog.import().rows;
     const std::size_t unread = dialog.import().unreadRows;
     const bool replace = dialog.replace();
-    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace, unread); });
+    const CaseSigns signs = dialog.signs();
+    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace, signs, unread); });
 }
 
 void TCasesForm::Export() {

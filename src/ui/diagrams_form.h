@@ -8,8 +8,8 @@
 #include <stop_token>
 #include <thread>
 
-#include "session/diagram_plots.h"
 #include "session/picture_file.h"
+#include "studies/diagram_plots.h"
 
 class QChartView;
 class QComboBox;

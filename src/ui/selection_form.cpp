@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "model/column_input.h"
+#include "session/selection_commands.h"
 #include "util/number_format.h"
 
 namespace vertan::ui {

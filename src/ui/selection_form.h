@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "session/section_selection.h"
+#include "studies/section_selection.h"
 #include "ui/session_link.h"
 
 class QCheckBox;

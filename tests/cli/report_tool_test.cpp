@@ -397,7 +397,113 @@ TEST(ReportToolCases, WithoutCasesTheJsonIsAsBefore) {
     EXPECT_EQ(Tool({"--json", kDefault}).out.find("\"cases\""), std::string::npos);
 }
 
+std::string KmaxOfTheOnlyCase(const ToolRun& r) {
+    const std::string key = "«Сочетание 1», kmax = ";
+    const std::size_t at = r.out.find(key);
+    return at == std::string::npos ? "" : r.out.substr(at + key.size(), 5);
+}
+
+// −917,75 т is −9 000 кН: a file whose header names tonnes gives the kmax of the same row in kN,
+// the header's units or the chosen ones alike.
+TEST(ReportToolCases, TonnesAreConvertedIntoKilonewtons) {
+    const std::string dir = VERTAN_SOURCE_DIR "/tests/fixtures/cases/";
+    const ToolRun kn = Tool({"--cases", dir + "tonnes-as-kn.csv", kDefault});
+    const ToolRun tonnes = Tool({"--cases", dir + "tonnes.csv", kDefault});
+    const ToolRun chosen = Tool({"--cases", dir + "tonnes.csv", "--case-units", "т,т*м", kDefault});
+    // At 9000 kN the second method finds no compressed zone about Y: the run is invalid.
+    EXPECT_EQ(KmaxOfTheOnlyCase(kn), "***.\n");
+    EXPECT_EQ(KmaxOfTheOnlyCase(tonnes), KmaxOfTheOnlyCase(kn));
+    EXPECT_EQ(KmaxOfTheOnlyCase(chosen), KmaxOfTheOnlyCase(kn));
+    EXPECT_NE(tonnes.out.find("-9000,0530375"), std::string::npos);
+}
+
+// A case with a long-term part: its kmax is the larger of two runs of the project with the loads
+// typed in, the whole load short-term with γbi = 1,0 and the long-term part long-term.
+TEST(ReportToolCases, ALongTermPartGivesTheLargerOfTwoMainWindowRuns) {
+    const testing::TempFolder folder;
+    auto typedIn = [&](const char* name, const char* gammaBi, const char* n, const char* my,
+                       const char* mz, const char* duration) {
+        std::vector<std::string> lines = ReadTextFileLines(kDefault);
+        lines[2] = gammaBi;
+        lines[50] = n;
+        lines[51] = mz;
+        lines[52] = my;
+        lines[53] = duration;
+        const std::string path = folder.File(name);
+        WriteTextFileLines(path, lines);
+        return Tool({path}).out;
+    };
+    auto kmaxOf = [](const std::string& report) {
+        const std::string key = "kmax = ";
+        const std::size_t at = report.rfind(key);
+        return at == std::string::npos ? "" : report.substr(at + key.size(), 5);
+    };
+    const std::string whole = kmaxOf(typedIn("whole.Vertan", "1,0", "7700", "490,5", "196,2", "1"));
+    const std::string longTerm = kmaxOf(typedIn("long.Vertan", "0,9", "5000", "300", "120", "0"));
+    const std::string cases = folder.File("cases.csv");
+    WriteFileBytes(
+        PathFromUtf8(cases),
+        "Название;N;My;Mz;Длительность;Nl;Myl;Mzl\nС1;7700;490,5;196,2;0;5000;300;120\n");
+    const ToolRun r = Tool({"--cases", cases, kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Определяющее сочетание: № 1 «С1», kmax = " + std::max(whole, longTerm)),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("полная нагрузка: N = 7700, My = 490,5, Mz = 196,2; непродолжительная, "
+                         "γbi = 1,0: kmax = " +
+                         whole),
+              std::string::npos);
+    EXPECT_NE(r.out.find("длительная часть: N = 5000, My = 300, Mz = 120; продолжительная, "
+                         "γbi = 0,9: kmax = " +
+                         longTerm),
+              std::string::npos);
+    const ToolRun json = Tool({"--json", "--cases", cases, kDefault});
+    EXPECT_NE(json.out.find("\"long_term\": {\"Nx\": 5000, \"My\": 300, \"Mz\": 120}, "
+                            "\"parts\": [{\"load\": \"whole\", \"duration\": 1, "
+                            "\"gamma_bi\": 1, \"kmax\": \"" +
+                            whole + "\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"load\": \"long_term\", \"duration\": 0, \"gamma_bi\": 0.9, "
+                            "\"kmax\": \"" +
+                            longTerm + "\""),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"governed_by\": \"whole\""), std::string::npos);
+}
+
+// The element-forces preset: tonnes, compression negative, element and section in the name.
+TEST(ReportToolCases, APresetSetsTheUnitsAndColumnsOfItsTable) {
+    const std::string file = VERTAN_SOURCE_DIR "/tests/fixtures/cases/element-forces-aligned.txt";
+    const ToolRun r = Tool({"--cases", file, "--case-preset", "2", "--case-signs", "1", kDefault});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("1  эл. 12, сеч. 1, РСН 5  -900,00530375  49,03325"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(Tool({"--cases", file, "--case-preset", "3", kDefault}).status, 2);
+
+    // Under «знаки не учитываются» a row the file marks as tension is left out and named.
+    const ToolRun tension =
+        Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/column-forces-export.csv",
+              "--case-preset", "1", kDefault});
+    EXPECT_EQ(tension.status, 0);
+    EXPECT_NE(tension.err.find("column-forces-export.csv: строка 6: растяжение — не проверяется"),
+              std::string::npos)
+        << tension.err;
+    EXPECT_EQ(tension.out.find("WIND"), std::string::npos);
+}
+
+TEST(ReportToolCases, AHeaderNamingOtherUnitsThanChosenIsAnError) {
+    const ToolRun r = Tool({"--cases", VERTAN_SOURCE_DIR "/tests/fixtures/cases/tonnes.csv",
+                            "--case-units", "кН,кН·м", kDefault});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("tonnes.csv: В заголовке файла силы в «т», а выбраны «кН»"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("9 ПРОВЕРКА"), std::string::npos);
+}
+
 TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
+    EXPECT_EQ(Tool({"--case-units", "кг,кг*м", kDefault}).status, 2);
+    EXPECT_EQ(Tool({"--case-units", "т", kDefault}).status, 2);
     EXPECT_EQ(Tool({"--case-signs", "3", kDefault}).status, 2);
     EXPECT_EQ(Tool({"--cases", kDefault}).status, 2);
     const ToolRun missing = Tool({"--cases", "/nonexistent/cases.csv", kDefault});

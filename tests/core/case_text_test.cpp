@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "project/case_block.h"
+#include "project/force_table.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -130,6 +131,18 @@ TEST(CaseFileExport, ReadsBackAsTheSameTable) {
     EXPECT_EQ(back.rows, table.rows);
 }
 
+// Long-term parts are exported after the results and the import finds them by the header.
+TEST(CaseFileExport, LongTermPartsReadBackThroughTheImport) {
+    const LoadCaseTable table{
+        CaseSigns::Magnitudes,
+        {{"a", "7700", "490,5", "196,2", 0, "5000", "300", "120"}, {"b", "1", "2", "3", 1}}};
+    const std::string csv = CasesToCsv(table, {});
+    EXPECT_NE(csv.find("kmax;Вывод;Nl, кН;Myl, кН·м;Mzl, кН·м\r\n1;a;"), std::string::npos);
+    ForceTable forces = ReadForceTable(SplitDelimitedText(csv), {});
+    ASSERT_FALSE(forces.stop);
+    EXPECT_EQ(CasesFromForceTable(forces, 0).rows, table.rows);
+}
+
 // A quoted load with tabs around it (found by the fuzz target) is kept without them: the tabs
 // would split it again in the exported file, which then read back as nothing.
 TEST(CaseFileExport, ALoadQuotedWithTabsReadsBack) {
@@ -170,6 +183,33 @@ TEST(CaseBlock, WritesNothingForAnEmptyTableAndReadsBackWhatItWrites) {
     EXPECT_THROW(CaseBlockBody({CaseSigns::Magnitudes, {{"a\tb", "1", "2", "3", 0}}}), FileError);
 }
 
+// A case with a long-term part takes three more fields; the cases without one keep their five.
+TEST(CaseBlock, ALongTermPartTakesThreeMoreFields) {
+    const LoadCaseTable table{CaseSigns::Magnitudes,
+                              {{"a", "1", "2", "3", 1, "0,5", "1", "0"}, {"b", "1", "2", "3", 0}}};
+    const std::vector<std::string> body = *CaseBlockBody(table);
+    EXPECT_EQ(body, (std::vector<std::string>{"0", "a\t1\t2\t3\t1\t0,5\t1\t0", "b\t1\t2\t3\t0"}));
+    EXPECT_EQ(FromBlock(body), table);
+    EXPECT_THROW(FromBlock({"0", "a\t1\t2\t3\t1\t0,5"}), FileError);
+}
+
+TEST(CaseDuration, ExportedWordsReadAsDurations) {
+    const std::pair<const char*, std::optional<int>> table[] = {{"0", 0},
+                                                                {"1", 1},
+                                                                {"Продолжительная", 0},
+                                                                {"непродолжительная", 1},
+                                                                {"длительная", 0},
+                                                                {"Кратковременная", 1},
+                                                                {"Д", 0},
+                                                                {"К", 1},
+                                                                {" к ", 1},
+                                                                {"2", std::nullopt},
+                                                                {"длит", std::nullopt},
+                                                                {"", std::nullopt}};
+    for (const auto& [text, duration] : table)
+        EXPECT_EQ(CaseDurationFromText(text), duration) << text;
+}
+
 TEST(CaseBlock, ABrokenStructureNamesTheLine) {
     const struct {
         std::vector<std::string> body;
@@ -180,6 +220,7 @@ TEST(CaseBlock, ABrokenStructureNamesTheLine) {
         {{"-1"}, "строка 60"},
         {{"0", "a\t1\t2\t3\t0", "a\t1\t2\t3"}, "строка 62"},
         {{"0", "a\t1\t2\t3\t0\t"}, "строка 61"},
+        {{"0", "a\t1\t2\t3\t0\t1\t2\t3\t4"}, "строка 61"},
         {{"0", "a\t1\t2\t3\tx"}, "строка 61"},
     };
     for (const auto& t : table) {

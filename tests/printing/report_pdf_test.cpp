@@ -14,9 +14,9 @@
 
 #include "printing/pdf_output.h"
 #include "printing/report_document.h"
-#include "session/diagram_plots.h"
 #include "session/one_file_prompts.h"
 #include "session/session.h"
+#include "studies/diagram_plots.h"
 #include "support/temp_folder.h"
 #include "util/errors.h"
 

@@ -131,6 +131,72 @@ TEST_F(LoadCasesTest, EveryRowIsCheckedAsTheMainWindowChecksItsLoads) {
     }
 }
 
+// A case with a long-term part gives the larger kmax of two main-window runs: the whole load
+// short-term with γbi = 1,0 typed in, and the long-term part long-term with the window's γbi.
+TEST_F(LoadCasesTest, ALongTermPartIsCheckedTwiceAndTheLargerKmaxGoverns) {
+    const struct {
+        const char* what;
+        LoadCase c;
+        std::size_t governing;
+        const char* verdict;
+    } rows[] = {
+        {"the whole load governs",
+         {"a", "7700", "490,5", "196,2", 0, "5000", "300", "120"},
+         0,
+         "НЕ обеспечена (определяет полная нагрузка)"},
+        {"the long-term part governs",
+         {"b", "3000", "100", "50", 1, "7700", "490,5", "196,2"},
+         1,
+         "НЕ обеспечена (определяет длительная часть)"},
+        // At 3000 kN the whole load's run finds no compressed zone about Z: 3500 kN.
+        {"both ensured",
+         {"c", "3500", "100", "50", 1, "2000", "0", "0"},
+         0,
+         "обеспечена (определяет полная нагрузка)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetTable({row.c});
+        const CaseResult r = Result(0);
+        TypeAndEnter(TextBox::ED_gamma_bi, "1,0");
+        const MainWindowOutcome whole = TypedIntoMainWindow({"", row.c.Nx, row.c.My, row.c.Mz, 1});
+        TypeAndEnter(TextBox::ED_gamma_bi, "0,9");
+        const MainWindowOutcome longTerm =
+            TypedIntoMainWindow({"", row.c.Nl, row.c.Myl, row.c.Mzl, 0});
+        ASSERT_EQ(r.parts.size(), 2u);
+        EXPECT_EQ(r.parts[0].kmaxText, whole.kmax);
+        EXPECT_EQ(r.parts[1].kmaxText, longTerm.kmax);
+        EXPECT_EQ(r.governingPart, row.governing);
+        EXPECT_EQ(r.kmaxText, row.governing == 0 ? whole.kmax : longTerm.kmax);
+        EXPECT_EQ(r.kmax, std::max(r.parts[0].kmax, r.parts[1].kmax));
+        EXPECT_EQ(CaseVerdictText(r), row.verdict);
+    }
+    // Section 9 shows both checks under the row.
+    session.WaitForCaseChecks();
+    const ReportText& report = session.report();
+    const auto at = std::find_if(report.begin(), report.end(), [](const std::string& l) {
+        return l.rfind(
+                   "     полная нагрузка: N = 3500, My = 100, Mz = 50; непродолжительная, "
+                   "γbi = 1,0: kmax = ",
+                   0) == 0;
+    });
+    ASSERT_NE(at, report.end());
+    EXPECT_EQ((at + 1)->rfind("     длительная часть: N = 2000, My = 0, Mz = 0; продолжительная, "
+                              "γbi = 0,9: kmax = ",
+                              0),
+              0u);
+}
+
+// The import's rows and the sign rule they were read for are one step, undone together.
+TEST_F(LoadCasesTest, AnImportTakesItsSignRuleAsOneUndoStep) {
+    SetTable({{"a", "1", "1", "1", 0}});
+    session.CasesImported({{"b", "-7512,3", "1", "1", 1}}, false, CaseSigns::CompressionNegative);
+    EXPECT_EQ(session.cases().signs, CaseSigns::CompressionNegative);
+    EXPECT_EQ(session.cases().rows.size(), 2u);
+    session.CaseUndo();
+    EXPECT_EQ(session.cases(), (LoadCaseTable{CaseSigns::Magnitudes, {{"a", "1", "1", "1", 0}}}));
+}
+
 TEST_F(LoadCasesTest, AStabilityLineIsShownAndTheRowFails) {
     TypeAndEnter(TextBox::ED_L, "18000,0");
     const LoadCase unstable{"a", "20000", "10", "10", 0};
@@ -209,7 +275,7 @@ bool ReportHas(const Session& s, const std::string& line) {
 // The rows an import could not read, and those beyond the table's limit, are counted in
 // section 9 until the next import or New.
 TEST_F(LoadCasesTest, SectionNineCountsTheRowsTheImportDidNotRead) {
-    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, 2);
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 2);
     session.WaitForCaseChecks();
     EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 2"));
     session.CasesImported(std::vector<LoadCase>(kMaxLoadCases, {"b", "2000", "100", "50", 0}),
@@ -218,10 +284,10 @@ TEST_F(LoadCasesTest, SectionNineCountsTheRowsTheImportDidNotRead) {
     EXPECT_EQ(session.cases().rows.size(), kMaxLoadCases);
     EXPECT_EQ(session.unreadCaseRows(), 1u);
     EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 1"));
-    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, 0);
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 0);
     session.WaitForCaseChecks();
     EXPECT_FALSE(ReportHas(session, "Не прочитано строк: 1"));
-    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, 4);
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 4);
     prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     EXPECT_EQ(session.unreadCaseRows(), 0u);
@@ -316,6 +382,13 @@ TEST_F(LoadCasesTest, PasteSkipsAHeaderKeepsTextsAndAddsRows) {
     EXPECT_EQ(session.cases().rows[0], expected[0]);
     EXPECT_EQ(session.cases().rows[1].name, "С2");
     EXPECT_EQ(session.cases().rows[1].Mz, "9");
+    EXPECT_EQ(session.cases().rows.size(), 2u);
+
+    // Numbers a spreadsheet wrote with thousands blanks: no header, the numbers they show.
+    session.CasePasted(0, CaseColumn::Nx,
+                       "-7 512,3\t1\xC2\xA0"
+                       "200\t0\r\n");
+    EXPECT_EQ(session.cases().rows[0], (LoadCase{"С1", "-7512,3", "1200", "0", 1}));
     EXPECT_EQ(session.cases().rows.size(), 2u);
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "calc/check_inputs.h"
-#include "calc/interaction_diagrams.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
+#include "studies/interaction_diagrams.h"
 #include "util/kept_threads.h"
 #include "util/worker_crew.h"
 

@@ -12,7 +12,8 @@
 #include "calc/column_check.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
-#include "session/section_selection.h"
+#include "session/selection_commands.h"
+#include "studies/section_selection.h"
 
 namespace vertan {
 namespace {

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "ui/case_import_dialog.h"
@@ -83,6 +85,39 @@ void CasesWindowTest::importPreviewReadsTheChosenColumns() {
     QCOMPARE(dialog.import().rows[0].My, std::string("100"));
     QCOMPARE(dialog.import().problems.size(), std::size_t(1));
     QVERIFY(dialog.import().problems[0].rfind("строка 3", 0) == 0);
+}
+
+void CasesWindowTest::importPreviewShowsTheRowsConvertedAndStopsOnAContradiction() {
+    // Three elements in tonnes (the preset's units: the header names none), one taken.
+    const std::string forces =
+        "Элемент\tСечение\tРСН\tN\tMk\tMy\tQz\tMz\tQy\n"
+        "12\t1\t5\t-91,775\t0\t5\t1\t2\t0\n13\t1\t5\t-50\t0\t1\t0\t1\t0\n";
+    CaseImportDialog dialog(forces, 0, nullptr, CaseSigns::CompressionNegative);
+    dialog.ChoosePreset(2);
+    dialog.ChooseElements(QStringLiteral("12"));
+    QCOMPARE(dialog.import().rows.size(), std::size_t(1));
+    QCOMPARE(dialog.import().rows[0].name, std::string("эл. 12, сеч. 1, РСН 5"));
+    QCOMPARE(dialog.import().rows[0].Nx, std::string("-900,00530375"));
+    auto* preview = dialog.findChild<QTableWidget*>(QStringLiteral("ImportPreview"));
+    QVERIFY(preview);
+    QCOMPARE(preview->rowCount(), 2);
+    QCOMPARE(preview->item(0, 3)->text(), QStringLiteral("-900,00530375"));
+    QCOMPARE(preview->item(1, 10)->text(), QStringLiteral("элемент «13» не выбран"));
+    const QString summary = dialog.findChild<QLabel*>(QStringLiteral("ImportSummary"))->text();
+    QVERIFY2(summary.contains(QStringLiteral("силы — т, моменты — т·м (по шаблону)")),
+             qPrintable(summary));
+
+    // The header names kN; choosing tonnes contradicts it and nothing can be imported.
+    CaseImportDialog named("Название;N, кН;My;Mz\nа;1;2;3\n", 0, nullptr);
+    named.ChooseUnits(CaseUnits{ForceUnit::Tonne, MomentUnit::TonneMetre});
+    QVERIFY(named.import().rows.empty());
+    auto* stop = named.findChild<QLabel*>(QStringLiteral("ImportStop"));
+    QVERIFY(stop->text().contains(QStringLiteral("силы в «кН», а выбраны «т»")));
+    auto* buttons = named.findChild<QDialogButtonBox*>();
+    QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    named.ChooseUnits(std::nullopt);
+    QCOMPARE(named.import().rows.size(), std::size_t(1));
+    QVERIFY(buttons->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
 }  // namespace vertan::ui::test

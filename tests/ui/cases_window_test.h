@@ -1,5 +1,6 @@
 // The load-case window: paste from a spreadsheet, an edit, the governing case shown in both
-// windows, a row copied to the main window, and the import preview with a column choice.
+// windows, a row copied to the main window, and the import preview with a column choice, units,
+// a preset and an element filter.
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@ class CasesWindowTest : public QObject {
   private slots:
     void pasteEditGoverningCaseAndCopyToTheMainWindow();
     void importPreviewReadsTheChosenColumns();
+    void importPreviewShowsTheRowsConvertedAndStopsOnAContradiction();
 };
 
 }  // namespace vertan::ui::test

@@ -85,20 +85,6 @@ struct SelectionControl {
 // ED_da with Enter, the two counts; the section updated as each pick updates it.
 ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c);
 
-class Session;
-
-// «Применить»: the picks a user would make in the main window to choose the candidate, each
-// followed by what the window does after it (the refresh step, invalidating the results).
-void PickCandidate(Session& session, const Candidate& c);
-
-// The loads of the main window's boxes, as the only load. Throws ConversionError.
-std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p);
-
-// The rows of the load-case table as the loads every candidate must carry, in the table's order,
-// so that a governing index is the row's index. Throws ConversionError naming the row when one
-// of its loads is not a number.
-std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table);
-
 // Every candidate of the space, laid out, lightest first (ties in the order of the lists);
 // the laying out shared among `threads` threads.
 std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space,

@@ -1,13 +1,13 @@
-#include "session/case_check.h"
+#include "studies/case_check.h"
 
 #include <exception>
 #include <limits>
 
 #include "calc/column_check.h"
+#include "calc/results_display.h"
 #include "calc/section_layout.h"
+#include "model/field_naming.h"
 #include "model/number_text.h"
-#include "session/field_naming.h"
-#include "session/results_display.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -45,37 +45,42 @@ bool CaseInTension(const std::string& nx, CaseSigns signs) {
 bool operator==(const CaseResult& a, const CaseResult& b) {
     return a.outcome == b.outcome && a.runValid == b.runValid && a.kmaxText == b.kmaxText &&
            a.verdictEnsured == b.verdictEnsured && a.messages == b.messages &&
-           (a.outcome != CaseOutcome::Completed || a.kmax == b.kmax);
+           (a.outcome != CaseOutcome::Completed || a.kmax == b.kmax) && a.parts == b.parts &&
+           a.governingPart == b.governingPart;
 }
 
 CaseChecker::CaseChecker(const ProjectState& base, const GridState& gridY, const GridState& gridZ)
     : gridY_(gridY), gridZ_(gridZ) {
-    for (int d = 0; d < 2; ++d) {
-        Prepared& prepared = prepared_[d];
-        prepared.project = base;
-        ProjectState& p = prepared.project;
-        p.cases = {};
-        // What picking another duration does: the refresh step, whose constructive checks
-        // read the duration through Eb1. The loads enter no constructive check, so under the
-        // window's own duration the base's refresh stands.
-        if (p.input.RG_time_nagruzki != d) {
-            p.input.RG_time_nagruzki = d;
-            try {
-                p.Recompute();
-                UpdateSection(p);
-            } catch (const std::exception& e) {
-                p.status.calculateEnabled = false;
-                p.status.message = e.what();
-            }
-        }
+    for (int d = 0; d < 2; ++d) Prepare(prepared_[d], base, d, nullptr);
+    Prepare(wholeLoad_, base, 1, kWholeLoadGammaBi);
+}
+
+void CaseChecker::Prepare(Prepared& prepared, const ProjectState& base, int duration,
+                          const char* gammaBi) const {
+    prepared.project = base;
+    ProjectState& p = prepared.project;
+    p.cases = {};
+    if (gammaBi) p.input.ED_gamma_bi = gammaBi;
+    // What picking another duration (or typing another γbi) does: the refresh step, whose
+    // constructive checks read the duration through Eb1. The loads enter no constructive
+    // check, so under the window's own materials the base's refresh stands.
+    if (p.input.RG_time_nagruzki != duration || gammaBi) {
+        p.input.RG_time_nagruzki = duration;
         try {
-            prepared.inputs = CheckInputsFrom(p, CheckLoads{});
-            prepared.inputs->described = nullptr;  // no report is written
-        } catch (const ConversionError& e) {
-            prepared.inputsError = NotANumber(e, prepared, LoadCase{});
+            p.Recompute();
+            UpdateSection(p);
         } catch (const std::exception& e) {
-            prepared.inputsError = e.what();
+            p.status.calculateEnabled = false;
+            p.status.message = e.what();
         }
+    }
+    try {
+        prepared.inputs = CheckInputsFrom(p, CheckLoads{});
+        prepared.inputs->described = nullptr;  // no report is written
+    } catch (const ConversionError& e) {
+        prepared.inputsError = NotANumber(e, prepared, LoadCase{});
+    } catch (const std::exception& e) {
+        prepared.inputsError = e.what();
     }
 }
 
@@ -88,14 +93,49 @@ std::string CaseChecker::NotANumber(const ConversionError& e, const Prepared& pr
     return NotANumberMessage(CaptionOfFieldHolding(typed, gridY_, gridZ_, e.text()), e);
 }
 
+namespace {
+
+// Which part of a case checked twice governs: one that was not checked, else the worse failure,
+// else a run that is not valid, else the larger kmax (the whole load on a tie).
+std::size_t GoverningPart(const CaseResult& whole, const CaseResult& longTerm) {
+    const CaseResult* parts[2] = {&whole, &longTerm};
+    for (std::size_t i = 0; i < 2; ++i)
+        if (parts[i]->outcome != CaseOutcome::Completed) return i;
+    if (whole.failed() || longTerm.failed()) {
+        if (!whole.failed()) return 1;
+        if (!longTerm.failed()) return 0;
+        return Severity(longTerm) > Severity(whole) ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        if (!parts[i]->runValid) return i;
+    return longTerm.kmax > whole.kmax ? 1 : 0;
+}
+
+}  // namespace
+
 CaseResult CaseChecker::Check(const LoadCase& row, CaseSigns signs) const {
+    if (!row.hasLongTermPart()) return CheckUnder(prepared_[row.duration == 1 ? 1 : 0], row, signs);
+    LoadCase longTerm = row;
+    longTerm.Nx = row.Nl;
+    longTerm.My = row.Myl;
+    longTerm.Mz = row.Mzl;
+    std::vector<CaseResult> parts = {CheckUnder(wholeLoad_, row, signs),
+                                     CheckUnder(prepared_[0], longTerm, signs)};
+    const std::size_t governing = GoverningPart(parts[0], parts[1]);
+    CaseResult r = parts[governing];
+    r.parts = std::move(parts);
+    r.governingPart = governing;
+    return r;
+}
+
+CaseResult CaseChecker::CheckUnder(const Prepared& prepared, const LoadCase& row,
+                                   CaseSigns signs) const {
     CaseResult r;
     if (CaseInTension(row.Nx, signs)) {
         r.outcome = CaseOutcome::Tension;
         r.messages.push_back(kTensionNotChecked);
         return r;
     }
-    const Prepared& prepared = prepared_[row.duration == 1 ? 1 : 0];
     const ProjectState& p = prepared.project;
     if (!p.status.calculateEnabled) {
         r.outcome = CaseOutcome::NotCheckable;
@@ -151,7 +191,16 @@ std::optional<std::size_t> GoverningCase(const std::vector<CaseResult>& results)
     return failing ? failing : ensured;
 }
 
+std::string CasePartName(std::size_t part) {
+    return part == 0 ? "полная нагрузка" : "длительная часть";
+}
+
 std::string CaseVerdictText(const CaseResult& r) {
+    if (!r.parts.empty()) {
+        CaseResult governing = r;
+        governing.parts.clear();
+        return CaseVerdictText(governing) + " (определяет " + CasePartName(r.governingPart) + ")";
+    }
     switch (r.outcome) {
         case CaseOutcome::Completed:
             if (r.failed()) return "НЕ обеспечена";

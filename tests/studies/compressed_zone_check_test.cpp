@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/fixed_force_check.h"
 #include "model/catalogue.h"
 #include "project_fixture.h"
-#include "session/case_check.h"
+#include "studies/case_check.h"
+#include "studies/fixed_force_check.h"
 
 namespace vertan {
 namespace {

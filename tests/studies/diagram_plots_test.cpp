@@ -1,11 +1,11 @@
 // The three pictures of the project's diagrams: mirrored outlines in kN and kN·m, the design
 // point with the verdict of the project's own check, and the reason when there is no picture.
-#include "session/diagram_plots.h"
+#include "studies/diagram_plots.h"
 
 #include <gtest/gtest.h>
 
 #include "project_fixture.h"
-#include "session/case_check.h"
+#include "studies/case_check.h"
 
 namespace vertan {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/fixed_force_check.h"
+#include "studies/fixed_force_check.h"
 
 #include <algorithm>
 #include <cmath>

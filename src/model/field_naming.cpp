@@ -1,12 +1,12 @@
-#include "session/field_naming.h"
+#include "model/field_naming.h"
 
-#include "session/input_tables.h"
+#include <iterator>
 
 namespace vertan {
 namespace {
 
 // The labels of the main window's text boxes, in TextBox order, without a trailing colon.
-constexpr const char* kTextBoxCaptions[kTextBoxCount] = {
+constexpr const char* kTextBoxCaptions[] = {
     "Коэффициент условия работы γbi",
     "Высота поперечного сечения, мм",
     "Ширина поперечного сечения, мм",
@@ -23,6 +23,17 @@ constexpr const char* kTextBoxCaptions[kTextBoxCount] = {
     "Изгибающий момент относительно оси Y, кН*м",
     "Изгибающий момент относительно оси Z, кН*м",
 };
+
+// Where ColumnInput keeps the text of each of those boxes, in the same order.
+constexpr std::string ColumnInput::*kTextBoxTexts[] = {
+    &ColumnInput::ED_gamma_bi, &ColumnInput::ED_H,       &ColumnInput::ED_B,
+    &ColumnInput::ED_bst,      &ColumnInput::ED_tst,     &ColumnInput::ED_hwst,
+    &ColumnInput::ED_sst,      &ColumnInput::ED_gamma_c, &ColumnInput::ED_da,
+    &ColumnInput::ED_a1,       &ColumnInput::ED_a2,      &ColumnInput::ED_L,
+    &ColumnInput::ED_Nx,       &ColumnInput::ED_My,      &ColumnInput::ED_Mz,
+};
+static_assert(std::size(kTextBoxTexts) == std::size(kTextBoxCaptions),
+              "every captioned text box needs its text");
 
 // The labels of the material dialog's rows, in Override order, without a trailing colon.
 constexpr const char* kOverrideCaptions[kOverrideCount] = {
@@ -47,8 +58,8 @@ bool GridHolds(const GridState& grid, const std::string& text) {
 
 std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
                                   const GridState& gridZ, const std::string& text) {
-    for (int box = 0; box < kTextBoxCount; ++box)
-        if (TextOf(p.input, TextBox(box)) == text) return kTextBoxCaptions[box];
+    for (std::size_t box = 0; box < std::size(kTextBoxCaptions); ++box)
+        if (p.input.*kTextBoxTexts[box] == text) return kTextBoxCaptions[box];
     if (GridHolds(gridY, text)) return "Расстояния между рядами арматуры вдоль оси Y";
     if (GridHolds(gridZ, text)) return "Расстояния между рядами арматуры вдоль оси Z";
     for (int row = 0; row < kOverrideCount; ++row)
@@ -66,11 +77,6 @@ std::string NotANumberMessage(const std::string& caption, const ConversionError&
     if (caption.empty() || ConversionError(error.text()).what() != std::string(error.what()))
         return error.what();
     return caption + ": «" + error.text() + "» не является числом";
-}
-
-void FieldNamingPrompts::ShowConversionError(const ConversionError& error) {
-    inner_.ShowError(
-        NotANumberMessage(CaptionOfFieldHolding(p_, gridY_, gridZ_, error.text()), error));
 }
 
 }  // namespace vertan

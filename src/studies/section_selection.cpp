@@ -1,4 +1,4 @@
-#include "session/section_selection.h"
+#include "studies/section_selection.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,13 +9,12 @@
 #include <tuple>
 
 #include "calc/column_check.h"
+#include "calc/results_display.h"
 #include "calc/section_layout.h"
-#include "calc/sure_failure.h"
 #include "model/catalogue.h"
 #include "model/number_text.h"
-#include "session/case_check.h"
-#include "session/results_display.h"
-#include "session/session.h"
+#include "studies/case_check.h"
+#include "studies/sure_failure.h"
 #include "util/errors.h"
 #include "util/number_format.h"
 #include "util/worker_crew.h"
@@ -97,49 +96,6 @@ ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c) {
     ProjectState p = base;
     ApplyCandidateTo(p, c);
     return p;
-}
-
-void PickCandidate(Session& session, const Candidate& c) {
-    if (session.input().ComboBox_type_dvutavr != c.series)
-        session.ListPicked(ListBox::ComboBox_type_dvutavr, c.series);
-    session.ListPicked(static_cast<ListBox>(static_cast<int>(ListBox::CB_dvutavr_B) + c.series),
-                       c.profilePosition);
-    if (session.input().ED_da != c.daText) {
-        session.TextEdited(TextBox::ED_da, c.daText);
-        session.TextEnterPressed(TextBox::ED_da);
-    }
-    session.ListPicked(ListBox::CB_n_row, c.n_row - 2);
-    session.ListPicked(ListBox::CB_n_col, c.n_col - 2);
-}
-
-std::vector<SelectionLoad> MainWindowLoads(const ProjectState& p) {
-    SelectionLoad load;
-    load.Nx = NumberFromText(p.input.ED_Nx);
-    load.My = NumberFromText(p.input.ED_My);
-    load.Mz = NumberFromText(p.input.ED_Mz);
-    load.duration = LoadDurationOf(p.input.RG_time_nagruzki);
-    return {load};
-}
-
-std::vector<SelectionLoad> CaseTableLoads(const LoadCaseTable& table) {
-    std::vector<SelectionLoad> loads;
-    for (size_t i = 0; i < table.rows.size(); ++i) {
-        const LoadCase& row = table.rows[i];
-        SelectionLoad load;
-        load.name =
-            "сочетание " + std::to_string(i + 1) + (row.name.empty() ? "" : " «" + row.name + "»");
-        load.duration = LoadDurationOf(row.duration == 1 ? 1 : 0);
-        load.unchecked = CaseInTension(row.Nx, table.signs);
-        try {
-            load.Nx = NumberFromText(row.Nx);
-            load.My = NumberFromText(row.My);
-            load.Mz = NumberFromText(row.Mz);
-        } catch (const ConversionError& e) {
-            throw ConversionError(e.text(), load.name + ": «" + e.text() + "» — не число");
-        }
-        loads.push_back(std::move(load));
-    }
-    return loads;
 }
 
 namespace {

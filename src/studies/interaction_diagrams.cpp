@@ -1,4 +1,4 @@
-#include "calc/interaction_diagrams.h"
+#include "studies/interaction_diagrams.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "calc/axis_pass.h"
 #include "calc/column_check.h"
-#include "calc/fixed_force_check.h"
+#include "studies/fixed_force_check.h"
 #include "util/worker_crew.h"
 
 namespace vertan {

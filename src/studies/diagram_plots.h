@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "calc/interaction_diagrams.h"
 #include "drawing/diagram_plot.h"
 #include "model/project_state.h"
-#include "session/session.h"
+#include "studies/case_check.h"
+#include "studies/interaction_diagrams.h"
 
 namespace vertan {
 

@@ -1,4 +1,4 @@
-#include "calc/sure_failure.h"
+#include "studies/sure_failure.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "session/diagram_plots.h"
+#include "studies/diagram_plots.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "session/results_display.h"
+#include "calc/results_display.h"
 
 #include "util/number_format.h"
 #include "util/units.h"

@@ -1,14 +1,15 @@
 // Selection of the lightest passing section: checked against brute force over small spaces.
-#include "session/section_selection.h"
+#include "studies/section_selection.h"
 
 #include <gtest/gtest.h>
 
 #include "calc/accepted_height_bounds.h"
 #include "calc/column_check.h"
-#include "calc/sure_failure.h"
 #include "project/project_file.h"
-#include "session/case_check.h"
+#include "session/selection_commands.h"
 #include "session_fixture.h"
+#include "studies/case_check.h"
+#include "studies/sure_failure.h"
 #include "util/errors.h"
 
 namespace vertan::testing {
@@ -136,6 +137,23 @@ TEST_F(SelectionTest, CaseTableLoadThatIsNotANumberNamesItsRow) {
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_EQ(std::string(e.what()), "сочетание 2 «пролёт»: «12x» — не число");
+    }
+}
+
+// The table checks a case with a long-term part twice; a selection checking one load of it could
+// pass a section the table fails, so it refuses, naming the case.
+TEST_F(SelectionTest, ACaseWithALongTermPartIsRefusedWithItsName) {
+    LoadCaseTable table;
+    table.rows = {{"", "100", "0", "0", 0}, {"К1", "7700", "490,5", "196,2", 0, "5000", "0", "0"}};
+    try {
+        CaseTableLoads(table);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("сочетание 2 «К1»: подбор по сочетаниям с длительной "
+                                              "частью нагрузок не выполняется",
+                                              0),
+                  0u)
+            << e.what();
     }
 }
 

@@ -1,28 +1,16 @@
-// A text that is not a number, said the way the user can find it: the caption of the field
-// that holds it, then the text («Высота поперечного сечения, мм: «7о0» не является числом»).
-// The session's dialogs pass through FieldNamingPrompts, which looks the text up in the fields
-// of the open project in the window's reading order.
+// The session's dialogs with a conversion error naming its field (see model/field_naming.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "model/field_naming.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "session/prompts.h"
 #include "util/errors.h"
 
 namespace vertan {
-
-// The caption of the first field, in reading order, whose text is `text`: the main window's
-// text boxes, the spacing grids, then the material dialog's edited values. Empty when none is.
-std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
-                                  const GridState& gridZ, const std::string& text);
-
-// The caption of a row of the material dialog, without its colon.
-std::string OverrideCaption(Override which);
-
-// "<caption>: «<text>» не является числом", or the error's own text when no field holds it.
-std::string NotANumberMessage(const std::string& caption, const ConversionError& error);
 
 // Forwards every dialog to the window's prompts; a conversion error comes out naming its field.
 class FieldNamingPrompts : public Prompts {

@@ -1,7 +1,7 @@
 // Interaction diagrams: a vertex lies on the boundary of the loads the full check ensures, a
 // point well inside a curve is a load the check ensures and one well outside is not, on a table
 // of projects that exercise both methods, the deflection factors and the stability rule.
-#include "calc/interaction_diagrams.h"
+#include "studies/interaction_diagrams.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <random>
 
 #include "calc/column_check.h"
-#include "calc/fixed_force_check.h"
 #include "model/catalogue.h"
 #include "project_fixture.h"
+#include "studies/fixed_force_check.h"
 
 namespace vertan {
 namespace {
