@@ -38,6 +38,16 @@ std::string HeightNotFoundMessage(Axis axis, double delta, char separator) {
            " мм > 1 мм.\nПрочность по предельным усилиям не подтверждена.";
 }
 
+std::string FirstRunCheckMessage(const CheckResult& r, char separator) {
+    if (r.failedChecks.empty()) return "";
+    const RunCheck first = r.failedChecks.front();
+    if (first == RunCheck::kHeightFoundY)
+        return HeightNotFoundMessage(Axis::Y, r.passY.m2.delta, separator);
+    if (first == RunCheck::kHeightFoundZ)
+        return HeightNotFoundMessage(Axis::Z, r.passZ.m2.delta, separator);
+    return RunCheckMessage(first);
+}
+
 namespace {
 
 // A run check: its message pauses the run and marks it invalid, never stops it.

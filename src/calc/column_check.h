@@ -52,6 +52,9 @@ struct CheckResult {
     bool ensured() const { return biaxial.ensured; }
 };
 
+// The message the first failed run check showed, or "" when none failed.
+std::string FirstRunCheckMessage(const CheckResult& r, char separator);
+
 struct CheckSinks {
     ReportWriter* report = nullptr;   // the report lines, sections 1 (when the inputs describe a
                                       // project) to 8
