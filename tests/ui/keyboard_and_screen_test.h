@@ -29,6 +29,7 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void onALargeScreenTheWindowKeepsItsDesignSize();
     void theReportWindowGrowsWithItsText();
     void anUnfinishedMaterialValueIsMarkedNotReported();
+    void aMaterialValueOutsideItsRangeKeepsTheDialogOpen();
     void aResultTooLongForItsBoxIsWholeInItsTip();
 };
 
