@@ -6,7 +6,7 @@
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 readme="$root/README.md"
-folders="util model report calc project drawing studies session qtcanvas printing ui cli"
+folders="util model report calc project drawing dxf studies session qtcanvas printing ui cli"
 
 allowed_for() {  # prints the third column of the table row of src/$1
   awk -F'|' -v row="\`src/$1\`" '{ f = $2; gsub(/ /, "", f); if (f == row) print $4 }' "$readme"

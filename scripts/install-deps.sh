@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-pdf-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev
   clang libclang-rt-14-dev clang-format
   fonts-wine fonts-liberation2 fonts-dejavu-core
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils unzip
   dpkg-dev file desktop-file-utils appstream libxml2-utils lintian
 )
 [ "$#" -gt 0 ] && packages=("$@")

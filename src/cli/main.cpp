@@ -3,6 +3,7 @@
 
 #include "cli/console_text.h"
 #include "cli/report_tool.h"
+#include "cli/section_dxf_file.h"
 #include "cli/tool_environment.h"
 
 int main(int argc, char** argv) {
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     const vertan::ToolEnvironment environment = vertan::MakeToolEnvironment(argc, argv);
     return vertan::RunReportTool(args, environment.localeSeparator, environment.writeImage,
                                  std::cout, std::cerr, environment.writeDiagram,
-                                 environment.writePdf);
+                                 environment.writePdf, vertan::SectionDxfFileWriter(),
+                                 environment.writeOdt);
 }

@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Использование: vertan-report [--decimal-separator C] [--override ИМЯ=ТЕКСТ]… [--json]\n"
-    "                     [--section-image FILE.png] [--pdf FILE.pdf] [--select WHAT "
+    "                     [--section-image FILE.png] [--section-dxf FILE.dxf]\n"
+    "                     [--pdf FILE.pdf [--pdf-frame]] [--odt FILE.odt] [--select WHAT "
     "[--all-series]]\n"
     "                     [--diagrams FILE.json] [--diagrams-svg PREFIX] [--cases FILE]\n"
     "                     [--case-signs 0|1|2] [--case-units FORCE,MOMENT] [--case-preset 0|1|2]\n"
@@ -67,12 +68,14 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
         const bool hasValue = i + 1 < args.size();
         if (a == "--json") {
             o.json = true;
+        } else if (a == "--pdf-frame") {
+            o.pdfFrame = true;
         } else if (a == "--all-series") {
             o.allSeries = true;
         } else if (a == "--decimal-separator" || a == "--override" || a == "--section-image" ||
                    a == "--select" || a == "--diagrams" || a == "--diagrams-svg" || a == "--pdf" ||
                    a == "--cases" || a == "--case-signs" || a == "--case-units" ||
-                   a == "--case-preset") {
+                   a == "--case-preset" || a == "--section-dxf" || a == "--odt") {
             if (!hasValue) return "после " + a + " нужно значение";
             const std::string& v = args[++i];
             if (a == "--cases") {
@@ -108,6 +111,10 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
                 o.diagramsSvg = v;
             } else if (a == "--pdf") {
                 o.pdf = v;
+            } else if (a == "--odt") {
+                o.odt = v;
+            } else if (a == "--section-dxf") {
+                o.sectionDxf = v;
             } else {
                 o.sectionImage = v;
             }
@@ -123,9 +130,13 @@ std::optional<std::string> ParseToolArguments(const std::vector<std::string>& ar
     if (o.allSeries && o.select.empty()) return "--all-series действует только с --select";
     if (!o.sectionImage.empty() && o.files.size() != 1)
         return "--section-image работает с одним файлом проекта";
+    if (!o.sectionDxf.empty() && o.files.size() != 1)
+        return "--section-dxf работает с одним файлом проекта";
     if ((!o.diagramsJson.empty() || !o.diagramsSvg.empty()) && o.files.size() != 1)
         return "--diagrams и --diagrams-svg работают с одним файлом проекта";
     if (!o.pdf.empty() && o.files.size() != 1) return "--pdf работает с одним файлом проекта";
+    if (o.pdfFrame && o.pdf.empty()) return "--pdf-frame действует только с --pdf";
+    if (!o.odt.empty() && o.files.size() != 1) return "--odt работает с одним файлом проекта";
     return std::nullopt;
 }
 
@@ -169,7 +180,9 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char sep,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram,
-                               const ReportDocumentWriter& writePdf) {
+                               const ReportDocumentWriter& writePdf,
+                               const SectionImageWriter& writeDxf,
+                               const ReportDocumentWriter& writeOdt) {
     FileOutcome out;
     try {
         ReadTextFileLines(path);
@@ -201,6 +214,9 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
     }
     if (!options.sectionImage.empty() && writeImage) {
         if (auto e = writeImage(session, options.sectionImage)) prompts.errors.push_back(*e);
+    }
+    if (!options.sectionDxf.empty() && writeDxf) {
+        if (auto e = writeDxf(session, options.sectionDxf)) prompts.errors.push_back(*e);
     }
     if (!options.casesFile.empty() || options.caseSigns) {
         LoadCaseTable table = session.cases();
@@ -269,19 +285,26 @@ FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& optio
             if (!out.error) out.error = std::string("подбор сечения невозможен: ") + e.what();
         }
     }
-    if (!options.pdf.empty() && writePdf) {
-        if (out.report.empty())
-            out.pdfError = "отчёта нет, документ «" + options.pdf + "» не записан";
-        else
-            try {
-                ReportSnapshot snapshot = session.reportSnapshot();
-                if (out.invalidRun)
-                    snapshot.report = InvalidRunReport(snapshot.report, out.runMessages);
-                writePdf(snapshot, options.pdf);
-            } catch (const std::exception& e) {
-                out.pdfError = e.what();
-            }
-    }
+    const auto writeDocument = [&](const std::string& path, const ReportDocumentWriter& write,
+                                   bool framed, std::optional<std::string>& error) {
+        if (path.empty() || !write) return;
+        if (out.report.empty()) {
+            error = "отчёта нет, документ «" + path + "» не записан";
+            return;
+        }
+        try {
+            ReportSnapshot snapshot = session.reportSnapshot();
+            snapshot.framed = framed;
+            // The document of a run whose checks failed ends as its text does.
+            if (out.invalidRun)
+                snapshot.report = InvalidRunReport(snapshot.report, out.runMessages);
+            write(snapshot, path);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+    };
+    writeDocument(options.pdf, writePdf, options.pdfFrame, out.pdfError);
+    writeDocument(options.odt, writeOdt, false, out.odtError);
     out.cases = session.cases();
     out.unreadCaseRows = session.unreadCaseRows();
     out.gammaBi = session.input().ED_gamma_bi;
@@ -384,7 +407,8 @@ std::string OutcomeToJson(const FileOutcome& o) {
 
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
-                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf) {
+                  const DiagramSvgWriter& writeDiagram, const ReportDocumentWriter& writePdf,
+                  const SectionImageWriter& writeDxf, const ReportDocumentWriter& writeOdt) {
     ToolOptions options;
     if (auto usage = ParseToolArguments(args, options)) {
         if (!usage->empty()) err << "vertan-report: " << *usage << "\n";
@@ -394,6 +418,16 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     if (!options.sectionImage.empty() && !writeImage) {
         err << "vertan-report: --section-image недоступен: эта сборка vertan-report без Qt, "
                "она не рисует\n";
+        return 2;
+    }
+    if (!options.odt.empty() && !writeOdt) {
+        err << "vertan-report: --odt недоступен: эта сборка vertan-report без Qt, "
+               "она не пишет документ ODT\n";
+        return 2;
+    }
+    if (!options.sectionDxf.empty() && !writeDxf) {
+        err << "vertan-report: --section-dxf недоступен: эта сборка vertan-report без "
+               "библиотеки DXF\n";
         return 2;
     }
     if (!options.diagramsSvg.empty() && !writeDiagram) {
@@ -415,8 +449,8 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
     }
     int status = 0;
     for (const std::string& file : options.files) {
-        const FileOutcome o =
-            ProcessProjectFile(file, options, sep, writeImage, writeDiagram, writePdf);
+        const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram,
+                                                 writePdf, writeDxf, writeOdt);
         if (o.unreadable) {
             err << "vertan-report: " << *o.error << "\n";
             status = 2;
@@ -427,8 +461,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         const bool abandoned = o.error.has_value() || o.diagramsFailed || o.invalidRun ||
                                !o.calculateEnabled || o.report.empty() || o.unreadCaseRows > 0;
         if (abandoned && status == 0) status = 1;
-        if (o.pdfError) {
-            err << "vertan-report: " << *o.pdfError << "\n";
+        for (const auto& documentError : {o.pdfError, o.odtError}) {
+            if (!documentError) continue;
+            err << "vertan-report: " << *documentError << "\n";
             status = 2;
         }
         if (options.json) {

@@ -28,11 +28,14 @@ struct ToolOptions {
     std::vector<std::pair<Override, std::string>> overrides;
     bool json = false;
     std::string sectionImage;  // PNG path, empty when not asked for
+    std::string sectionDxf;    // DXF path, empty when not asked for
     std::string select;        // what --select varies, empty when not asked for
     bool allSeries = false;
     std::string diagramsJson;  // --diagrams FILE.json, empty when not asked for
     std::string diagramsSvg;   // --diagrams-svg PREFIX, empty when not asked for
     std::string pdf;           // path of the report document, empty when not asked for
+    bool pdfFrame = false;     // --pdf-frame: the PDF's sheets in the frame with the title block
+    std::string odt;           // the same document as OpenDocument Text, empty when not asked for
     std::string casesFile;     // a case file replacing the project's table, empty when none
     std::optional<CaseSigns> caseSigns;
     // The units of the case file's forces and moments; nothing: the header's, else kN and kN·m.
@@ -59,6 +62,7 @@ struct FileOutcome {
     std::optional<SelectionReport> selection;
     bool diagramsFailed = false;          // asked for, and a curve could not be made or written
     std::optional<std::string> pdfError;  // the report document could not be written
+    std::optional<std::string> odtError;  // nor its OpenDocument Text
     // The load cases, when the project has some or they were asked for.
     bool showCases = false;
     LoadCaseTable cases;
@@ -77,7 +81,9 @@ using SectionImageWriter =
 FileOutcome ProcessProjectFile(const std::string& path, const ToolOptions& options, char separator,
                                const SectionImageWriter& writeImage,
                                const DiagramSvgWriter& writeDiagram = {},
-                               const ReportDocumentWriter& writePdf = nullptr);
+                               const ReportDocumentWriter& writePdf = nullptr,
+                               const SectionImageWriter& writeDxf = {},
+                               const ReportDocumentWriter& writeOdt = nullptr);
 
 std::string OutcomeToJson(const FileOutcome& outcome);
 
@@ -86,6 +92,8 @@ std::string OutcomeToJson(const FileOutcome& outcome);
 int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
                   const SectionImageWriter& writeImage, std::ostream& out, std::ostream& err,
                   const DiagramSvgWriter& writeDiagram = {},
-                  const ReportDocumentWriter& writePdf = nullptr);
+                  const ReportDocumentWriter& writePdf = nullptr,
+                  const SectionImageWriter& writeDxf = {},
+                  const ReportDocumentWriter& writeOdt = nullptr);
 
 }  // namespace vertan

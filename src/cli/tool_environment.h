@@ -11,6 +11,7 @@ struct ToolEnvironment {
     char localeSeparator = ',';
     SectionImageWriter writeImage;  // empty without Qt
     ReportDocumentWriter writePdf;  // empty without Qt
+    ReportDocumentWriter writeOdt;  // empty without Qt
     DiagramSvgWriter writeDiagram;  // empty without Qt
 };
 

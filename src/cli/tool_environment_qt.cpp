@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/tool_environment.h"
+#include "printing/odt_output.h"
 #include "printing/pdf_output.h"
 #include "project/text_file.h"
 #include "qtcanvas/diagram_chart.h"
@@ -76,6 +77,10 @@ ToolEnvironment MakeToolEnvironment(int& argc, char** argv) {
     environment.writePdf = [toolkit](const ReportSnapshot& snapshot, const std::string& path) {
         toolkit->Start();
         printing::WriteReportPdf(snapshot, path);
+    };
+    environment.writeOdt = [toolkit](const ReportSnapshot& snapshot, const std::string& path) {
+        toolkit->Start();
+        printing::WriteReportOdt(snapshot, path);
     };
     environment.writeDiagram = [toolkit](const DiagramPlot& plot, const std::string& path) {
         toolkit->Start();

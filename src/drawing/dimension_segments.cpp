@@ -53,15 +53,19 @@ void DrawSegment(Canvas& c, const PixelFrame& f, const SegmentShape& s, double p
     c.SetFontName("Tahoma");
     c.SetBrushColor(colours::kWhite);
     c.SetFontSize(8);
-    // Pattern "0" has no decimal separator, so the locale's does not matter here.
-    // Bar positions near the largest double can be a distance apart that no double holds:
-    // that stops the section update as an overflow instead of writing "INF" on the drawing.
-    const std::string text = FormatFixed(Finite(p2 - p1), 0, '.');
+    const std::string text = DimensionText(p1, p2);
     const PixelPoint at = TextInside(f, s.textX, s.textY, text);
     c.TextOut(at.x, at.y, text);
 }
 
 }  // namespace
+
+std::string DimensionText(double p1, double p2) {
+    // Pattern "0" has no decimal separator, so the locale's does not matter here.
+    // Bar positions near the largest double can be a distance apart that no double holds:
+    // that stops the section update as an overflow instead of writing "INF" on the drawing.
+    return FormatFixed(Finite(p2 - p1), 0, '.');
+}
 
 void DimensionBottom(Canvas& c, const PixelFrame& f, double p1, double p2) {
     const double x1 = f.X(p1), x2 = f.X(p2), m = (p1 + p2) / 2, Hp = f.Hp;

@@ -11,6 +11,7 @@
 #include "model/materials.h"
 #include "model/row_spacing.h"
 #include "model/steel_section.h"
+#include "model/title_block.h"
 
 namespace vertan {
 
@@ -30,7 +31,8 @@ struct ProjectState {
     BarLayout layout;
     SectionStatus status;
     char decimalSeparator = ',';
-    LoadCaseTable cases;  // the load-case table, kept with the project
+    LoadCaseTable cases;    // the load-case table, kept with the project
+    TitleBlock titleBlock;  // the documents' title block, kept with the project
 
     void Recompute() { RecomputeMaterials(input, steel, materials, overrides, decimalSeparator); }
 };

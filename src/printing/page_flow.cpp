@@ -52,6 +52,15 @@ qsizetype FittingLength(const QString& text, TextStyle style, double width) {
     return lo;
 }
 
+// A capital of Liberation Sans is 0.688 of its size; narrowed to the drawing type's letters,
+// about six tenths of their height wide.
+QFont FrameFont(double capitalMm) {
+    QFont font = SansFont(qRound(Mm(capitalMm / 0.688)), false);
+    font.setItalic(true);
+    font.setStretch(80);
+    return font;
+}
+
 }  // namespace
 
 QFont FontOf(TextStyle style) {
@@ -69,6 +78,12 @@ QFont FontOf(TextStyle style) {
             return SansFont(kBodySize, true);
         case TextStyle::Footer:
             return SansFont(kFooterSize, false);
+        case TextStyle::Frame5:
+            return FrameFont(5);
+        case TextStyle::Frame35:
+            return FrameFont(3.5);
+        case TextStyle::Frame25:
+            return FrameFont(2.5);
     }
     return SansFont(kBodySize, false);
 }
@@ -96,17 +111,17 @@ QStringList WrapLine(const QString& line, TextStyle style, double width, double 
     return pieces;
 }
 
-PageFlow::PageFlow() {
+PageFlow::PageFlow(PageArea area) : area_(area) {
     NewPage();
 }
 
 void PageFlow::NewPage() {
     pages_.emplace_back();
-    y_ = kBodyTop;
+    y_ = area_.top;
 }
 
 void PageFlow::Reserve(double height) {
-    if (y_ + height > kBodyBottom && y_ > kBodyTop) NewPage();
+    if (y_ + height > Bottom() && y_ > area_.top) NewPage();
 }
 
 void PageFlow::PlaceText(double x, TextStyle style, const QString& text, double lineHeight) {
@@ -115,14 +130,14 @@ void PageFlow::PlaceText(double x, TextStyle style, const QString& text, double 
 }
 
 void PageFlow::AddSpace(double height) {
-    y_ = std::min(y_ + height, kBodyBottom);
+    y_ = std::min(y_ + height, Bottom());
 }
 
 void PageFlow::AddHeading(const QString& text) {
     const double h = LineHeight(TextStyle::Heading);
-    for (const QString& piece : WrapLine(text, TextStyle::Heading, kBodyWidth, 0)) {
+    for (const QString& piece : WrapLine(text, TextStyle::Heading, area_.width, 0)) {
         Reserve(h);
-        PlaceText(kMarginLeft, TextStyle::Heading, piece, h);
+        PlaceText(area_.left, TextStyle::Heading, piece, h);
     }
 }
 
@@ -130,10 +145,10 @@ void PageFlow::AddMonospacedLines(const QStringList& lines) {
     const double h = LineHeight(TextStyle::Report);
     const double indent = ContinuationIndent();
     for (const QString& line : lines) {
-        const QStringList pieces = WrapLine(line, TextStyle::Report, kBodyWidth, indent);
+        const QStringList pieces = WrapLine(line, TextStyle::Report, area_.width, indent);
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             Reserve(h);
-            PlaceText(kMarginLeft + (i > 0 ? indent : 0), TextStyle::Report, pieces[i], h);
+            PlaceText(area_.left + (i > 0 ? indent : 0), TextStyle::Report, pieces[i], h);
         }
     }
 }
@@ -143,22 +158,22 @@ void PageFlow::AddFramedRows(const std::vector<std::pair<QString, QString>>& row
     for (const auto& row : rows)
         labelWidth = std::max(labelWidth, Advance(TextStyle::Label, row.first));
     const std::vector<double> columns{labelWidth + 2 * kCellPadding,
-                                      kBodyWidth - labelWidth - 2 * kCellPadding};
+                                      area_.width - labelWidth - 2 * kCellPadding};
     const double top = y_;
     for (const auto& [label, value] : rows) {
         Reserve(LineHeight(TextStyle::Body) + 2 * kCellPadding);
         const double valueWidth = columns[1] - 2 * kCellPadding;
         y_ += kCellPadding;
-        PlaceText(kMarginLeft + kCellPadding, TextStyle::Label, label, 0);
+        PlaceText(area_.left + kCellPadding, TextStyle::Label, label, 0);
         for (const QString& piece : WrapLine(value, TextStyle::Body, valueWidth, 0))
-            PlaceText(kMarginLeft + columns[0] + kCellPadding, TextStyle::Body, piece,
+            PlaceText(area_.left + columns[0] + kCellPadding, TextStyle::Body, piece,
                       LineHeight(TextStyle::Body));
         y_ += kCellPadding;
     }
     // The frame: a box round the rows and the rule between labels and values.
-    const double left = kMarginLeft, right = kMarginLeft + kBodyWidth, mid = left + columns[0];
+    const double left = area_.left, right = area_.left + area_.width, mid = left + columns[0];
     auto& rules = page().rules;
-    const double frameTop = std::max(top, kBodyTop);
+    const double frameTop = std::max(top, area_.top);
     rules.push_back({QLineF(left, frameTop, right, frameTop)});
     rules.push_back({QLineF(left, y_, right, y_)});
     rules.push_back({QLineF(left, frameTop, left, y_)});
@@ -168,25 +183,25 @@ void PageFlow::AddFramedRows(const std::vector<std::pair<QString, QString>>& row
 
 void PageFlow::AddFigure(const FigureContent& figure) {
     const double captionHeight = LineHeight(TextStyle::Body) + Mm(1);
-    double width = std::min(figure.width, kBodyWidth);
+    double width = std::min(figure.width, area_.width);
     double height = width / figure.aspect;
-    const double room = kBodyBottom - kBodyTop - captionHeight - kFigureGap;
+    const double room = Bottom() - area_.top - captionHeight - kFigureGap;
     if (height > room) {
         height = room;
         width = height * figure.aspect;
     }
     Reserve(kFigureGap + height + captionHeight);
     y_ += kFigureGap;
-    const double left = kMarginLeft + (kBodyWidth - width) / 2;
+    const double left = area_.left + (area_.width - width) / 2;
     page().pictures.push_back({QRectF(left, y_, width, height), figure.paint});
     y_ += height + Mm(1);
     const double captionLeft =
-        kMarginLeft + std::max(0.0, (kBodyWidth - Advance(TextStyle::Body, figure.caption)) / 2);
+        area_.left + std::max(0.0, (area_.width - Advance(TextStyle::Body, figure.caption)) / 2);
     PlaceText(captionLeft, TextStyle::Body, figure.caption, LineHeight(TextStyle::Body));
 }
 
 // Columns share the body width in proportion to their widest text.
-static std::vector<double> ColumnWidths(const TableContent& table) {
+static std::vector<double> ColumnWidths(const TableContent& table, double bodyWidth) {
     std::vector<double> widths(static_cast<size_t>(table.header.size()), 0.0);
     auto widen = [&](const QStringList& cells, TextStyle style) {
         for (qsizetype i = 0; i < cells.size() && i < table.header.size(); ++i)
@@ -196,8 +211,8 @@ static std::vector<double> ColumnWidths(const TableContent& table) {
     widen(table.header, TextStyle::Label);
     for (const QStringList& row : table.rows) widen(row, TextStyle::Body);
     const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (total > kBodyWidth)
-        for (double& w : widths) w *= kBodyWidth / total;
+    if (total > bodyWidth)
+        for (double& w : widths) w *= bodyWidth / total;
     return widths;
 }
 
@@ -230,7 +245,7 @@ void PageFlow::AddTableRow(const QStringList& cells, const std::vector<double>& 
     const double h = LineHeight(style);
     const double rowTop = y_;
     const double rowHeight = RowHeight(wrapped, style);
-    double x = kMarginLeft;
+    double x = area_.left;
     auto& rules = page().rules;
     for (size_t i = 0; i < columns.size(); ++i) {
         y_ = rowTop + kCellPadding;
@@ -239,8 +254,8 @@ void PageFlow::AddTableRow(const QStringList& cells, const std::vector<double>& 
         x += columns[i];
     }
     rules.push_back({QLineF(x, rowTop, x, rowTop + rowHeight)});
-    rules.push_back({QLineF(kMarginLeft, rowTop, x, rowTop)});
-    rules.push_back({QLineF(kMarginLeft, rowTop + rowHeight, x, rowTop + rowHeight)});
+    rules.push_back({QLineF(area_.left, rowTop, x, rowTop)});
+    rules.push_back({QLineF(area_.left, rowTop + rowHeight, x, rowTop + rowHeight)});
     y_ = rowTop + rowHeight;
 }
 
@@ -250,16 +265,16 @@ void PageFlow::AddTableHeader(const TableContent& table, const std::vector<doubl
 
 void PageFlow::AddTable(const TableContent& table) {
     if (table.header.isEmpty()) return;
-    const std::vector<double> columns = ColumnWidths(table);
+    const std::vector<double> columns = ColumnWidths(table, area_.width);
     const double headerHeight = TableRowHeight(table.header, columns, TextStyle::Label);
     const double firstRow =
         table.rows.empty() ? 0 : TableRowHeight(table.rows.front(), columns, TextStyle::Body);
     Reserve(Mm(2) + LineHeight(TextStyle::Label) + Mm(1) + headerHeight + firstRow);
     y_ += Mm(2);
-    PlaceText(kMarginLeft, TextStyle::Label, table.caption, LineHeight(TextStyle::Label) + Mm(1));
+    PlaceText(area_.left, TextStyle::Label, table.caption, LineHeight(TextStyle::Label) + Mm(1));
     AddTableHeader(table, columns);
     for (const QStringList& row : table.rows) {
-        if (y_ + TableRowHeight(row, columns, TextStyle::Body) > kBodyBottom) {
+        if (y_ + TableRowHeight(row, columns, TextStyle::Body) > Bottom()) {
             NewPage();
             AddTableHeader(table, columns);
         }
@@ -267,9 +282,9 @@ void PageFlow::AddTable(const TableContent& table) {
     }
     y_ += Mm(1);
     for (const QString& note : table.notes) {
-        for (const QString& piece : WrapLine(note, TextStyle::Body, kBodyWidth, 0)) {
+        for (const QString& piece : WrapLine(note, TextStyle::Body, area_.width, 0)) {
             Reserve(LineHeight(TextStyle::Body));
-            PlaceText(kMarginLeft, TextStyle::Body, piece, LineHeight(TextStyle::Body));
+            PlaceText(area_.left, TextStyle::Body, piece, LineHeight(TextStyle::Body));
         }
     }
 }
@@ -277,7 +292,7 @@ void PageFlow::AddTable(const TableContent& table) {
 PagedDocument PageFlow::Finish(const QString& title, const QString& creator) {
     PagedDocument doc{pages_, title, creator};
     const int count = static_cast<int>(doc.pages.size());
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && area_.pageNumbers; ++i) {
         const QString number = QStringLiteral("Стр. %1 из %2").arg(i + 1).arg(count);
         const double x = kPaperWidth - kMarginRight - Advance(TextStyle::Footer, number);
         doc.pages[static_cast<size_t>(i)].texts.push_back(

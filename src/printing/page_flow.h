@@ -33,9 +33,17 @@ struct FigureContent {
     PaintPicture paint;
 };
 
+// Where the content goes on a page: the plain layout's body, or the inside of a sheet frame
+// above its title block (taller on the first sheet).
+struct PageArea {
+    double left = kMarginLeft, width = kBodyWidth, top = kBodyTop;
+    double bottomFirst = kBodyBottom, bottomOthers = kBodyBottom;
+    bool pageNumbers = true;  // «Стр. N из M» at the foot of every page
+};
+
 class PageFlow {
   public:
-    PageFlow();
+    explicit PageFlow(PageArea area = {});
 
     void AddHeading(const QString& text);
     // Label and value rows in a frame; a long value wraps inside its column.
@@ -50,6 +58,7 @@ class PageFlow {
 
   private:
     Page& page() { return pages_.back(); }
+    double Bottom() const { return pages_.size() <= 1 ? area_.bottomFirst : area_.bottomOthers; }
     void NewPage();
     // Starts a new page unless `height` still fits below the current position.
     void Reserve(double height);
@@ -59,6 +68,7 @@ class PageFlow {
                                  TextStyle style);
     void AddTableRow(const QStringList& cells, const std::vector<double>& columns, TextStyle style);
 
+    PageArea area_;
     std::vector<Page> pages_;
     double y_ = kBodyTop;
 };

@@ -31,7 +31,9 @@ inline constexpr double kFooterBand = Mm(7);
 inline constexpr double kBodyTop = kMarginTop;
 inline constexpr double kBodyBottom = kPaperHeight - kMarginBottom - kFooterBand;
 
-enum class TextStyle { Report, Heading, Body, Label, Footer };
+// The frame's styles are the drawing type of title blocks, slanted, sized by the height of a
+// capital: 5 mm, 3.5 mm and 2.5 mm (the last for a field too long for its cell).
+enum class TextStyle { Report, Heading, Body, Label, Footer, Frame5, Frame35, Frame25 };
 
 // The face and size of a style, sized in dots so that it measures and draws the same on
 // every device.

@@ -6,6 +6,7 @@
 
 #include "drawing/stored_drawing.h"
 #include "printing/diagram_figures.h"
+#include "printing/sheet_frame.h"
 #include "qtcanvas/scaled_painter_canvas.h"
 #include "session/section_picture.h"
 
@@ -48,6 +49,8 @@ ReportDocument::ReportDocument(const ReportSnapshot& snapshot)
     drawing_ = DrawOnce(snapshot.project, drawingError_);
     for (const std::string& line : snapshot.report) report_ << FromUtf8(line);
     pdfTitle_ = heading_ + QStringLiteral(" — ") + QFileInfo(project).fileName();
+    framed_ = snapshot.framed;
+    titleBlock_ = snapshot.project.titleBlock;
     if (!snapshot.report.empty()) AddDiagrams(DiagramFigures(snapshot.project));
 }
 
@@ -61,29 +64,48 @@ void ReportDocument::AddDiagrams(std::vector<FigureContent> diagrams) {
     diagrams_ = std::move(diagrams);
 }
 
-PagedDocument ReportDocument::LayOut() const {
-    PageFlow flow;
-    flow.AddHeading(heading_);
-    flow.AddSpace(Mm(2));
-    flow.AddFramedRows(titleRows_);
+DocumentParts ReportDocument::Parts() const {
+    DocumentParts parts;
+    parts.heading = heading_;
+    parts.titleRows = titleRows_;
     if (drawing_) {
         std::shared_ptr<const StoredDrawing> drawing = drawing_;
-        flow.AddFigure({QStringLiteral("Сечение колонны"),
-                        double(kPrintedDrawingWidth) / kPrintedDrawingHeight, Mm(kPrintedDrawingMm),
-                        [drawing](QPainter& painter, const QRectF& box) {
-                            ScaledPainterCanvas canvas(painter, box, drawing->Width(),
-                                                       drawing->Height());
-                            drawing->PlayOnto(canvas);
-                        }});
+        parts.section = FigureContent{
+            QStringLiteral("Сечение колонны"), double(kPrintedDrawingWidth) / kPrintedDrawingHeight,
+            Mm(kPrintedDrawingMm), [drawing](QPainter& painter, const QRectF& box) {
+                ScaledPainterCanvas canvas(painter, box, drawing->Width(), drawing->Height());
+                drawing->PlayOnto(canvas);
+            }};
+    }
+    parts.sectionError = drawingError_;
+    parts.report = report_;
+    parts.loadCases = loadCases_;
+    parts.diagrams = diagrams_;
+    parts.title = pdfTitle_;
+    parts.creator = FromUtf8(kProgramNameAndVersion);
+    parts.titleBlock = titleBlock_;
+    return parts;
+}
+
+PagedDocument ReportDocument::LayOut() const {
+    const DocumentParts parts = Parts();
+    PageFlow flow(framed_ ? FramedArea() : PageArea{});
+    flow.AddHeading(parts.heading);
+    flow.AddSpace(Mm(2));
+    flow.AddFramedRows(parts.titleRows);
+    if (parts.section) {
+        flow.AddFigure(*parts.section);
     } else {
         flow.AddSpace(Mm(4));
-        flow.AddMonospacedLines({drawingError_});
+        flow.AddMonospacedLines({parts.sectionError});
     }
     flow.AddSpace(Mm(6));
-    flow.AddMonospacedLines(report_);
-    if (loadCases_) flow.AddTable(*loadCases_);
-    for (const FigureContent& diagram : diagrams_) flow.AddFigure(diagram);
-    return flow.Finish(pdfTitle_, FromUtf8(kProgramNameAndVersion));
+    flow.AddMonospacedLines(parts.report);
+    if (parts.loadCases) flow.AddTable(*parts.loadCases);
+    for (const FigureContent& diagram : parts.diagrams) flow.AddFigure(diagram);
+    PagedDocument document = flow.Finish(parts.title, parts.creator);
+    if (framed_) AddSheetFrames(document, titleBlock_);
+    return document;
 }
 
 }  // namespace vertan::printing

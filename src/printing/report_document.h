@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/title_block.h"
 #include "printing/page_flow.h"
 #include "session/report_snapshot.h"
 
@@ -24,6 +25,19 @@ namespace vertan::printing {
 inline constexpr int kPrintedDrawingWidth = 687, kPrintedDrawingHeight = 626;
 inline constexpr double kPrintedDrawingMm = 150.0;
 
+// The document's parts in their order, for a writer that lays them out itself (the ODT).
+struct DocumentParts {
+    QString heading;
+    std::vector<std::pair<QString, QString>> titleRows;
+    std::optional<FigureContent> section;  // none when the section could not be drawn
+    QString sectionError;                  // then says why
+    QStringList report;
+    std::optional<TableContent> loadCases;
+    std::vector<FigureContent> diagrams;
+    QString title, creator;
+    TitleBlock titleBlock;  // the project's fields, for a writer that shows them itself
+};
+
 class ReportDocument {
   public:
     explicit ReportDocument(const ReportSnapshot& snapshot);
@@ -35,6 +49,7 @@ class ReportDocument {
     void AddDiagrams(std::vector<FigureContent> diagrams);
 
     PagedDocument LayOut() const;
+    DocumentParts Parts() const;
 
   private:
     QString heading_;
@@ -45,6 +60,8 @@ class ReportDocument {
     std::optional<TableContent> loadCases_;
     std::vector<FigureContent> diagrams_;
     QString pdfTitle_;
+    bool framed_ = false;
+    TitleBlock titleBlock_;
 };
 
 }  // namespace vertan::printing

@@ -2,6 +2,7 @@
 
 #include "project/case_block.h"
 #include "project/material_block.h"
+#include "project/title_block_file.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -22,6 +23,7 @@ const std::vector<ProjectBlockKind>& ProjectBlockKinds() {
     static const std::vector<ProjectBlockKind> kinds = {
         kMaterialBlock,
         kCaseBlock,
+        kTitleBlockBlock,
     };
     return kinds;
 }

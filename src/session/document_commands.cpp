@@ -92,6 +92,7 @@ void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
     p_.cases = {};
     unreadCaseRows_ = 0;
+    p_.titleBlock = newTitleBlock_;
     caseHistory_.Clear();
     ClearOverrides();
     Guarded(prompts_, [&] {
@@ -146,6 +147,8 @@ void Session::OpenProjectFile(const std::string& path) {
     recent_.Add(path);
     RememberFolderOf(path);
     ApplyNew();
+    // The user's defaults are for new projects: a file without the fields has none.
+    p_.titleBlock = {};
     lineBuffer_ = std::move(lines);
     doc_.saveEnabled = true;
     doc_.fileName = path;
@@ -246,7 +249,11 @@ void Session::SaveReportClick() {
 }
 
 void Session::SavePictureClick(const PictureEncoder& encode) {
-    SavePictureEnding(".png", encode);
+    const std::optional<std::string> path =
+        ChooseTarget(&Prompts::ChooseSectionPictureToSave, ".png");
+    if (path)
+        Guarded(prompts_,
+                [&] { WriteFileBytes(PathFromUtf8(*path), encode(PictureFormatOf(*path))); });
 }
 
 void Session::SaveDiagramClick(const std::string& diagramName, PictureFormat proposed,
@@ -264,6 +271,11 @@ void Session::SavePictureEnding(const std::string& ending, const PictureEncoder&
 
 void Session::SaveReportPdfClick(const ReportDocumentWriter& write) {
     const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportPdfToSave, ".pdf");
+    if (path) Guarded(prompts_, [&] { write(reportSnapshot(), *path); });
+}
+
+void Session::SaveReportOdtClick(const ReportDocumentWriter& write) {
+    const std::optional<std::string> path = ChooseTarget(&Prompts::ChooseReportOdtToSave, ".odt");
     if (path) Guarded(prompts_, [&] { write(reportSnapshot(), *path); });
 }
 

@@ -37,8 +37,14 @@ class FieldNamingPrompts : public Prompts {
     std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override {
         return inner_.ChoosePictureToSave(start);
     }
+    std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) override {
+        return inner_.ChooseSectionPictureToSave(start);
+    }
     std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override {
         return inner_.ChooseReportPdfToSave(start);
+    }
+    std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart& start) override {
+        return inner_.ChooseReportOdtToSave(start);
     }
 
   private:

@@ -41,8 +41,17 @@ class Prompts : public RunMessages {
     virtual std::optional<std::string> ChoosePictureToSave(const FileDialogStart&) {
         return std::nullopt;
     }
+    // The section picture as PNG, SVG or DXF; adds ".png" when missing. A tool that offers no
+    // DXF asks as for any picture.
+    virtual std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) {
+        return ChoosePictureToSave(start);
+    }
     // The report document as PDF; adds ".pdf" when missing. Tools without it never ask.
     virtual std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart&) {
+        return std::nullopt;
+    }
+    // The report document as OpenDocument Text; adds ".odt" when missing.
+    virtual std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart&) {
         return std::nullopt;
     }
 };

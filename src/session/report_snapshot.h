@@ -19,6 +19,9 @@ struct ReportSnapshot {
     ProjectState project;           // as it stood when the run ended
     std::string projectName;        // the project's file, or kNewProjectName
     std::int64_t calculatedAt = 0;  // seconds since 1970-01-01 UTC; 0 before any run
+    // The printed document's sheets in the frame of design documents with the project's title
+    // block, instead of the plain layout.
+    bool framed = false;
 };
 
 // Writes the report document of a snapshot to a file; throws FileError (or another

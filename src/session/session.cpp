@@ -91,7 +91,10 @@ void Session::KeepRunForTheDocument(std::int64_t startedAt) {
 
 ReportSnapshot Session::reportSnapshot() const {
     const std::string& file = reportFileName_;
-    return {report_, reportProject_, file.empty() ? kNewProjectName : file, reportTime_};
+    ReportSnapshot s{report_, reportProject_, file.empty() ? kNewProjectName : file, reportTime_};
+    // The title block describes the documents, not the run: the fields as they are now.
+    s.project.titleBlock = p_.titleBlock;
+    return s;
 }
 
 void Session::Button_CalculateClick() {

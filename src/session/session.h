@@ -165,6 +165,13 @@ class Session {
                           const PictureEncoder& encode);
     // Report window "PDF...": asks for a file and writes the report document with `write`.
     void SaveReportPdfClick(const ReportDocumentWriter& write);
+    // Report window "Экспорт в ODT...": the same document as OpenDocument Text.
+    void SaveReportOdtClick(const ReportDocumentWriter& write);
+    // «Основная надпись…» confirmed: the fields are kept with the project (tabs and line breaks
+    // become spaces); a change marks the project modified, the results stay.
+    void TitleBlockEdited(const TitleBlock& fields);
+    // The fields a new project starts with (the user's organisation and surnames).
+    void SetNewTitleBlock(const TitleBlock& defaults);
 
     // The refresh step every input change runs.
     void InvalidateResults();
@@ -288,6 +295,7 @@ class Session {
     FieldNamingPrompts prompts_;  // the window's prompts, naming the field of a bad text
     Canvas* canvas_;
     ProjectState p_;
+    TitleBlock newTitleBlock_;
     GridState gridY_, gridZ_;
     ResultsDisplay results_;
     ReportText report_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/stored_drawing.h"
+#include "dxf/section_dxf.h"
 #include "qtcanvas/picture_files.h"
 #include "qtcanvas/qimage_canvas.h"
 #include "session/section_picture.h"
@@ -29,6 +30,8 @@ void AddPictureMenu(QLabel* picture, const QImageCanvas& canvas, SessionLink& li
         link.Call([&canvas](Session& s) {
             s.SavePictureClick([&canvas, &s](PictureFormat format) {
                 if (format == PictureFormat::Png) return PngBytes(canvas.image());
+                if (format == PictureFormat::Dxf)
+                    return SectionDxf(SectionFigureOfProject(s.project()));
                 // The SVG is drawn anew through the same drawing calls as the bitmap.
                 StoredDrawing drawing(canvas.Width(), canvas.Height());
                 DrawSectionOf(s.project(), drawing);

@@ -115,9 +115,20 @@ std::optional<std::string> QtPrompts::ChoosePictureToSave(const FileDialogStart&
                       QStringLiteral("PNG (*.png);;SVG (*.svg)"), QStringLiteral("png"), start);
 }
 
+std::optional<std::string> QtPrompts::ChooseSectionPictureToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить рисунок"),
+                      QStringLiteral("PNG (*.png);;SVG (*.svg);;DXF (*.dxf)"),
+                      QStringLiteral("png"), start);
+}
+
 std::optional<std::string> QtPrompts::ChooseReportPdfToSave(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Сохранить в PDF"),
                       kPdfFilter, kPdfSuffix, start);
+}
+
+std::optional<std::string> QtPrompts::ChooseReportOdtToSave(const FileDialogStart& start) {
+    return ChooseFile(parent_, QFileDialog::AcceptSave, QStringLiteral("Экспорт в ODT"),
+                      QStringLiteral("OpenDocument (*.odt)"), QStringLiteral("odt"), start);
 }
 
 }  // namespace vertan::ui

@@ -20,7 +20,9 @@ class QtPrompts : public Prompts {
     std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChoosePictureToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseSectionPictureToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportPdfToSave(const FileDialogStart& start) override;
+    std::optional<std::string> ChooseReportOdtToSave(const FileDialogStart& start) override;
 
   private:
     QWidget* parent_;

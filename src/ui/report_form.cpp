@@ -1,5 +1,6 @@
 #include "ui/report_form.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include "printing/pdf_output.h"
 #include "printing/report_document.h"
 #include "ui/program_font.h"
+#include "ui/report_export.h"
 #include "ui/report_printing.h"
 
 namespace vertan::ui {
@@ -59,8 +61,19 @@ TReportForm::TReportForm(SessionLink& link, QWidget* parent)
     pdf_ = new QPushButton(QStringLiteral("PDF..."), this);
     pdf_->setObjectName(QStringLiteral("ButtonPdf"));
     connect(pdf_, &QPushButton::clicked, this, [this] {
-        link_.Call([](Session& s) { s.SaveReportPdfClick(printing::WriteReportPdf); });
+        const bool framed = frame_->isChecked();
+        link_.Call([framed](Session& s) {
+            s.SaveReportPdfClick([framed](const ReportSnapshot& snapshot, const std::string& path) {
+                ReportSnapshot document = snapshot;
+                document.framed = framed;
+                printing::WriteReportPdf(document, path);
+            });
+        });
     });
+
+    odt_ = MakeOdtButton(this, link_);
+    frame_ = MakeFrameChoice(this);
+    titleBlock_ = MakeTitleBlockButton(this, link_);
 
     print_ = new QPushButton(QStringLiteral("Печать..."), this);
     print_->setObjectName(QStringLiteral("ButtonPrint"));
@@ -84,6 +97,9 @@ void TReportForm::PlaceChildren() {
     save_->setGeometry(w - 119, h - 33, 111, 25);
     pdf_->setGeometry(w - 236, h - 33, 111, 25);
     print_->setGeometry(w - 353, h - 33, 111, 25);
+    odt_->setGeometry(w - 480, h - 33, 121, 25);
+    frame_->setGeometry(8, h - 33, 160, 25);
+    titleBlock_->setGeometry(w - 607, h - 33, 121, 25);
     const int frame = memo_->frameWidth();
     staleLine_->setGeometry(frame, frame, memo_->width() - 2 * frame, kStaleLineHeight);
 }
@@ -98,6 +114,7 @@ void TReportForm::Refresh() {
     const ReportText& report = link_.session().report();
     pdf_->setEnabled(!report.empty());
     print_->setEnabled(!report.empty());
+    odt_->setEnabled(!report.empty());
     if (report == shown_) return;
     shown_ = report;
     QStringList lines;
@@ -109,7 +126,9 @@ void TReportForm::Refresh() {
 // The document is laid out once, here, and the preview renders it as often as it needs.
 void TReportForm::PrintClicked() {
     if (link_.busy()) return;
-    PreviewAndPrint(this, printing::ReportDocument(link_.session().reportSnapshot()).LayOut());
+    ReportSnapshot snapshot = link_.session().reportSnapshot();
+    snapshot.framed = frame_->isChecked();
+    PreviewAndPrint(this, printing::ReportDocument(snapshot).LayOut());
 }
 
 }  // namespace vertan::ui

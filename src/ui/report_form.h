@@ -1,6 +1,7 @@
 // TReportForm, "Отчёт": the report of the latest calculation, read-only, and the commands that
-// save it as a text file, save it as a PDF document and print it; a line above the text while
-// the inputs have changed since the calculation. Modeless; closing only hides it.
+// save it as a text file, save it as a PDF document, export it as OpenDocument Text and print
+// it; a line above the text while the inputs have changed since the calculation. Modeless;
+// closing only hides it.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include "report/report_text.h"
 #include "ui/session_link.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
@@ -36,6 +38,9 @@ class TReportForm : public QWidget {
     QLabel* staleLine_ = nullptr;
     QPushButton* pdf_ = nullptr;
     QPushButton* print_ = nullptr;
+    QPushButton* odt_ = nullptr;
+    QCheckBox* frame_ = nullptr;
+    QPushButton* titleBlock_ = nullptr;
     ReportText shown_;
 };
 

@@ -23,6 +23,7 @@
 #include "ui/recent_settings.h"
 #include "ui/report_form.h"
 #include "ui/selection_form.h"
+#include "ui/title_block_dialog.h"
 
 // The icons live in this static library; their resource must be registered by hand.
 static void InitResources() {
@@ -120,7 +121,10 @@ void TVertanForm::closeEvent(QCloseEvent* event) {
 
 void TVertanForm::StartUp() {
     if (QScreen* shown = screen()) FitToArea(shown->availableGeometry());
-    Call([](Session& s) { s.Startup(); });
+    Call([](Session& s) {
+        s.SetNewTitleBlock(TitleBlockDefaults());
+        s.Startup();
+    });
     if (!startUpFile_.empty()) Call([path = startUpFile_](Session& s) { s.OpenProjectFile(path); });
     startedUp_ = true;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/section_dxf_file.h"
 #include "project/text_file.h"
 #include "support/temp_folder.h"
 
@@ -263,6 +264,8 @@ TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--diagrams", "d.json", kDefault, kDefault}, "одним файлом"},
         {{"--pdf", "a.pdf", kDefault, kDefault}, "--pdf работает с одним файлом проекта"},
         {{"--pdf"}, "после --pdf нужно значение"},
+        {{"--odt", "a.odt", kDefault}, "--odt недоступен: эта сборка vertan-report без Qt"},
+        {{"--odt", "a.odt", kDefault, kDefault}, "--odt работает с одним файлом проекта"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -509,6 +512,68 @@ TEST(ReportToolCases, BadArgumentsAreUsageErrors) {
     const ToolRun missing = Tool({"--cases", "/nonexistent/cases.csv", kDefault});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("/nonexistent/cases.csv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan
+
+namespace vertan {
+namespace {
+
+// --section-dxf writes the opened project's section; the build without the DXF library refuses
+// it, and it takes one project only.
+TEST(ReportTool, SectionDxfWritesTheDrawingOrSaysWhyNot) {
+    const testing::TempFolder folder;
+    const std::string path = (folder.path() / "сечение.dxf").string();
+    std::ostringstream out, err;
+    const SectionImageWriter writeDxf = SectionDxfFileWriter();
+    const int status =
+        RunReportTool({"--section-dxf", path, kDefault}, ',', nullptr, out, err, {}, {}, writeDxf);
+    if (!writeDxf) {
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(err.str().find("--section-dxf недоступен"), std::string::npos) << err.str();
+        return;
+    }
+    EXPECT_EQ(status, 0) << err.str();
+    const std::string dxf = ReadFile(path);
+    EXPECT_TRUE(dxf.find("AC1015") != std::string::npos && dxf.ends_with("EOF\n"));
+    EXPECT_EQ(out.str(), ReadFile(VERTAN_SOURCE_DIR "/tests/fixtures/default-report.txt"));
+
+    std::ostringstream out2, err2;
+    EXPECT_EQ(RunReportTool({"--section-dxf", "/нет/такой/папки/с.dxf", kDefault}, ',', nullptr,
+                            out2, err2, {}, {}, writeDxf),
+              1);
+    EXPECT_NE(err2.str().find("/нет/такой/папки/с.dxf"), std::string::npos) << err2.str();
+
+    const ToolRun two = Tool({"--section-dxf", path, kDefault, kDefault});
+    EXPECT_EQ(two.status, 2);
+    EXPECT_NE(two.err.find("--section-dxf работает с одним файлом проекта"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vertan
+
+namespace vertan {
+namespace {
+
+// --pdf-frame asks the PDF writer for the framed sheets; alone it is a usage error.
+TEST(ReportTool, PdfFrameAsksForTheFramedDocument) {
+    std::vector<bool> framed;
+    const ReportDocumentWriter record = [&](const ReportSnapshot& s, const std::string&) {
+        framed.push_back(s.framed);
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", "--pdf-frame", kDefault}, ',', nullptr, out, err, {},
+                            record, {}, record),
+              0);
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", "--pdf-frame", "--odt", "a.odt", kDefault}, ',',
+                            nullptr, out, err, {}, record, {}, record),
+              0);
+    EXPECT_EQ(RunReportTool({"--pdf", "a.pdf", kDefault}, ',', nullptr, out, err, {}, record), 0);
+    EXPECT_EQ(framed, (std::vector<bool>{true, true, false, false}));
+    const ToolRun alone = Tool({"--pdf-frame", kDefault});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--pdf-frame действует только с --pdf"), std::string::npos);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ class ScriptedPrompts : public Prompts {
     void AnswerReportDialog(MaybePath path) { reportAnswers_.push_back(std::move(path)); }
     void AnswerPictureDialog(MaybePath path) { pictureAnswers_.push_back(std::move(path)); }
     void AnswerPdfDialog(MaybePath path) { pdfAnswers_.push_back(std::move(path)); }
+    void AnswerOdtDialog(MaybePath path) { odtAnswers_.push_back(std::move(path)); }
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
@@ -65,6 +66,7 @@ class ScriptedPrompts : public Prompts {
         if (!reportAnswers_.empty()) ReportScriptFault("the report save dialog was not shown");
         if (!pictureAnswers_.empty()) ReportScriptFault("the picture save dialog was not shown");
         if (!pdfAnswers_.empty()) ReportScriptFault("the PDF save dialog was not shown");
+        if (!odtAnswers_.empty()) ReportScriptFault("the ODT save dialog was not shown");
     }
 
     void ShowError(const std::string& text) override { errors.push_back(text); }
@@ -93,6 +95,9 @@ class ScriptedPrompts : public Prompts {
     MaybePath ChooseReportPdfToSave(const FileDialogStart& start) override {
         return NextFile(pdfAnswers_, start, "the PDF save dialog");
     }
+    MaybePath ChooseReportOdtToSave(const FileDialogStart& start) override {
+        return NextFile(odtAnswers_, start, "the ODT save dialog");
+    }
 
   private:
     template <typename T>
@@ -114,7 +119,7 @@ class ScriptedPrompts : public Prompts {
 
     std::vector<std::string> replaceQuestions_;
     std::deque<MaybePath> openAnswers_, saveDialogAnswers_, reportAnswers_, pictureAnswers_,
-        pdfAnswers_;
+        pdfAnswers_, odtAnswers_;
 };
 
 }  // namespace vertan::testing

@@ -1,9 +1,11 @@
 #include "flows_test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,12 +19,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ui/material_param_form.h"
 #include "ui/report_form.h"
 #include "ui/spacing_table.h"
+#include "ui/title_block_dialog.h"
 #include "ui/vertan_form.h"
+#include "util/cp1251.h"
 
 namespace vertan::ui::test {
 namespace {
@@ -266,6 +271,19 @@ void FlowsTest::thePictureMenuCopiesAndSavesThePicture() {
     QVERIFY(svgText.contains("<svg"));
     QVERIFY(svgText.contains("viewBox=\"0 0 458 417\""));
     QVERIFY(svgText.contains(">370<"));  // the flange width of the top chain
+
+    // The section for a drawing program: the same section, its layers named in the file's code
+    // page.
+    const QString dxfPath = QDir(folder.path()).filePath(QStringLiteral("сечение.DXF"));
+    prompts_->files.push_back(dxfPath.toStdString());
+    save->trigger();
+    QFile dxf(dxfPath);
+    QVERIFY(dxf.open(QIODevice::ReadOnly));
+    const QByteArray dxfText = dxf.readAll();
+    QVERIFY(dxfText.contains("AC1015"));
+    QVERIFY(dxfText.contains("\n370\n"));  // the flange's dimension
+    QVERIFY(dxfText.contains(QByteArray::fromStdString(Utf8ToCp1251("ДВУТАВР"))));
+    QVERIFY(prompts_->errors.empty());
 }
 
 void FlowsTest::pdfButtonWritesTheReportDocument() {
@@ -283,6 +301,56 @@ void FlowsTest::pdfButtonWritesTheReportDocument() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
     QVERIFY(prompts_->errors.empty());
+
+    // The same document for a word processor.
+    auto* odt = form->findChild<QPushButton*>(QStringLiteral("ButtonOdt"));
+    QVERIFY(odt && odt->isEnabled());
+    QCOMPARE(odt->text(), QStringLiteral("Экспорт в ODT..."));
+    const QString odtPath = QDir(folder.path()).filePath(QStringLiteral("отчёт.odt"));
+    prompts_->files.push_back(odtPath.toStdString());
+    QTest::mouseClick(odt, Qt::LeftButton);
+    QFile odtFile(odtPath);
+    QVERIFY(odtFile.open(QIODevice::ReadOnly));
+    QVERIFY(odtFile.read(2) == "PK");
+    QVERIFY(prompts_->errors.empty());
+}
+
+// «Основная надпись…» puts its fields into the project and remembers the organisation and
+// surnames for new projects; with the frame ticked the PDF's first sheet carries them.
+void FlowsTest::titleBlockDialogFillsTheFramedDocument() {
+    QTest::mouseClick(Find<QPushButton>("Button3"), Qt::LeftButton);
+    auto* form = window_->reportForm();
+    auto* button = form->findChild<QPushButton*>(QStringLiteral("ButtonTitleBlock"));
+    auto* frame = form->findChild<QCheckBox*>(QStringLiteral("CheckFrame"));
+    QVERIFY(button && frame);
+    QCOMPARE(button->text(), QStringLiteral("Основная надпись…"));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Основная надпись"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("ED_code"))->setText(QStringLiteral("КЖ-1"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("ED_organisation"))
+            ->setText(QStringLiteral("ООО «Проект»"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("ED_surname1"))
+            ->setText(QStringLiteral("Иванов"));
+        dialog->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    const TitleBlock& fields = window_->session().project().titleBlock;
+    QCOMPARE(fields.code, std::string("КЖ-1"));
+    QCOMPARE(fields.signatures[0].surname, std::string("Иванов"));
+    QVERIFY(window_->session().document().modified);
+    QCOMPARE(TitleBlockDefaults().organisation, std::string("ООО «Проект»"));
+    QVERIFY(TitleBlockDefaults().code.empty());  // only the organisation and the surnames
+
+    frame->setChecked(true);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("в рамке.pdf"));
+    prompts_->files.push_back(path.toStdString());
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonPdf")), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(prompts_->errors.empty());
+    RememberTitleBlockDefaults(TitleBlock{});
 }
 
 void FlowsTest::saveAsThenOpenRestoresTheProject() {

@@ -26,6 +26,7 @@ class FlowsTest : public StartedWindowTest {
     void overridingEbMakesEb1FollowAtOnce();
     void calculateShowsKmaxAndTheReport();
     void pdfButtonWritesTheReportDocument();
+    void titleBlockDialogFillsTheFramedDocument();
     void saveAsThenOpenRestoresTheProject();
     void thePictureMenuCopiesAndSavesThePicture();
     void exitAsksAboutAModifiedProject();
