@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "model/catalogue.h"
 #include "project_fixture.h"
 #include "studies/case_check.h"
+#include "studies/diagram_plots.h"
 #include "studies/fixed_force_check.h"
 
 namespace vertan {
@@ -97,6 +99,8 @@ TEST(CompressedZoneCheck, TheCaseRowAndTheDiagramsAgreeWithTheRun) {
         EXPECT_FALSE(f->runValid());
         EXPECT_FALSE(f->Judge(in.loads.My, in.loads.Mz).ensured);
         EXPECT_FALSE(f->Judge(0, 0).ensured);
+        // The diagrams' pointer names no kmax, as the main window shows "***".
+        EXPECT_TRUE(std::isnan(DiagramKmaxAt(p, DiagramKind::NMy, {490.5, std::stod(c.N)})));
     }
 }
 
@@ -109,6 +113,7 @@ TEST(CompressedZoneCheck, AConvergedSecondMethodChangesNothing) {
     EXPECT_TRUE(o.display.lastRunValid);
     EXPECT_EQ(o.display.kmaxText, "1,041");
     EXPECT_FALSE(testing::Contains(o.report, kWarning));
+    EXPECT_NEAR(DiagramKmaxAt(p, DiagramKind::NMy, {490.5, 4400}), 1.041, 5e-4);
 }
 
 }  // namespace
