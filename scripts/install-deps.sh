@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-pdf-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libdxflib-dev qt6-base-private-dev
   clang libclang-rt-14-dev clang-format
   fonts-wine fonts-liberation2 fonts-dejavu-core
   xvfb xauth poppler-utils unzip

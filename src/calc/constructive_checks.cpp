@@ -24,9 +24,11 @@ constexpr char kSlendernessTail[] =
 constexpr ConstructiveRule kRules[] = {
     {kBarDiameter, "Диаметр арматуры менее 12 мм", kNotShown, ""},
     {kCover, "Ограничение на толщину защитного слоя бетона нарушено на ", kShortest, " мм"},
-    {kHorizontalOffset, "Горизонтальная привязка задана больше четверти высоты сечения", kNotShown,
+    // The horizontal offset is limited by a quarter of the width B, the vertical one by a
+    // quarter of the height H.
+    {kHorizontalOffset, "Горизонтальная привязка задана больше четверти ширины сечения", kNotShown,
      ""},
-    {kVerticalOffset, "Вертикальная привязка задана больше четверти ширины сечения", kNotShown, ""},
+    {kVerticalOffset, "Вертикальная привязка задана больше четверти высоты сечения", kNotShown, ""},
     {kFlangeToBarZ, "Расстояние по оси Z от полки двутавра до стержня менее ", kShortest, " мм"},
     {kFlangeToBarY, "Расстояние по оси Y от полки двутавра до стержня менее ", kShortest, " мм"},
     {kReinforcement, "Процент армирования жесткой и гибкой арматурой равен ", kOneDecimal,

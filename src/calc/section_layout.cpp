@@ -115,7 +115,9 @@ void UpdateSection(ProjectState& p) {
     const double B = NumberFromText(in.ED_B);
 
     // Count lists: the row list takes its bound from B, the bar list from H.
-    const double da = NumberFromText(in.ED_da);
+    const double da = NonZero(NumberFromText(in.ED_da),
+                              "Номинальный диаметр арматуры da равен нулю — наибольшее число "
+                              "стержней в ряду не определено");
     const double r = da / 2;
     RebuildCountList(in.CB_n_row, CountListBound(B, r));
     RebuildCountList(in.CB_n_col, CountListBound(H, r));

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "calc/minimum_reinforcement.h"
 #include "cli/json_text.h"
 #include "model/column_input.h"
 #include "util/number_format.h"
@@ -66,8 +67,23 @@ std::vector<std::string> SelectionText(const SelectionReport& report, char sep) 
     lines.push_back("Вариантов: " + std::to_string(r.candidates) +
                     ", проверено: " + std::to_string(r.checked) + ".");
     if (r.cancelled) lines.push_back("Подбор прерван.");
+    if (r.belowMinimum > 0)
+        lines.push_back(
+            "Не рассматривались варианты с армированием стержнями ниже минимального "
+            "для сжатых элементов (СП 63.13330.2018, п. 8.3.4: " +
+            FormatGeneral(kLeastBarPercentStocky, sep) + " % при l0/i <= 17, " +
+            FormatGeneral(kLeastBarPercentSlender, sep) +
+            " % при l0/i >= 87, между ними по интерполяции): " + std::to_string(r.belowMinimum) +
+            ".");
     if (r.passing.empty()) {
         lines.push_back("Ни один вариант не проходит проверку.");
+        if (r.nearest) {
+            const Candidate& c = r.nearest->candidate;
+            lines.push_back("Ближайший (наименьший kmax): " + c.profile + ", ds = " +
+                            FormatGeneral(c.da, sep) + " мм, " + std::to_string(c.n_row) + " × " +
+                            std::to_string(c.n_col) + ", " + FormatFixed(c.steelKgPerM, 1, sep) +
+                            " кг/м, kmax = " + r.nearest->outcome.kmaxText + ".");
+        }
     } else {
         lines.push_back(Padded("№", 4) + Padded("Двутавр", 10) + Padded("ds, мм", 8) +
                         Padded("Ряды", 6) + Padded("Стержни", 9) + Padded("Сталь, кг/м", 13) +

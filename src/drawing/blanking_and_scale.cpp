@@ -11,11 +11,18 @@ void BlankPicture(Canvas& c) {
     c.Rectangle(0, 0, c.Width(), c.Height());
 }
 
-// A zero size is a division by zero and stops the update like any other arithmetic fault; a
-// negative size gives a negative scale and the picture draws what the numbers say.
+// A zero size stops the update like any other arithmetic fault, with a message naming the
+// size; a negative size gives a negative scale and the picture draws what the numbers say.
 float DrawingScale(int W, int Hp, double H, double B, double hst, double b) {
-    float k = ToSingle(Div(Hp - 110, H));
-    const double candidates[] = {Div(W - 110, B), Div(Hp - 110, hst), Div(W - 110, b)};
+    float k =
+        ToSingle(Div(Hp - 110, NonZero(H,
+                                       "Высота поперечного сечения H равна нулю — масштаб рисунка "
+                                       "сечения не определён")));
+    const double candidates[] = {
+        Div(W - 110, NonZero(B,
+                             "Ширина поперечного сечения B равна нулю — масштаб рисунка "
+                             "сечения не определён")),
+        Div(Hp - 110, hst), Div(W - 110, b)};
     for (const double c : candidates)
         if (c < k) k = ToSingle(c);
     return k;

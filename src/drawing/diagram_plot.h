@@ -20,6 +20,9 @@ struct PlotMarker {
     std::string label;    // «kmax = 1,065»; shown beside the design point and the governing case
     bool isCase = false;  // a row of the load-case table rather than the main window's loads
     bool governing = false;  // the governing load case
+    // On the My–Mz picture: a case whose N is not the diagram's, drawn hollow, its N told.
+    bool otherForce = false;
+    double N = 0;  // the load's own axial force, kN
     bool operator==(const PlotMarker&) const = default;
 };
 
@@ -34,6 +37,7 @@ struct DiagramPlot {
     std::vector<std::vector<PlotPoint>> lines;
     std::vector<PlotMarker> markers;
     std::string error;
+    char separator = ',';  // the decimal separator numbers on the picture are written with
     bool operator==(const DiagramPlot&) const = default;
 };
 

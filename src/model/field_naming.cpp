@@ -68,6 +68,27 @@ std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
     return "";
 }
 
+// The lists whose item is read as a number, in reading order, with their labels.
+std::string CaptionOfListWithoutValue(const ProjectState& p) {
+    const ColumnInput& in = p.input;
+    const struct {
+        bool empty;
+        const char* caption;
+    } lists[] = {
+        {ItemText(items::kGammaB, in.CB_gamma_b).empty(),
+         "Коэффициент надёжности по бетону при сжатии γb"},
+        {ItemText(items::kGammaM, in.CB_gamma_m_st).empty(),
+         "Коэффициент надёжности по материалу γm"},
+        {ItemText(items::kLengthFactor, in.CB_L0_Y).empty(), "Расчётная длина относительно оси Y"},
+        {ItemText(items::kLengthFactor, in.CB_L0_Z).empty(), "Расчётная длина относительно оси Z"},
+        {in.CB_n_row.ItemText().empty(), "Количество рядов арматурных стержней"},
+        {in.CB_n_col.ItemText().empty(), "Количество стержней во внешнем ряду"},
+    };
+    for (const auto& list : lists)
+        if (list.empty) return list.caption;
+    return "";
+}
+
 std::string OverrideCaption(Override which) {
     return kOverrideCaptions[static_cast<int>(which)];
 }

@@ -18,6 +18,10 @@ namespace vertan {
 std::string CaptionOfFieldHolding(const ProjectState& p, const GridState& gridY,
                                   const GridState& gridZ, const std::string& text);
 
+// The caption of the first list, in reading order, whose item is read as a number and which has
+// no item selected. Empty when every such list has one.
+std::string CaptionOfListWithoutValue(const ProjectState& p);
+
 // The caption of a row of the material dialog, without its colon.
 std::string OverrideCaption(Override which);
 

@@ -4,6 +4,7 @@
 
 #include "project/case_text.h"
 #include "project/file_access.h"
+#include "project/stale_temporaries.h"
 #include "util/cp1251.h"
 #include "util/utf8_path.h"
 
@@ -74,6 +75,7 @@ void WriteFileBytes(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     if (fs::is_directory(target, ec)) FailOnFile("сохранить", path, FileProblem::IsFolder);
     ReplaceFileContent(target, bytes);
+    RemoveStaleTemporaries(target.parent_path(), fs::file_time_type::clock::now());
 }
 
 void WriteTextFileLines(const std::string& utf8Path, const std::vector<std::string>& utf8Lines) {

@@ -24,8 +24,10 @@ void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& targ
 // The size pictures are written at, in pixels.
 inline constexpr QSize kDiagramPictureSize{800, 600};
 
-// The bytes of the picture files.
+// The bytes of the picture files. The PNG is the chart laid out at `size` and drawn `scale`
+// times as large.
 std::string DiagramSvgBytes(const DiagramPlot& plot, QSize size = kDiagramPictureSize);
-std::string DiagramPngBytes(const DiagramPlot& plot, QSize size = kDiagramPictureSize);
+std::string DiagramPngBytes(const DiagramPlot& plot, QSize size = kDiagramPictureSize,
+                            double scale = 1);
 
 }  // namespace vertan

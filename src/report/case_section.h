@@ -1,6 +1,6 @@
 // Report section 9: every load case of the table with its kmax and verdict, the governing
-// case and the count of cases whose strength is not ensured. It follows section 8 only when
-// the table has rows.
+// case, the count of cases whose strength is not ensured and the verdict over all the cases.
+// It follows section 8 only when the table has rows.
 #pragma once
 
 #include <cstddef>
@@ -24,8 +24,12 @@ inline constexpr const char* kPairedDurationText = "полная и длител
 struct CaseReportSummary {
     std::optional<std::size_t> governing;  // 0-based row
     std::size_t notEnsured = 0;            // rows whose strength is not shown to be ensured
+    bool governingEnsured = false;         // the governing case's verdict
     std::size_t unread = 0;  // rows of the imported file not in the table: said when not 0
 };
+
+// The section's last line: the verdict over all the cases, which is the governing case's.
+std::string CasesConclusion(const CaseReportSummary& summary);
 
 void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
                       const CaseReportSummary& summary);

@@ -9,6 +9,7 @@
 #include "project/text_file.h"
 #include "report/case_section.h"
 #include "session/case_parts.h"
+#include "session/case_summary.h"
 #include "session/guarded.h"
 #include "session/session.h"
 #include "util/errors.h"
@@ -346,7 +347,9 @@ void Session::UpdateCaseSection() {
         }
     }
     ReportWriter w(report_, p_.decimalSeparator);
-    WriteCaseSection(w, rows, {caseState_.governing, caseState_.notEnsured, unreadCaseRows_});
+    CaseReportSummary summary = CaseReportSummaryOf(caseState_);
+    summary.unread = unreadCaseRows_;
+    WriteCaseSection(w, rows, summary);
 }
 
 void Session::CasesExported(const std::string& utf8Path) {

@@ -2,20 +2,13 @@
 
 namespace vertan {
 
-namespace {
-
-// Long names are cut in the main window's short line; the tip keeps them whole.
-std::string Shortened(const std::string& name) {
-    constexpr std::size_t kShown = 12;
-    std::size_t chars = 0, i = 0;
-    for (; i < name.size(); ++i) {
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
-        if (chars++ == kShown) return name.substr(0, i) + "…";
-    }
-    return name;
+CaseReportSummary CaseReportSummaryOf(const CaseCheckState& checks) {
+    CaseReportSummary s{checks.governing, checks.notEnsured, false};
+    if (checks.governing && *checks.governing < checks.results.size() &&
+        checks.results[*checks.governing])
+        s.governingEnsured = checks.results[*checks.governing]->ensured();
+    return s;
 }
-
-}  // namespace
 
 CaseSummary SummarizeCases(const LoadCaseTable& table, const CaseCheckState& checks,
                            const CaseProgress& progress) {
@@ -52,10 +45,11 @@ CaseSummary SummarizeCases(const LoadCaseTable& table, const CaseCheckState& che
     const CaseResult& r = *checks.results[g];
     const std::string number = "№ " + std::to_string(g + 1);
     s.kind = r.ensured() ? VerdictKind::Ensured : VerdictKind::NotEnsured;
-    s.shortLine = "Опред. " + number + " «" + Shortened(table.rows[g].name) + "»: " + r.kmaxText;
+    // The governing case's number and kmax are in the tip: with them the line would not fit.
+    s.shortLine = std::string("По сочетаниям: ") + (r.ensured() ? "обеспечена" : "НЕ обеспечена");
     s.line = "Определяющее сочетание: " + number + " «" + table.rows[g].name +
              "», kmax = " + r.kmaxText + " (" + CaseVerdictText(r) + "). " + count;
-    s.tip = s.line;
+    s.tip = CasesConclusion(CaseReportSummaryOf(checks)) + "\n" + s.line;
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "project/file_stamp.h"
 #include "project/project_file.h"
 #include "project/text_file.h"
 #include "session/guarded.h"
@@ -88,8 +89,12 @@ void Session::NNewClick() {
     if (SaveQuestionStep()) ApplyNew();
 }
 
+// The result boxes and the verdict of the project being replaced are blanked: they would
+// otherwise pass for the new project's until its first run.
 void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
+    results_ = ResultsDisplay{};
+    ++projectNumber_;
     p_.cases = {};
     unreadCaseRows_ = 0;
     p_.titleBlock = newTitleBlock_;
@@ -138,7 +143,9 @@ void Session::NOpenClick() {
 
 void Session::OpenProjectFile(const std::string& path) {
     std::vector<std::string> lines;
+    std::optional<FileStamp> stamp;
     if (!Guarded(prompts_, [&] {
+            stamp = FileStampOf(path);
             lines = ReadTextFileLines(path);
             ProjectState trial = p_;
             ReadProjectLines(trial, lines, path);
@@ -152,6 +159,7 @@ void Session::OpenProjectFile(const std::string& path) {
     lineBuffer_ = std::move(lines);
     doc_.saveEnabled = true;
     doc_.fileName = path;
+    fileStamp_ = stamp;
     doc_.title = TitleFor(path);
     Guarded(prompts_, [&] { ApplyProjectLines(); });
     ScheduleCaseChecks(true);
@@ -188,12 +196,21 @@ void Session::ApplyProjectLines() {
     doc_.modified = false;
 }
 
-// Saving leaves the modified state alone, so the next New or Open still asks.
+// A project written is no longer modified: the next New or Open asks nothing.
 bool Session::NSaveClick() {
     if (!doc_.saveEnabled) return false;  // the command is disabled
+    if (!MayWriteOverCurrentFile()) return false;
     if (!FillLineBuffer() || !WriteProjectTo(doc_.fileName)) return false;
     doc_.title = TitleFor(doc_.fileName);
+    doc_.modified = false;
     return true;
+}
+
+// A file that has gone since loses nothing by being written again.
+bool Session::MayWriteOverCurrentFile() {
+    if (!fileStamp_) return true;
+    const std::optional<FileStamp> now = FileStampOf(doc_.fileName);
+    return !now || *now == *fileStamp_ || prompts_.AskOverwriteChangedFile(doc_.fileName);
 }
 
 // A failed write keeps the previous file name, Save state and title.
@@ -204,6 +221,7 @@ bool Session::NSaveAsClick() {
     if (saved) {
         doc_.saveEnabled = true;
         doc_.fileName = *path;
+        doc_.modified = false;
         recent_.Add(*path);
     }
     if (path && !saved) return false;
@@ -238,6 +256,7 @@ bool Session::FillLineBuffer() {
 
 bool Session::WriteProjectTo(const std::string& path) {
     const bool written = Guarded(prompts_, [&] { WriteProjectFileLines(path, lineBuffer_); });
+    if (written) fileStamp_ = FileStampOf(path);
     // A project saved while its results still hold is the project the report belongs to.
     if (written && results_.reportCommandsEnabled) reportFileName_ = path;
     return written;

@@ -25,6 +25,9 @@ class FieldNamingPrompts : public Prompts {
     void ShowError(const std::string& text) override { inner_.ShowError(text); }
     SaveAnswer AskSaveProject() override { return inner_.AskSaveProject(); }
     bool AskReplaceFile(const std::string& path) override { return inner_.AskReplaceFile(path); }
+    bool AskOverwriteChangedFile(const std::string& path) override {
+        return inner_.AskOverwriteChangedFile(path);
+    }
     std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override {
         return inner_.ChooseProjectToOpen(start);
     }

@@ -31,6 +31,10 @@ class Prompts : public RunMessages {
     virtual SaveAnswer AskSaveProject() = 0;
     // The standard question before a save replaces an existing file; true replaces it.
     virtual bool AskReplaceFile(const std::string& path) = 0;
+    // Before Save writes over the file it last opened or saved and that has changed since
+    // (another window, another program): «Файл изменён другой программой. Перезаписать?»
+    // (Да / Нет); true writes over it. Tools without a window never write over it.
+    virtual bool AskOverwriteChangedFile(const std::string&) { return false; }
     // File dialogs; an empty result means the user cancelled. Paths are UTF-8.
     virtual std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) = 0;
     // Adds ".Vertan" when missing.

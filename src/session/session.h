@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "drawing/canvas.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
+#include "project/file_stamp.h"
 #include "report/report_text.h"
 #include "session/case_batch.h"
 #include "session/case_history.h"
@@ -84,6 +86,8 @@ struct DocumentState {
     bool saveEnabled = false;
     bool modified = false;
     std::string title = "Вертан v" + kProgramVersion + " - [Новый проект]";
+    // The title the window shows: marked with «*» while there are unsaved changes.
+    std::string shownTitle() const { return modified ? title + "*" : title; }
 };
 
 struct CaseProgress {
@@ -244,6 +248,9 @@ class Session {
     // input change, New and Open, cleared when a run completes.
     bool resultsStale() const { return resultsStale_; }
     bool matrixVisible() const { return !p_.input.CheckBox_step; }  // GroupBox_matrix
+    // Counts the projects held: New and Open each replace the project, and what was found for
+    // the one before (a selection's answer) no longer applies.
+    std::uint64_t projectNumber() const { return projectNumber_; }
     const std::string& text(TextBox box) const;
     std::vector<std::string> listItems(ListBox list) const;
     int listPosition(ListBox list) const;
@@ -283,6 +290,9 @@ class Session {
     void RememberFolderOf(const std::string& path);
     bool FillLineBuffer();
     bool WriteProjectTo(const std::string& path);
+    // False when the current file changed since it was last opened or saved here and the user
+    // chose not to write over it.
+    bool MayWriteOverCurrentFile();
     void ApplyCaseEdit(CaseTableEdit edit);
     LoadCase MainWindowCase() const;
     // Starts (or keeps) the computation the table and the inputs now need; `force` starts it
@@ -306,11 +316,13 @@ class Session {
     RecentProjects recent_;
     std::string lastFolder_;
     std::vector<std::string> lineBuffer_;
+    std::optional<FileStamp> fileStamp_;  // the current file as last opened or saved here
     bool typedSinceLeave_[kTextBoxCount] = {};
     bool typedSinceCommit_[kTextBoxCount] = {};
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
     bool lastRunCompleted_ = false;
     bool resultsStale_ = true;
+    std::uint64_t projectNumber_ = 0;
 
     CaseHistory caseHistory_;
     std::size_t unreadCaseRows_ = 0;

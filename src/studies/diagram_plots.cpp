@@ -1,5 +1,6 @@
 #include "studies/diagram_plots.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calc/column_check.h"
@@ -53,7 +54,8 @@ PlotPoint OnPicture(DiagramKind kind, double N, double My, double Mz) {
 }
 
 // An N–M curve as an outline over both signs of the moment: down the negative side, up the
-// positive one, each piece on its own.
+// positive one, each piece on its own and closed. Above a piece's last force no moment is
+// ensured, not even none: its top runs across at that force through M = 0, as its bottom does.
 std::vector<std::vector<PlotPoint>> ForceOutline(const DiagramCurve& c) {
     std::vector<std::vector<PlotPoint>> lines;
     for (const auto& piece : c.pieces) {
@@ -61,6 +63,7 @@ std::vector<std::vector<PlotPoint>> ForceOutline(const DiagramCurve& c) {
         for (auto it = piece.rbegin(); it != piece.rend(); ++it)
             line.push_back({-it->b / 1e6, it->a / 1000});
         for (const DiagramPoint& v : piece) line.push_back({v.b / 1e6, v.a / 1000});
+        if (!line.empty() && !(line.back() == line.front())) line.push_back(line.front());
         lines.push_back(std::move(line));
     }
     return lines;
@@ -125,9 +128,11 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
         out.fileSuffix = fileSuffix;
         out.lines = std::move(lines);
         out.error = d.error.empty() ? curveError : d.error;
+        out.separator = sep;
         if (out.error.empty()) {
             out.markers = {design};
             out.markers[0].at = OnPicture(kind, t.N, t.My, t.Mz);
+            out.markers[0].N = t.N;
         }
         return out;
     };
@@ -147,6 +152,7 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
 void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                     const CaseCheckState& checks) {
     const auto& rows = p.cases.rows;
+    const double held = Typed(p).N;
     for (std::size_t i = 0; i < rows.size() && i < checks.results.size(); ++i) {
         const std::optional<CaseResult>& r = checks.results[i];
         // Only a run that reached its verdict has a point: a row in tension, with a bad text or
@@ -169,9 +175,14 @@ void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                   ": kmax = " + r->kmaxText;
         m.isCase = true;
         m.governing = checks.complete && checks.governing == i;
+        m.N = N;
+        // The My–Mz curve belongs to the main window's N: a case of another N lies on another
+        // curve, so where it falls against this one says nothing.
+        const bool sameForce = std::fabs(N - held) <= 1e-9 * std::max(1.0, std::fabs(held));
         for (DiagramPlot& plot : plots) {
             if (!plot.error.empty()) continue;
             m.at = OnPicture(plot.kind, N, My, Mz);
+            m.otherForce = plot.kind == DiagramKind::MyMz && !sameForce;
             plot.markers.push_back(m);
         }
     }

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "calc/column_check.h"
+#include "calc/minimum_reinforcement.h"
 #include "calc/results_display.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
@@ -48,7 +49,18 @@ Candidate Describe(const ProjectState& p, Candidate c) {
     const double H = NumberFromText(p.input.ED_H);
     const double B = NumberFromText(p.input.ED_B);
     c.percentage = H * B > 0 ? Area(p) / (B * H) * 100 : 0;
+    c.barPercentage = H * B > 0 ? p.layout.ns * p.materials.Fs / (B * H) * 100 : 0;
+    // A length or size that cannot be read is left to the checks, which name it.
+    try {
+        c.leastBarPercentage = MinimumBarPercentage(ConcreteSlenderness(p));
+    } catch (const std::runtime_error&) {
+        c.leastBarPercentage = 0;
+    }
     return c;
+}
+
+bool BelowMinimum(const Candidate& c) {
+    return c.barPercentage < c.leastBarPercentage;
 }
 
 bool Lighter(const Candidate& a, const Candidate& b) {
@@ -269,8 +281,11 @@ class Crew {
 };
 
 // `prepare`: keep what the checks read, when the space is small enough.
+// Candidates whose bars fall below the least reinforcement are left out; `belowMinimum`, when
+// given, counts them.
 std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::vector<int>& series,
-                                          const SelectionSpace& space, Crew& crew, bool prepare) {
+                                          const SelectionSpace& space, Crew& crew, bool prepare,
+                                          int* belowMinimum = nullptr) {
     const char sep = from.decimalSeparator;
     std::vector<std::string> diameters;
     if (space.varyDiameter) {
@@ -310,8 +325,12 @@ std::vector<LaidOutCandidate> LayOutSpace(const ProjectState& from, const std::v
     });
     std::vector<LaidOutCandidate> out;
     for (std::vector<LaidOutCandidate>& some : laidOut)
-        out.insert(out.end(), std::make_move_iterator(some.begin()),
-                   std::make_move_iterator(some.end()));
+        for (LaidOutCandidate& c : some) {
+            if (!BelowMinimum(c.candidate))
+                out.push_back(std::move(c));
+            else if (belowMinimum)
+                ++*belowMinimum;
+        }
     std::stable_sort(out.begin(), out.end(), LighterLaidOut);
     return out;
 }
@@ -358,6 +377,7 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
             o.reason = LoadName(load, i) + ": " + e.what();
             o.governing = i;
             o.kmaxText = "***";
+            o.kmax = -1;
             return;
         }
         ResultsDisplay shown;
@@ -372,12 +392,14 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
                        (why.empty() ? "" : ": " + why);
             o.governing = i;
             o.kmaxText = shown.kmaxText;
+            o.kmax = r.RunValid ? r.kmax() : -1;
             return;
         }
         if (r.kmax() > largestEnsured) {
             largestEnsured = r.kmax();
             o.governing = i;
             o.kmaxText = shown.kmaxText;
+            o.kmax = r.kmax();
         }
     }
     o.passes = checkedLoads > 0;
@@ -460,16 +482,16 @@ CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
 // As Evaluate, on the thread's scratch.
 CandidateOutcome EvaluateOnScratch(const ProjectState& from, const ProjectState& base,
                                    const LaidOutCandidate& c,
-                                   const std::vector<SelectionLoad>& loads, bool& untold,
-                                   Scratch& w) {
+                                   const std::vector<SelectionLoad>& loads, bool quick,
+                                   bool& untold, Scratch& w) {
     CandidateOutcome o;
     untold = false;
     try {
         if (c.prepared) {
-            EvaluatePrepared(*c.prepared, base, loads, true, untold, o, w.inputs);
+            EvaluatePrepared(*c.prepared, base, loads, quick, untold, o, w.inputs);
         } else {
             LayOut(from, c.candidate, w.project);
-            EvaluateLaidOut(w.project, loads, true, untold, o);
+            EvaluateLaidOut(w.project, loads, quick, untold, o);
         }
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
@@ -484,6 +506,32 @@ bool AllOfOwnDuration(const ProjectState& base, const std::vector<SelectionLoad>
     return std::all_of(loads.begin(), loads.end(), [own](const SelectionLoad& load) {
         return load.unchecked || load.duration == own;
     });
+}
+
+// When nothing passes, the candidate closest to passing: the smallest kmax known, the lightest
+// (first) of equals. The candidates settled early by a sure failure are checked in full first,
+// for their kmax.
+std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectState& base,
+                                       const std::vector<LaidOutCandidate>& all,
+                                       const std::vector<SelectionLoad>& loads,
+                                       std::vector<CandidateOutcome>& outcomes,
+                                       const std::vector<char>& untold, Crew& crew,
+                                       const std::stop_token& stop) {
+    std::atomic<size_t> next{0};
+    crew.Run([&](Scratch& w) {
+        for (size_t i = next++; i < all.size(); i = next++) {
+            if (stop.stop_requested()) return;
+            bool settledEarly = false;
+            if (untold[i])
+                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, false, settledEarly, w);
+        }
+    });
+    if (stop.stop_requested()) return std::nullopt;
+    std::optional<size_t> best;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (outcomes[i].kmax >= 0 && (!best || outcomes[i].kmax < outcomes[*best].kmax)) best = i;
+    if (!best) return std::nullopt;
+    return RankedCandidate{all[*best].candidate, outcomes[*best]};
 }
 
 }  // namespace
@@ -502,7 +550,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
     const ProjectState from = WithoutCases(base);
     Crew crew(threads);
     const std::vector<LaidOutCandidate> all =
-        LayOutSpace(from, series, space, crew, AllOfOwnDuration(base, loads));
+        LayOutSpace(from, series, space, crew, AllOfOwnDuration(base, loads), &result.belowMinimum);
     result.candidates = static_cast<int>(all.size());
     std::vector<CandidateOutcome> outcomes(all.size());
     // A candidate settled as failing before its full check has its reason told only when it is
@@ -525,7 +573,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
                 bool settledEarly = false;
-                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, settledEarly, w);
+                outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, true, settledEarly, w);
                 untold[i] = settledEarly;
             }
         });
@@ -549,6 +597,8 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         result.checked = static_cast<int>(done);
         if (control.progress) control.progress(result.checked, result.candidates);
     }
+    if (result.passing.empty() && !result.cancelled)
+        result.nearest = Nearest(from, base, all, loads, outcomes, untold, crew, control.stop);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -46,9 +47,11 @@ struct Candidate {
     std::string daText;       // ED_da as it will read
     double da = 0;            // mm
     int n_row = 2, n_col = 2;
-    int barsPlaced = 0;      // bars that clash with the I-beam are dropped
-    double steelKgPerM = 0;  // (Fst + As,tot) × 7850 kg/m³
-    double percentage = 0;   // steel and bars over B·H, %
+    int barsPlaced = 0;             // bars that clash with the I-beam are dropped
+    double steelKgPerM = 0;         // (Fst + As,tot) × 7850 kg/m³
+    double percentage = 0;          // steel and bars over B·H, %
+    double barPercentage = 0;       // the bars alone over B·H, %
+    double leastBarPercentage = 0;  // the least the slenderness asks of them, %
 };
 
 struct CandidateOutcome {
@@ -56,6 +59,9 @@ struct CandidateOutcome {
     std::string kmaxText;  // of the governing load ("***" when its run is not valid)
     int governing = -1;    // index of the governing load, -1 when none was checked
     std::string reason;    // why it fails: the constructive check or the load that is not ensured
+    // kmax of the governing load when its run was valid (the failing load that settled a
+    // candidate, or the largest of the loads passed); -1 when unknown.
+    double kmax = -1;
 };
 
 struct RankedCandidate {
@@ -69,6 +75,10 @@ struct SelectionResult {
     int candidates = 0;                     // in the search space
     int checked = 0;  // taken through the checks before the answer was certain
     bool cancelled = false;
+    // Left out of the space: their bars are below the least reinforcement for the slenderness.
+    int belowMinimum = 0;
+    // When nothing passes: the candidate with the smallest known kmax, the lightest of equals.
+    std::optional<RankedCandidate> nearest;
 };
 
 inline constexpr int kSelectionShown = 20;
@@ -85,8 +95,9 @@ struct SelectionControl {
 // ED_da with Enter, the two counts; the section updated as each pick updates it.
 ProjectState ApplyCandidate(const ProjectState& base, const Candidate& c);
 
-// Every candidate of the space, laid out, lightest first (ties in the order of the lists);
-// the laying out shared among `threads` threads.
+// Every candidate of the space, laid out, lightest first (ties in the order of the lists),
+// without those whose bars fall below MinimumBarPercentage for the column's slenderness; the
+// laying out shared among `threads` threads.
 std::vector<Candidate> EnumerateCandidates(const ProjectState& base, const SelectionSpace& space,
                                            int threads = 1);
 

@@ -49,8 +49,9 @@ void LookReadOnly(QLineEdit* box) {
     box->setPalette(ReadOnlyPalette(box));
 }
 
+// Both start from the window's own colours, never from the last verdict's tint.
 void ShowVerdict(const Verdict& verdict, QLineEdit* kmax, QLabel* label) {
-    QPalette boxPalette = ReadOnlyPalette(kmax);
+    QPalette boxPalette = ReadOnlyPalette(kmax->parentWidget());
     QPalette labelPalette = label->parentWidget()->palette();
     if (verdict.kind != VerdictKind::None) {
         const Tint tint = TintOf(verdict.kind);

@@ -10,10 +10,13 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "qtcanvas/diagram_chart.h"
+#include "session/diagram_status.h"
 #include "ui/session_link.h"
+#include "util/number_format.h"
 
 namespace vertan::ui {
 namespace {
@@ -22,10 +25,17 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A number with the project's decimal separator.
+// A number as the program writes it: the project's decimal separator, never "-0,0".
 QString Number(double value, int decimals, char separator) {
-    return QString::number(value, 'f', decimals).replace('.', QChar(separator));
+    return QString::fromStdString(FormatFixed(value, decimals, separator));
 }
+
+const QString kHoverHint = QStringLiteral(
+    "Наведите указатель на линию или точку, чтобы увидеть её значения; выделите область мышью, "
+    "чтобы увеличить.");
+
+// A PNG twice the size of the chart on screen, and at least this wide.
+constexpr int kLeastPictureWidth = 1600;
 
 const char* const kViewNames[] = {"Chart_N_My", "Chart_N_Mz", "Chart_My_Mz"};
 
@@ -40,9 +50,7 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("DiagramStatus"));
     status_->setWordWrap(true);
-    hover_ =
-        new QLabel(QStringLiteral("Наведите указатель на линию или точку, чтобы увидеть "
-                                  "её значения; выделите область мышью, чтобы увеличить."));
+    hover_ = new QLabel(kHoverHint);
     hover_->setObjectName(QStringLiteral("DiagramHover"));
 
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -159,15 +167,7 @@ void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) 
     if (generation != generation_) return;
     computed_ = std::move(plots);
     Redraw();
-    QString problem;
-    for (const DiagramPlot& plot : computed_)
-        if (problem.isEmpty() && !plot.error.empty()) problem = Q(plot.error);
-    status_->setText(problem.isEmpty()
-                         ? QStringLiteral("Внутри линии — нагрузки, при которых прочность "
-                                          "обеспечена; круг — нагрузки главного окна, квадраты — "
-                                          "сочетания нагрузок (зелёные — прочность обеспечена, "
-                                          "красные — нет; подписано определяющее).")
-                         : QStringLiteral("Диаграммы не построены: ") + problem);
+    status_->setText(Q(DiagramStatus(computed_)));
     emit updated();
 }
 
@@ -177,6 +177,8 @@ void TDiagramsForm::Redraw() {
     if (drawn_ && shown == plots_) return;
     plots_ = std::move(shown);
     drawn_ = true;
+    // The values shown belonged to the curves replaced.
+    hover_->setText(kHoverHint);
     for (int i = 0; i < 3; ++i) {
         QChart* chart = MakeDiagramChart(plots_[i]).release();
         for (QAbstractSeries* series : chart->series()) {
@@ -202,9 +204,14 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
     // A marked load tells its own check's kmax (a case has its own third load and duration).
     for (const PlotMarker& m : plot.markers) {
         if (m.at.x == point.x() && m.at.y == point.y()) {
+            const QString force =
+                m.otherForce ? QStringLiteral("; N = ") + Number(m.N, 1, sep) +
+                                   QStringLiteral(" кН — не N диаграммы, точка только для сведения")
+                             : QString();
             hover_->setText(
-                Q(m.name) + ": " + values + "; kmax = " + Number(m.kmax, 3, sep) +
+                Q(m.name) + ": " + values + force + "; kmax = " + Number(m.kmax, 3, sep) +
                 (m.ensured ? QStringLiteral(", обеспечена") : QStringLiteral(", НЕ обеспечена")));
+            views_[index]->setToolTip(hover_->text());
             return;
         }
     }
@@ -218,9 +225,13 @@ void TDiagramsForm::Export(int index, PictureFormat proposed) {
     // A copy: new curves may arrive while the file dialog is open; the picture saved is the one
     // shown when the button was pressed.
     const DiagramPlot plot = plots_[index];
+    // The PNG is the chart as laid out on screen, drawn at twice its size or more.
+    const QSize shown = views_[index]->size().expandedTo(QSize(300, 300));
+    const double scale = std::max(2.0, double(kLeastPictureWidth) / shown.width());
     link_.Call([&](Session& s) {
-        s.SaveDiagramClick(plot.fileSuffix, proposed, [&plot](PictureFormat format) {
-            return format == PictureFormat::Svg ? DiagramSvgBytes(plot) : DiagramPngBytes(plot);
+        s.SaveDiagramClick(plot.fileSuffix, proposed, [&](PictureFormat format) {
+            return format == PictureFormat::Svg ? DiagramSvgBytes(plot)
+                                                : DiagramPngBytes(plot, shown, scale);
         });
     });
 }

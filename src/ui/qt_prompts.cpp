@@ -95,6 +95,14 @@ bool QtPrompts::AskReplaceFile(const std::string& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
+// «Нет» is the default: writing over another's change is what the question guards against.
+bool QtPrompts::AskOverwriteChangedFile(const std::string&) {
+    return QMessageBox::question(parent_, kMessageTitle,
+                                 QStringLiteral("Файл изменён другой программой. Перезаписать?"),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 std::optional<std::string> QtPrompts::ChooseProjectToOpen(const FileDialogStart& start) {
     return ChooseFile(parent_, QFileDialog::AcceptOpen, QStringLiteral("Открыть"), kProjectFilter,
                       kProjectSuffix, start);

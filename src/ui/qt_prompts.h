@@ -16,6 +16,7 @@ class QtPrompts : public Prompts {
     void ShowError(const std::string& text) override;
     SaveAnswer AskSaveProject() override;
     bool AskReplaceFile(const std::string& path) override;
+    bool AskOverwriteChangedFile(const std::string& path) override;
     std::optional<std::string> ChooseProjectToOpen(const FileDialogStart& start) override;
     std::optional<std::string> ChooseProjectToSave(const FileDialogStart& start) override;
     std::optional<std::string> ChooseReportToSave(const FileDialogStart& start) override;

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "calc/minimum_reinforcement.h"
 #include "model/column_input.h"
 #include "session/selection_commands.h"
 #include "util/number_format.h"
@@ -99,6 +100,7 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     rejected_->setMaximumHeight(110);
 
     apply_ = new QPushButton(QStringLiteral("Применить"));
+    apply_->setObjectName(QStringLiteral("SelectionApply"));
     apply_->setToolTip(QStringLiteral("Перенести выбранный вариант в главное окно"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(rejectedCaption);
@@ -124,6 +126,8 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
         for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
     });
+    connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
+    projectNumber_ = link_.session().projectNumber();
     UpdateButtons();
 }
 
@@ -164,6 +168,7 @@ void TSelectionForm::Start() {
     } else {
         loadNames_.push_back(QStringLiteral("нагрузки главного окна"));
     }
+    projectNumber_ = link_.session().projectNumber();
     table_->setRowCount(0);
     rejected_->clear();
     progress_->setRange(0, 0);
@@ -193,26 +198,74 @@ void TSelectionForm::ShowProgress(int done, int total) {
     progress_->setValue(done);
 }
 
+void TSelectionForm::Clear(const QString& status) {
+    result_ = {};
+    rows_.clear();
+    table_->setRowCount(0);
+    rejected_->clear();
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    status_->setText(status);
+    UpdateButtons();
+}
+
+void TSelectionForm::ForgetAnswerOfAnotherProject() {
+    if (link_.session().projectNumber() == projectNumber_) return;
+    projectNumber_ = link_.session().projectNumber();
+    if (worker_) worker_->request_stop();
+    Clear(QString());
+}
+
 void TSelectionForm::ShowResult(SelectionResult r) {
     worker_.reset();  // joins: the worker has already handed its result over
+    if (link_.session().projectNumber() != projectNumber_) {
+        Clear(QString());
+        emit finished();
+        return;
+    }
     result_ = std::move(r);
+    // With nothing passing the nearest candidate stands in the table, to be looked at or applied.
+    rows_ = result_.passing;
+    if (rows_.empty() && result_.nearest) rows_.push_back(*result_.nearest);
     const char sep = link_.session().separator();
     progress_->setRange(0, std::max(1, result_.candidates));
-    progress_->setValue(result_.checked);
+    // A search ends as soon as the lightest passing ones are certain: the rest needs no check.
+    progress_->setValue(result_.cancelled ? result_.checked : progress_->maximum());
+    const auto describe = [sep](const RankedCandidate& x) {
+        const Candidate& c = x.candidate;
+        return QStringLiteral("%1, ds = %2 мм, %3 × %4, %5 кг/м, kmax = %6")
+            .arg(Q(c.profile), Q(FormatGeneral(c.da, sep)))
+            .arg(c.n_row)
+            .arg(c.n_col)
+            .arg(Q(FormatFixed(c.steelKgPerM, 1, sep)), Q(x.outcome.kmaxText));
+    };
+    QString status;
     if (result_.cancelled) {
-        status_->setText(QStringLiteral("Подбор прерван."));
+        status = QStringLiteral("Подбор прерван.");
     } else if (result_.passing.empty()) {
-        status_->setText(QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
-                             .arg(result_.candidates));
+        status = QStringLiteral("Ни один вариант не проходит проверку (вариантов: %1).")
+                     .arg(result_.candidates);
+        if (result_.nearest)
+            status += QStringLiteral(" Ближайший (наименьший kmax) — в таблице: ") +
+                      describe(*result_.nearest) + QLatin1Char('.');
     } else {
-        status_->setText(
-            QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")
-                .arg(result_.candidates)
-                .arg(result_.checked));
+        status = QStringLiteral("Самые лёгкие проходящие варианты (вариантов: %1, проверено: %2).")
+                     .arg(result_.candidates)
+                     .arg(result_.checked);
     }
-    table_->setRowCount(static_cast<int>(result_.passing.size()));
+    if (result_.belowMinimum > 0)
+        status += QStringLiteral(
+                      " Не рассматривались варианты, армирование стержнями которых ниже "
+                      "минимального для сжатых элементов (СП 63.13330.2018, п. 8.3.4: %1 % "
+                      "площади сечения при гибкости l0/i ≤ 17, %2 % при l0/i ≥ 87, между "
+                      "ними — по интерполяции; i — радиус инерции бетонного сечения): %3.")
+                      .arg(Q(FormatGeneral(kLeastBarPercentStocky, sep)),
+                           Q(FormatGeneral(kLeastBarPercentSlender, sep)))
+                      .arg(result_.belowMinimum);
+    status_->setText(status);
+    table_->setRowCount(static_cast<int>(rows_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const RankedCandidate& x = result_.passing[row];
+        const RankedCandidate& x = rows_[row];
         const Candidate& c = x.candidate;
         const QStringList cells = {
             Q(c.profile),
@@ -245,8 +298,8 @@ void TSelectionForm::ShowResult(SelectionResult r) {
 }
 
 void TSelectionForm::ApplyRow(int row) {
-    if (row < 0 || row >= static_cast<int>(result_.passing.size())) return;
-    const Candidate c = result_.passing[row].candidate;
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const Candidate c = rows_[row].candidate;
     link_.Call([&c](Session& s) { PickCandidate(s, c); });
 }
 
@@ -261,7 +314,7 @@ void TSelectionForm::UpdateButtons() {
     start_->setEnabled(!worker_);
     cancel_->setEnabled(worker_ != nullptr);
     apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&
-                       table_->currentRow() < static_cast<int>(result_.passing.size()));
+                       table_->currentRow() < static_cast<int>(rows_.size()));
 }
 
 }  // namespace vertan::ui

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -45,6 +46,9 @@ class TSelectionForm : public QWidget {
     void ShowProgress(int done, int total);
     void ShowResult(SelectionResult result);
     void UpdateButtons();
+    // A project replaced (New, Open) takes the answer found for the one before with it.
+    void ForgetAnswerOfAnotherProject();
+    void Clear(const QString& status);
     void showEvent(QShowEvent* event) override;
 
     SessionLink& link_;
@@ -65,6 +69,8 @@ class TSelectionForm : public QWidget {
     QPlainTextEdit* rejected_ = nullptr;
     std::unique_ptr<std::jthread> worker_;
     SelectionResult result_;
+    std::vector<RankedCandidate> rows_;  // the table's: the passing ones, or the nearest
+    std::uint64_t projectNumber_ = 0;    // the project the search under way or shown belongs to
     QStringList loadNames_;  // the loads of the search under way or shown, as the table names them
 };
 

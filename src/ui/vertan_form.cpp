@@ -2,7 +2,9 @@
 // in vertan_form_refresh.cpp.
 #include "ui/vertan_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -108,9 +110,32 @@ void TVertanForm::FitToArea(const QRect& available) {
     if (!available.contains(frameGeometry())) move(available.topLeft());
 }
 
-// "Выход" and the window frame both end here: a modified project is offered for saving first,
-// and «Отмена» or a save that did not happen keeps the program running.
+// "Выход" asks before it closes: Qt takes a close request that arrives while the window is
+// being closed as agreed, so the frame's close button clicked during a question asked inside
+// the close would end the program without saving.
+void TVertanForm::ExitClick() {
+    bool mayClose = false;
+    Call([&mayClose](Session& s) { mayClose = s.CloseQuery(); });
+    if (!mayClose) return;
+    closeAgreed_ = true;
+    close();
+    closeAgreed_ = false;
+}
+
+// The window frame: a modified project is offered for saving first, and «Отмена» or a save
+// that did not happen keeps the program running. A close arriving while a command shows one of
+// its questions answers that question as «Отмена» and keeps the window.
 void TVertanForm::closeEvent(QCloseEvent* event) {
+    if (closeAgreed_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    if (link_.busy()) {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        event->ignore();
+        return;
+    }
     bool mayClose = false;
     Call([&mayClose](Session& s) { mayClose = s.CloseQuery(); });
     if (mayClose)

@@ -86,6 +86,7 @@ class TVertanForm : public QMainWindow {
 
     // Commands.
     void StartUp();
+    void ExitClick();
     void Call(const std::function<void(Session&)>& command) { link_.Call(command); }
     void ShowReport();
     void ShowMaterials();
@@ -116,6 +117,7 @@ class TVertanForm : public QMainWindow {
     SessionLink link_;
     bool startedUp_ = false;
     bool startUpQueued_ = false;
+    bool closeAgreed_ = false;  // "Выход" has asked and may close without asking again
     std::string startUpFile_;
 
     std::array<QLineEdit*, kTextBoxCount> texts_{};

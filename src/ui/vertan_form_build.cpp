@@ -137,6 +137,8 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
         case ControlKind::Governing:
             governing_ = MakeLabel(place, parent, false);
             governing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The verdict over the cases weighs as much as the main window's own beside it.
+            governing_->setFont(MessageFont());
             return governing_;
         case ControlKind::List: {
             auto* list = new QComboBox(parent);
@@ -276,7 +278,7 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         {"", "Файл", "", "", "", {}},
         {"RecentProjects", "Файл", "Последние проекты", "", "", {}},
         {"", "Файл", "", "", "", {}},
-        {"N3", "Файл", "Выход", "", "", [this] { close(); }},
+        {"N3", "Файл", "Выход", "", "", [this] { ExitClick(); }},
         {"Selection", "Расчёт", "Подбор сечения...", "Ctrl+Shift+P", "",
          [this] { ShowSelection(); }},
         {"Cases", "Расчёт", "Сочетания нагрузок...", "Ctrl+Shift+L", "", [this] { ShowCases(); }},

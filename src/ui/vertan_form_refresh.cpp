@@ -57,7 +57,7 @@ void ShowChoice(QButtonGroup* group, int position) {
 }  // namespace
 
 void TVertanForm::Refresh() {
-    setWindowTitle(QString::fromStdString(session_.document().title));
+    setWindowTitle(QString::fromStdString(session_.document().shownTitle()));
     RefreshTexts();
     RefreshLists();
     RefreshChoices();

@@ -244,7 +244,7 @@ TEST(LimitChecking, FirstFailingCheckGivesItsCodeAndMessage) {
         {"face binding short cover", "40", "30", 1, 2,
          "Ограничение на толщину защитного слоя бетона нарушено на 10 мм"},
         {"cover above a quarter", "40", "200", 0, 8,
-         "Горизонтальная привязка задана больше четверти высоты сечения"},
+         "Горизонтальная привязка задана больше четверти ширины сечения"},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,6 +259,18 @@ TEST(LimitChecking, FirstFailingCheckGivesItsCodeAndMessage) {
         EXPECT_EQ(p.status.message, c.message);
         EXPECT_EQ(p.status.calculateEnabled, c.code == 0);
     }
+}
+
+// The vertical offset is limited by a quarter of the height: a wide section whose vertical
+// cover exceeds H/4 (but not B/4) says so.
+TEST(LimitChecking, TheVerticalOffsetsMessageNamesTheHeightThatLimitsIt) {
+    ProjectState p = testing::DefaultProject();
+    p.input.ED_B = "1400,0";
+    p.input.ED_a2 = "200";  // c2 = 180 > 700 / 4, while 180 < 1400 / 4
+    p.Recompute();
+    UpdateSectionAndPicture(p, nullptr);
+    EXPECT_EQ(static_cast<int>(p.status.failed), 9);
+    EXPECT_EQ(p.status.message, "Вертикальная привязка задана больше четверти высоты сечения");
 }
 
 std::string CheckMessage(int code, double value, char separator) {

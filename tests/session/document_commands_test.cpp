@@ -73,18 +73,33 @@ TEST_F(DocumentTest, YesAfterOpenSavesToTheOpenedFile) {
     EXPECT_EQ(LengthLineOf(path), "2500,0");
 }
 
-TEST_F(DocumentTest, SavingKeepsTheModifiedStateSoNewAsksAgain) {
+TEST_F(DocumentTest, SavingClearsTheModifiedStateSoNewAsksNothing) {
     ChangeLength();
     SaveAs(folder.File("saved.Vertan"));
-    EXPECT_TRUE(session.document().modified);
-    prompts.AnswerSaveQuestion(false);
-    session.NNewClick();
-    EXPECT_EQ(prompts.saveQuestionsAsked(), 1);
+    EXPECT_FALSE(session.document().modified);
+    session.NNewClick();  // an unscripted question would fail the test
+    EXPECT_EQ(prompts.saveQuestionsAsked(), 0);
 
     Open(folder.File("saved.Vertan"));
-    ChangeLength();
+    TypeAndEnter(TextBox::ED_L, "2600,0");
     session.NSaveClick();
-    EXPECT_TRUE(session.document().modified);
+    EXPECT_FALSE(session.document().modified);
+    EXPECT_EQ(LengthLineOf(folder.File("saved.Vertan")), "2600,0");
+    session.NNewClick();
+    EXPECT_EQ(prompts.saveQuestionsAsked(), 0);
+}
+
+TEST_F(DocumentTest, TheShownTitleIsMarkedWhileThereAreUnsavedChanges) {
+    const std::string path = folder.File("marked.Vertan");
+    EXPECT_EQ(session.document().shownTitle(), kNewTitle);
+    ChangeLength();
+    EXPECT_EQ(session.document().shownTitle(), kNewTitle + "*");
+    SaveAs(path);
+    EXPECT_EQ(session.document().shownTitle(), TitleOf(path));
+    ChangeLength();
+    EXPECT_EQ(session.document().shownTitle(), TitleOf(path) + "*");
+    session.NSaveClick();
+    EXPECT_EQ(session.document().shownTitle(), TitleOf(path));
 }
 
 TEST_F(DocumentTest, SaveIsDisabledAtStartAndDoesNothing) {
@@ -131,7 +146,6 @@ TEST_F(DocumentTest, OpenBringsBackWhatWasSavedUnmodifiedAndNotYetCalculated) {
     const std::string path = folder.File("round trip.Vertan");
     SaveAs(path);
     EXPECT_EQ(ReadTextFileLines(path).size(), 58u + 5 + 2);
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     ASSERT_EQ(session.text(TextBox::ED_H), "700,0");
 
@@ -155,7 +169,6 @@ TEST_F(DocumentTest, OpenRestoresCustomSpacingsAndShowsThemInTheGrid) {
     session.GridEnterPressed(GridAxis::Y);
     const std::string path = folder.File("spacings.Vertan");
     SaveAs(path);
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
 
     Open(path);
@@ -384,7 +397,6 @@ TEST_F(DocumentTest, OpenLaysTheSectionOutWithTheFilesOwnBarsAndProfile) {
     const int placed = session.project().layout.ns;
     const std::string file = folder.File("тонкие стержни.Vertan");
     SaveAs(file);
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     Open(file);
     EXPECT_TRUE(session.project().status.calculateEnabled) << session.project().status.message;

@@ -33,8 +33,7 @@ TEST_F(SessionTest, AProjectInACyrillicFolderOpensAndIsSavedTwice) {
     }
     EXPECT_EQ(entries, 1);
 
-    prompts.AnswerSaveQuestion(false);  // saving leaves the project marked as changed
-    session.NNewClick();
+    session.NNewClick();  // saved: nothing to ask
     Open(path);
     EXPECT_EQ(session.text(TextBox::ED_L), "2600,0");
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "project/text_file.h"
+#include "session/case_summary.h"
 #include "session_fixture.h"
 
 namespace vertan::testing {
@@ -278,6 +279,10 @@ TEST_F(LoadCasesTest, SectionNineCountsTheRowsTheImportDidNotRead) {
     session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 2);
     session.WaitForCaseChecks();
     EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 2"));
+    EXPECT_EQ(session.report().back(),
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны "
+              "обеспечена по проверенным сочетаниям; не проверено или недостоверно: 0; не "
+              "прочитано строк: 2.");
     session.CasesImported(std::vector<LoadCase>(kMaxLoadCases, {"b", "2000", "100", "50", 0}),
                           false);
     session.WaitForCaseChecks();
@@ -475,16 +480,39 @@ TEST_F(LoadCasesTest, SectionNineFollowsTheReportOnlyWhenTheTableHasRows) {
     EXPECT_NE(section[4].find("С1"), std::string::npos);
     EXPECT_NE(section[5].find("растяжение — не проверяется"), std::string::npos);
     EXPECT_EQ(section[7], "Определяющее сочетание: № 1 «С1», kmax = " + Result(0).kmaxText + ".");
-    EXPECT_EQ(section.back(),
+    EXPECT_EQ(section[8],
               "Сочетаний, по которым прочность не обеспечена или не проверена: 1 из 2.");
+    // The report ends with the verdict over all the cases, not with section 8's of the main
+    // window's loads alone.
+    EXPECT_EQ(section.back(),
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны "
+              "обеспечена по проверенным сочетаниям; не проверено или недостоверно: 1.");
 
     // A table edit rewrites section 9 of the report in place; emptying the table removes it.
     session.CaseRowsDeleted(1, 1);
     session.WaitForCaseChecks();
     EXPECT_EQ(session.report().back(),
-              "Сочетаний, по которым прочность не обеспечена или не проверена: 0 из 1.");
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны "
+              "обеспечена.");
     session.CaseRowsDeleted(0, 1);
     EXPECT_EQ(session.report(), plain);
+}
+
+// Light loads in the main window, every case of the table failing: the report and the line
+// beside the main window's verdict end with the cases' verdict, not with section 8's.
+TEST_F(LoadCasesTest, TheVerdictOverAllCasesIsTheGoverningCasesBesideTheMainWindowsOwn) {
+    Type(TextBox::ED_Nx, "2000,0");
+    SetTable({{"Снег", "9000", "300", "100", 0}, {"Ветер", "9500", "100", "50", 0}});
+    session.Button_CalculateClick();
+    ASSERT_EQ(session.verdict().kind, VerdictKind::Ensured);
+    ASSERT_FALSE(Result(0).ensured());
+    EXPECT_EQ(session.report().back(),
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны НЕ "
+              "обеспечена.");
+    const CaseSummary summary =
+        SummarizeCases(session.cases(), session.caseChecks(), session.caseProgress());
+    EXPECT_EQ(summary.shortLine, "По сочетаниям: НЕ обеспечена");
+    EXPECT_EQ(summary.kind, VerdictKind::NotEnsured);
 }
 
 TEST_F(LoadCasesTest, ANewerEditSupersedesTheComputationUnderWay) {

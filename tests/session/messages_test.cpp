@@ -2,6 +2,7 @@
 // an arithmetic fault of the run names the quantity at fault and what it leaves undefined.
 #include <functional>
 
+#include "project/text_file.h"
 #include "session_fixture.h"
 
 namespace vertan::testing {
@@ -91,6 +92,50 @@ TEST_P(RunFaultTest, NamesTheQuantityAndWhatItLeavesUndefined) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, RunFaultTest, ::testing::ValuesIn(kRunFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A zero size or bar diameter is not a bare division by zero: the message names the input.
+TEST_F(SessionTest, AZeroSizeOrDiameterNamesTheInput) {
+    const struct {
+        TextBox box;
+        const char* message;
+    } cases[] = {
+        {TextBox::ED_H,
+         "Высота поперечного сечения H равна нулю — масштаб рисунка сечения не "
+         "определён"},
+        {TextBox::ED_B,
+         "Ширина поперечного сечения B равна нулю — масштаб рисунка сечения не "
+         "определён"},
+        {TextBox::ED_da,
+         "Номинальный диаметр арматуры da равен нулю — наибольшее число стержней "
+         "в ряду не определено"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::string before = session.text(c.box);
+        Enter(session, c.box, "0");
+        const std::vector<std::string> errors = prompts.TakeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front(), c.message);
+        Enter(session, c.box, before);
+        prompts.TakeErrors();
+    }
+}
+
+// A position the file holds that the list does not have is a damaged line: the file is not
+// opened (it once left the list without a selection, named by its caption at the next
+// recomputation).
+TEST_F(SessionTest, AListPositionOutsideTheListIsADamagedLine) {
+    const std::string path = folder.File("list.Vertan");
+    SaveAs(path);
+    std::vector<std::string> lines = ReadTextFileLines(path);
+    lines[44] = "99";  // CB_L0_Y
+    WriteTextFileLines(path, lines);
+    Open(path);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(),
+              "Файл «" + path + "»: строка 45: позиции 99 в списке нет (позиции от 0 до 7)");
+}
 
 }  // namespace
 }  // namespace vertan::testing

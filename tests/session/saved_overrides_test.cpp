@@ -17,7 +17,6 @@ TEST_F(SessionTest, OverridesAreSavedAndComeBackWithTheProject) {
     EXPECT_EQ(lines[62], "[Характеристики материалов]");
     EXPECT_EQ(lines[65], "1\t18");
 
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     ASSERT_EQ(session.overrides()[Override::Rb].text, "15,2");
 

@@ -17,7 +17,6 @@ TEST_F(SessionTest, ResultsAreStaleFromAnInputChangeNewOrOpenUntilTheNextRun) {
     SaveAs(path);
     EXPECT_FALSE(session.resultsStale());  // saving changes no input
 
-    prompts.AnswerSaveQuestion(false);
     session.NNewClick();
     EXPECT_TRUE(session.resultsStale());
     session.Button_CalculateClick();
@@ -35,6 +34,29 @@ TEST_F(SessionTest, AnAbandonedRunLeavesTheResultsStale) {
     session.Button_CalculateClick();
     EXPECT_FALSE(prompts.TakeErrors().empty());
     EXPECT_TRUE(session.resultsStale());
+}
+
+// New and Open replace the project: the boxes and the verdict of the one before are blanked
+// until the new project's first run.
+TEST_F(SessionTest, NewAndOpenBlankTheResultBoxesAndTheVerdictUntilARun) {
+    const std::string path = folder.File("blank.Vertan");
+    SaveAs(path);
+    const auto blank = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const std::string& box : session.results().boxes) EXPECT_EQ(box, "");
+        EXPECT_EQ(session.verdict().kind, VerdictKind::None);
+        EXPECT_EQ(session.results().kmaxText, "***");
+    };
+    ASSERT_NE(session.results().boxes[0], "");
+    session.NNewClick();
+    blank("New");
+    session.Button_CalculateClick();
+    ASSERT_NE(session.results().boxes[0], "");
+    Open(path);
+    blank("Open");
+    session.Button_CalculateClick();
+    EXPECT_NE(session.results().boxes[0], "");
+    EXPECT_NE(session.verdict().kind, VerdictKind::None);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "project_fixture.h"
 #include "studies/case_check.h"
 
@@ -20,9 +22,11 @@ TEST(DiagramPlots, OutlinesCoverBothSignsAndMarkTheDesignPoint) {
         EXPECT_EQ(plot.error, "");
         ASSERT_FALSE(plot.lines.empty());
         for (const auto& line : plot.lines) {
-            EXPECT_DOUBLE_EQ(line.front().x,
-                             plot.kind == DiagramKind::MyMz ? line.back().x : -line.back().x);
-            EXPECT_DOUBLE_EQ(line.front().y, line.back().y);
+            // Closed: an N–M outline's top runs across through M = 0 as its bottom does.
+            EXPECT_EQ(line.front(), line.back());
+            if (plot.kind != DiagramKind::MyMz) {
+                EXPECT_DOUBLE_EQ(line.front().x, -line[line.size() - 2].x);
+            }
         }
         ASSERT_EQ(plot.markers.size(), 1u);
         EXPECT_FALSE(plot.markers[0].ensured);  // kmax 1,065
@@ -32,6 +36,27 @@ TEST(DiagramPlots, OutlinesCoverBothSignsAndMarkTheDesignPoint) {
     EXPECT_DOUBLE_EQ(plots[0].markers[0].at.x, 490.5);
     EXPECT_DOUBLE_EQ(plots[0].markers[0].at.y, 7700);
     EXPECT_DOUBLE_EQ(plots[2].markers[0].at.y, 196.2);
+}
+
+// At N = 5000 the N–My curve of the default project stops at a force where a moment is still
+// ensured (about 7727 kN, 181,8 kN·m): above it none is, so the outline closes across M = 0.
+TEST(DiagramPlots, TheTopOfAnNMCurveClosesThroughZeroMoment) {
+    ProjectState p = testing::DefaultProject();
+    p.input.ED_Nx = "5000";
+    const auto plots = DiagramPlots(ProjectDiagrams(p), p);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(plots[i].title);
+        for (const auto& line : plots[i].lines) {
+            const auto top = std::max_element(line.begin(), line.end(),
+                                              [](auto& a, auto& b) { return a.y < b.y; });
+            // The highest force is reached on both signs of the moment, joined across M = 0.
+            bool across = false;
+            for (std::size_t k = 1; k < line.size(); ++k)
+                across = across || (line[k - 1].y == top->y && line[k].y == top->y &&
+                                    line[k - 1].x * line[k].x <= 0);
+            EXPECT_TRUE(across);
+        }
+    }
 }
 
 TEST(DiagramPlots, WhileTheChecksDisableTheCalculationThePicturesSayWhy) {
@@ -75,6 +100,12 @@ TEST(DiagramPlots, CheckedLoadCasesArePointsColouredByTheirOwnVerdict) {
     }
     EXPECT_EQ(plots[1].markers[1].at, (PlotPoint{196.2, 5000}));
     EXPECT_EQ(plots[2].markers[2].at, (PlotPoint{-490.5, 196.2}));
+    // The My–Mz curve is the one of the main window's N (7700): the case of 5000 kN lies on
+    // another one and is drawn hollow with its N; on the N–M pictures every case has its place.
+    EXPECT_TRUE(plots[2].markers[1].otherForce);
+    EXPECT_DOUBLE_EQ(plots[2].markers[1].N, 5000);
+    EXPECT_FALSE(plots[2].markers[2].otherForce);
+    for (int i : {0, 1}) EXPECT_FALSE(plots[i].markers[1].otherForce);
 
     // A picture without a curve shows no case either.
     ProjectState blocked = p;

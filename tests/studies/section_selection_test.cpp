@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "calc/accepted_height_bounds.h"
 #include "calc/column_check.h"
+#include "calc/minimum_reinforcement.h"
 #include "project/project_file.h"
 #include "session/selection_commands.h"
 #include "session_fixture.h"
@@ -212,6 +216,60 @@ TEST_F(SelectionTest, NothingPassesIsSaidWithReasons) {
     EXPECT_EQ(r.checked, r.candidates);
     ASSERT_EQ(r.rejected.size(), static_cast<size_t>(kRejectedShown));
     for (const RankedCandidate& x : r.rejected) EXPECT_FALSE(x.outcome.reason.empty());
+}
+
+// With nothing passing, the nearest candidate is the one with the smallest kmax, the lightest
+// of equals; a brute force over the space agrees.
+TEST_F(SelectionTest, NothingPassesNamesTheNearestCandidate) {
+    TypeAndEnter(TextBox::ED_Nx, "40000,0");
+    SelectionSpace space;
+    space.varyDiameter = true;
+    const SelectionResult r = SelectSections(session.project(), loads(), space);
+    ASSERT_TRUE(r.passing.empty());
+    ASSERT_TRUE(r.nearest);
+    std::optional<RankedCandidate> expected;
+    for (const Candidate& x : EnumerateCandidates(session.project(), space)) {
+        const CandidateOutcome o = EvaluateCandidate(session.project(), x, loads());
+        if (o.kmax >= 0 && (!expected || o.kmax < expected->outcome.kmax)) expected = {{x, o}};
+    }
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(SameCandidate(r.nearest->candidate, expected->candidate));
+    EXPECT_EQ(r.nearest->outcome.kmaxText, expected->outcome.kmaxText);
+    EXPECT_GT(r.nearest->outcome.kmax, 1);
+}
+
+// The least bar reinforcement of a compressed member by its slenderness, and the candidates
+// whose bars fall below it left out of the space.
+TEST(MinimumReinforcement, GrowsWithTheSlendernessFromATenthToAQuarterPercent) {
+    const struct {
+        double lambda, percent;
+    } cases[] = {{0, 0.1}, {17, 0.1}, {52, 0.175}, {87, 0.25}, {120, 0.25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lambda);
+        EXPECT_NEAR(MinimumBarPercentage(c.lambda), c.percent, 1e-12);
+    }
+}
+
+TEST_F(SelectionTest, CandidatesWithTooFewBarsForTheSlendernessAreLeftOut) {
+    TypeAndEnter(TextBox::ED_L, "10000");  // l0/i = 7000 / (700 / √12) ≈ 34.6: at least 0,138 %
+    TypeAndEnter(TextBox::ED_Nx, "2000,0");
+    SelectionSpace space;
+    space.varyDiameter = true;
+    space.varyCounts = true;
+    space.rowsMax = 3;
+    space.colsMax = 3;
+    const SelectionResult r = SelectSections(session.project(), loads(), space);
+    EXPECT_GT(r.belowMinimum, 0);  // four 12 mm bars: 0,09 %
+    const std::vector<Candidate> all = EnumerateCandidates(session.project(), space);
+    ASSERT_FALSE(all.empty());
+    for (const Candidate& c : all) {
+        EXPECT_NEAR(c.leastBarPercentage, 0.1 + 0.15 * (7000 / (700 / std::sqrt(12.0)) - 17) / 70,
+                    1e-9);
+        EXPECT_GE(c.barPercentage, c.leastBarPercentage) << c.profile << " " << c.daText;
+    }
+    ASSERT_FALSE(r.passing.empty());
+    for (const RankedCandidate& x : r.passing)
+        EXPECT_GE(x.candidate.barPercentage, x.candidate.leastBarPercentage);
 }
 
 TEST_F(SelectionTest, CancelStopsWithoutAnAnswer) {

@@ -28,6 +28,7 @@ class ScriptedPrompts : public Prompts {
         AnswerSaveQuestion(yes ? SaveAnswer::Yes : SaveAnswer::No);
     }
     void AnswerReplaceQuestion(bool replace) { replaceAnswers.push_back(replace); }
+    void AnswerChangedFileQuestion(bool overwrite) { changedFileAnswers.push_back(overwrite); }
     void AnswerOpenDialog(MaybePath path) { openAnswers_.push_back(std::move(path)); }
     void AnswerSaveDialog(MaybePath path) { saveDialogAnswers_.push_back(std::move(path)); }
     void AnswerReportDialog(MaybePath path) { reportAnswers_.push_back(std::move(path)); }
@@ -37,6 +38,7 @@ class ScriptedPrompts : public Prompts {
 
     std::deque<SaveAnswer> saveAnswers;
     std::deque<bool> replaceAnswers;
+    std::deque<bool> changedFileAnswers;
     // Answers for whichever file dialog comes next, once that dialog's own answers are used.
     std::deque<MaybePath> files;
 
@@ -60,6 +62,8 @@ class ScriptedPrompts : public Prompts {
             ReportScriptFault("unexpected run message: " + runMessages.front());
         if (!saveAnswers.empty()) ReportScriptFault("the save question was not asked");
         if (!replaceAnswers.empty()) ReportScriptFault("the replace question was not asked");
+        if (!changedFileAnswers.empty())
+            ReportScriptFault("the changed-file question was not asked");
         if (!replaceQuestions_.empty()) ReportScriptFault("replace question not taken");
         if (!openAnswers_.empty()) ReportScriptFault("the open dialog was not shown");
         if (!saveDialogAnswers_.empty()) ReportScriptFault("the save dialog was not shown");
@@ -79,6 +83,9 @@ class ScriptedPrompts : public Prompts {
     bool AskReplaceFile(const std::string& path) override {
         replaceQuestions_.push_back(path);
         return Next(replaceAnswers, false, "the replace question for " + path);
+    }
+    bool AskOverwriteChangedFile(const std::string& path) override {
+        return Next(changedFileAnswers, false, "the changed-file question for " + path);
     }
     MaybePath ChooseProjectToOpen(const FileDialogStart& start) override {
         return NextFile(openAnswers_, start, "the open dialog");

@@ -47,13 +47,20 @@ void CasesWindowTest::pasteEditGoverningCaseAndCopyToTheMainWindow() {
     QTRY_VERIFY(window.session().caseChecks().complete);
     QCOMPARE(Cell(form, 1, kCaseNumberColumn), QStringLiteral("► 2"));
     QCOMPARE(Cell(form, 1, kCaseVerdictColumn), QStringLiteral("НЕ обеспечена"));
-    QVERIFY(governing->text().contains(QStringLiteral("№ 2 «С2»")));
+    // Beside the main window's own verdict, the verdict over all the cases, which is the
+    // governing case's; the tip names that case.
+    QCOMPARE(governing->text(), QStringLiteral("По сочетаниям: НЕ обеспечена"));
+    QVERIFY(governing->toolTip().startsWith(QStringLiteral(
+        "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны НЕ "
+        "обеспечена.")));
+    QVERIFY(governing->toolTip().contains(QStringLiteral("№ 2 «С2»")));
 
     // An edit through the table makes the first row the governing one.
     form->model()->setData(form->model()->index(1, 2), QStringLiteral("100"), Qt::EditRole);
     QTRY_VERIFY(window.session().caseChecks().complete);
     QCOMPARE(window.session().caseChecks().governing, std::optional<std::size_t>(0));
-    QVERIFY(governing->text().contains(QStringLiteral("№ 1 «С1»")));
+    QVERIFY(governing->toolTip().contains(QStringLiteral("№ 1 «С1»")));
+    QCOMPARE(governing->text(), QStringLiteral("По сочетаниям: обеспечена"));
     form->findChild<QPushButton*>(QStringLiteral("CaseUndo"))->click();
     QCOMPARE(Cell(form, 1, 2), QStringLiteral("7700"));
 

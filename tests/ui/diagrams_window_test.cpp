@@ -3,12 +3,19 @@
 #include <QAction>
 #include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+#include <cstdlib>
 
+#include "qtcanvas/diagram_chart.h"
 #include "ui/diagrams_form.h"
 #include "ui/vertan_form.h"
 #include "ui_test_support.h"
@@ -48,8 +55,13 @@ void DiagramsWindowTest::opensFollowsAnInputChangeAndExports() {
     QCOMPARE(prompts.dialogStarts.size(), size_t(2));
     QCOMPARE(prompts.dialogStarts[0].name, std::string("Новый проект-N-My.png"));
     QCOMPARE(prompts.dialogStarts[1].name, std::string("Новый проект-My-Mz.svg"));
+    // Twice the chart as laid out on screen, and at least 1600 pixels wide.
+    const QSize shown = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->size();
     QImage image(png);
-    QCOMPARE(image.size(), QSize(800, 600));
+    QVERIFY(image.width() >= 1600);
+    QVERIFY(image.width() >= 2 * shown.width());
+    QVERIFY(std::abs(image.height() * shown.width() - image.width() * shown.height()) <=
+            2 * image.width());
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -75,6 +87,76 @@ void DiagramsWindowTest::saysWhyWhileTheChecksDisableTheCalculation() {
         QVERIFY(plot.lines.empty());
         QVERIFY(plot.markers.empty());
     }
+}
+
+// The hover readout writes numbers as the program does (no "-0,0") and is cleared with the
+// curves it read; a zoomed range keeps its ticks at round numbers.
+void DiagramsWindowTest::hoverZoomAndPictureFollowTheProgramsWays() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TDiagramsForm* form = window.diagramsForm();
+    QSignalSpy updated(form, &TDiagramsForm::updated);
+    window.findChild<QPushButton*>(QStringLiteral("Button_Diagrams"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(updated.count() >= 1 && !form->computing(), 60000);
+    auto* hover = form->findChild<QLabel*>(QStringLiteral("DiagramHover"));
+    const QString hint = hover->text();
+    QChart* chart = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart();
+    QLineSeries* outline = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (!outline) outline = qobject_cast<QLineSeries*>(series);
+    QVERIFY(outline);
+    emit outline->hovered(QPointF(-0.04, 5000.02), true);
+    QVERIFY2(hover->text().startsWith(QStringLiteral("My = 0,0 кН·м; N = 5000,0 кН")),
+             qPrintable(hover->text()));
+
+    // Axis numbers as the program writes them: its decimal separator, no thousands blanks.
+    QVERIFY(chart->localizeNumbers());
+    QCOMPARE(chart->locale().toString(-2000.5, 'f', 1), QStringLiteral("-2000,5"));
+    auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+    axis->setRange(123.4, 987.6);  // as a zoomed rectangle leaves it
+    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(axis->tickAnchor(), 0.0);
+    QCOMPARE(axis->tickInterval(), 200.0);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%.0f"));
+    axis->setRange(0.12, 0.57);
+    QCOMPARE(axis->tickInterval(), 0.1);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%.1f"));
+
+    updated.clear();
+    TypeAndEnter(window, "ED_Nx", QStringLiteral("5000"));
+    QTRY_VERIFY_WITH_TIMEOUT(updated.count() >= 1 && !form->computing(), 60000);
+    QCOMPARE(hover->text(), hint);
+    QVERIFY(prompts.errors.empty());
+}
+
+// The design point and the governing case at nearly the same place: their labels both show.
+void DiagramsWindowTest::labelsOfPointsCloseTogetherDoNotOverlap() {
+    DiagramPlot plot;
+    plot.title = "N–My";
+    plot.lines = {{{-100, 0}, {-100, 1000}, {100, 1000}, {100, 0}}};
+    PlotMarker design;
+    design.name = "Расчётная точка";
+    design.at = {50, 500};
+    design.label = "kmax = 0,800";
+    PlotMarker governing = design;
+    governing.name = "Сочетание №1";
+    governing.isCase = governing.governing = true;
+    governing.at = {51, 505};
+    governing.label = "№1: kmax = 0,810";
+    plot.markers = {design, governing};
+    QGraphicsScene scene;
+    QChart* chart = MakeDiagramChart(plot).release();
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, 800, 600));
+    QCoreApplication::processEvents();
+    QList<QRectF> labels;
+    for (QGraphicsItem* item : chart->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            if (text->isVisible()) labels << text->sceneBoundingRect();
+    QCOMPARE(labels.size(), 2);
+    QVERIFY(!labels[0].intersects(labels[1]));
 }
 
 }  // namespace vertan::ui::test

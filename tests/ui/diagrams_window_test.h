@@ -12,6 +12,8 @@ class DiagramsWindowTest : public QObject {
   private slots:
     void opensFollowsAnInputChangeAndExports();
     void saysWhyWhileTheChecksDisableTheCalculation();
+    void hoverZoomAndPictureFollowTheProgramsWays();
+    void labelsOfPointsCloseTogetherDoNotOverlap();
 };
 
 }  // namespace vertan::ui::test

@@ -370,6 +370,7 @@ void FlowsTest::saveAsThenOpenRestoresTheProject() {
     QTest::keyClicks(height, QStringLiteral("800"));
     QTest::keyClick(height, Qt::Key_Return);
     QCOMPARE(Text("ED_H"), QStringLiteral("800"));
+    QCOMPARE(window_->windowTitle(), savedTitle + QLatin1Char('*'));
 
     // Modified: Open asks once; "No" discards the change, then the file is read back.
     prompts_->saveAnswers.push_back(SaveAnswer::No);

@@ -1,5 +1,6 @@
 #include "keyboard_and_screen_test.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -162,10 +163,19 @@ void KeyboardAndScreenTest::theVerdictFollowsTheLastValidRun() {
     QCOMPARE(kmax->text(), QStringLiteral("***"));
     QCOMPARE(verdict->text(), QString());
     QCOMPARE(TintOf(kmax), QStringLiteral("neutral"));
+    // «***» in the window's own text colour, not the last verdict's.
+    QCOMPARE(kmax->palette().color(QPalette::Text), window_->palette().color(QPalette::Text));
 
     QTest::mouseClick(Find<QPushButton>("Button_Calculate"), Qt::LeftButton);
     QCOMPARE(verdict->text(), QStringLiteral("обеспечена"));
     QCOMPARE(TintOf(kmax), QStringLiteral("green"));
+
+    // A new project shows no result of the one it replaced.
+    prompts_->saveAnswers.push_back(SaveAnswer::No);
+    Find<QAction>("NNew")->trigger();
+    QCOMPARE(kmax->text(), QStringLiteral("***"));
+    QCOMPARE(kmax->palette().color(QPalette::Text), window_->palette().color(QPalette::Text));
+    for (const char* box : kResultBoxes) QCOMPARE(Text(box), QString());
 }
 
 void KeyboardAndScreenTest::theCheckMessageIsBold() {

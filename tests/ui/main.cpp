@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "cases_window_test.h"
+#ifdef VERTAN_HAVE_QPA
+#include "closing_test.h"
+#endif
 #include "desktop_test.h"
 #include "diagrams_window_test.h"
 #include "flows_test.h"
@@ -70,6 +73,12 @@ int main(int argc, char* argv[]) {
         vertan::ui::test::SelectionWindowTest test;
         failed += QTest::qExec(&test, argc, argv);
     }
+#ifdef VERTAN_HAVE_QPA
+    {
+        vertan::ui::test::ClosingTest test;
+        failed += QTest::qExec(&test, argc, argv);
+    }
+#endif
     {
         vertan::ui::test::DiagramsWindowTest test;
         failed += QTest::qExec(&test, argc, argv);

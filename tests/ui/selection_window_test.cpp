@@ -1,9 +1,11 @@
 #include "selection_window_test.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -39,12 +41,25 @@ void SelectionWindowTest::searchListsPassingCandidatesAndApplyPicksTheFirst() {
     QCOMPARE(table->rowCount(), static_cast<int>(form->result().passing.size()));
     const Candidate first = form->result().passing.front().candidate;
     QCOMPARE(table->item(0, 0)->text(), QString::fromStdString(first.profile));
+    // The search stops once the lightest passing ones are certain: it is complete.
+    auto* progress = form->findChild<QProgressBar*>();
+    QCOMPARE(progress->value(), progress->maximum());
 
     form->ApplyRow(0);
     const Session& s = window.session();
     QCOMPARE(s.input().series[first.series].position, first.profilePosition);
     QCOMPARE(s.results().kmaxText, std::string("***"));
     QVERIFY(prompts.errors.empty());
+
+    // Another project takes the answer found for this one with it: nothing left to apply.
+    prompts.AnswerSaveQuestion(false);
+    window.findChild<QAction*>(QStringLiteral("NNew"))->trigger();
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(form->result().passing.empty());
+    QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("SelectionApply"))->isEnabled());
+    const int profileAfterNew = s.input().series[kSeriesK].position;
+    form->ApplyRow(0);
+    QCOMPARE(s.input().series[kSeriesK].position, profileAfterNew);
 }
 
 void SelectionWindowTest::cancelLeavesTheMainWindowUntouched() {
@@ -111,6 +126,28 @@ void SelectionWindowTest::checkingByTheCaseTableFollowsTheTable() {
     QVERIFY(finished.wait(60000));
     QVERIFY(!form->result().passing.empty());
     QCOMPARE(table->item(0, 7)->text(), QStringLiteral("нагрузки главного окна"));
+    QVERIFY(prompts.errors.empty());
+}
+
+void SelectionWindowTest::whenNothingPassesTheNearestIsShownAndCanBeApplied() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TypeAndEnter(window, "ED_Nx", QStringLiteral("40000"));
+    TSelectionForm* form = window.selectionForm();
+    QSignalSpy finished(form, &TSelectionForm::finished);
+    form->Start();
+    QVERIFY(finished.wait(60000));
+    QVERIFY(form->result().passing.empty());
+    QVERIFY(form->result().nearest);
+    const Candidate nearest = form->result().nearest->candidate;
+    auto* table = form->findChild<QTableWidget*>();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QString::fromStdString(nearest.profile));
+    QVERIFY(form->findChild<QPushButton*>(QStringLiteral("SelectionApply"))->isEnabled());
+    form->ApplyRow(0);
+    QCOMPARE(window.session().input().series[nearest.series].position, nearest.profilePosition);
     QVERIFY(prompts.errors.empty());
 }
 

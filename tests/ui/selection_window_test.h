@@ -12,6 +12,7 @@ class SelectionWindowTest : public QObject {
     void searchListsPassingCandidatesAndApplyPicksTheFirst();
     void cancelLeavesTheMainWindowUntouched();
     void checkingByTheCaseTableFollowsTheTable();
+    void whenNothingPassesTheNearestIsShownAndCanBeApplied();
 };
 
 }  // namespace vertan::ui::test
