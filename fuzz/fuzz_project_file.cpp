@@ -41,7 +41,7 @@ void CheckOutcome(const FileOutcome& o) {
     if (ShowsNonFinite(o.kmax)) Fail("kmax shows a non-finite value", o.kmax);
 }
 
-std::optional<std::string> DrawSection(Session& session, const std::string&) {
+std::optional<std::string> DrawSectionImage(Session& session, const std::string&) {
     fuzz::CheckingCanvas canvas;
     ProjectState copy = session.project();
     try {
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ToolOptions options;
     options.sectionImage = "section.png";
-    CheckOutcome(ProcessProjectFile(file.string(), options, ',', DrawSection));
+    CheckOutcome(ProcessProjectFile(file.string(), options, ',', DrawSectionImage));
 
     std::vector<std::string> lines;
     try {

@@ -19,7 +19,8 @@ constexpr double kFigureGap = Mm(4);
 // face.
 QFont SansFont(int size, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(size);
     font.setBold(bold);

@@ -12,8 +12,9 @@ QFont ReportFontFace();
 QFont ProgramFontFace();
 
 // Registers Tahoma (regular and bold) from the Wine font folder when it is installed; without
-// it Qt's font matching falls back to a sans-serif face. Needs a QGuiApplication. Safe to call
-// more than once.
+// it Qt's font matching falls back to a sans-serif face. On Windows, registers Tahoma, Courier
+// New and Arial from the system's fonts folder, which the offscreen platform does not see.
+// Needs a QGuiApplication. Safe to call more than once.
 void LoadProgramFonts();
 
 }  // namespace vertan

@@ -89,7 +89,12 @@ void TVertanForm::showEvent(QShowEvent* event) {
 }
 
 void TVertanForm::FitToArea(const QRect& available) {
-    const QSize design(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The menu bar's height as the window's layout gives it: with the Windows styles its height
+    // for the window's width is a pixel more than its preferred height.
+    const int menuHeight = menuBar()->heightForWidth(kClientWidth);
+    const QSize design(
+        kClientWidth,
+        kClientHeight + (menuHeight >= 0 ? menuHeight : menuBar()->sizeHint().height()));
     // The window manager's frame is known once the window is on screen.
     const QSize frame = frameGeometry().size() - geometry().size();
     const QSize room = available.size() - frame;

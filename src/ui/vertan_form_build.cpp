@@ -308,6 +308,9 @@ void TVertanForm::BuildCommands(QWidget* toolBar) {
         action->setObjectName(QString::fromUtf8(command.name));
         if (*command.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(command.shortcut)));
+        // F1 also opens the manual, as it does in the system's own programs.
+        if (QLatin1String(command.name) == QLatin1String("Help"))
+            action->setShortcuts({action->shortcut(), QKeySequence(Qt::Key_F1)});
         connect(action, &QAction::triggered, this, command.run);
         menu->addAction(action);
         if (QLatin1String(command.name) == QLatin1String("NSave")) saveAction_ = action;

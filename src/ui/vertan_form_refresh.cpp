@@ -57,7 +57,9 @@ void ShowChoice(QButtonGroup* group, int position) {
 }  // namespace
 
 void TVertanForm::Refresh() {
-    setWindowTitle(QString::fromStdString(session_.document().shownTitle()));
+    // The path in the title as the system writes paths (backslashes on Windows).
+    setWindowTitle(
+        QDir::toNativeSeparators(QString::fromStdString(session_.document().shownTitle())));
     RefreshTexts();
     RefreshLists();
     RefreshChoices();

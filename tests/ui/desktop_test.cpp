@@ -17,8 +17,9 @@ namespace {
 
 const QString kNewTitle = QStringLiteral("Вертан v2.1 - [Новый проект]");
 
+// The title and the menu show the path with the system's separators.
 QString TitleFor(const QString& path) {
-    return QStringLiteral("Вертан v2.1 - [") + path + QLatin1Char(']');
+    return QStringLiteral("Вертан v2.1 - [") + QDir::toNativeSeparators(path) + QLatin1Char(']');
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ void DesktopTest::aFileGivenAtStartUpIsOpenedAfterTheFirstCalculation() {
     QVERIFY(!window_->session().document().modified);
     QVERIFY(prompts_->errors.empty());
     QCOMPARE(prompts_->saveQuestions, 0);
-    QCOMPARE(RecentEntries(), QStringList{QStringLiteral("&1 ") + path});
+    QCOMPARE(RecentEntries(), QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(path)});
 }
 
 void DesktopTest::anUnreadableFileGivenAtStartUpLeavesTheNewProject() {
@@ -93,10 +94,10 @@ void DesktopTest::recentProjectsOutliveTheWindowAndOpenTheirFile() {
     window_.reset();
 
     Start();  // a later run of the program
-    QString shownFirst = first;
+    QString shownFirst = QDir::toNativeSeparators(first);
     shownFirst.replace(QLatin1Char('&'), QLatin1String("&&"));
-    QCOMPARE(RecentEntries(),
-             (QStringList{QStringLiteral("&1 ") + second, QStringLiteral("&2 ") + shownFirst}));
+    QCOMPARE(RecentEntries(), (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(second),
+                                           QStringLiteral("&2 ") + shownFirst}));
     auto* menu = window_->findChild<QMenu*>(QStringLiteral("RecentProjects"));
     menu->actions().at(1)->trigger();
     QCOMPARE(window_->windowTitle(), TitleFor(first));

@@ -360,7 +360,8 @@ void FlowsTest::saveAsThenOpenRestoresTheProject() {
     prompts_->files.push_back(path.toStdString());
     QTest::mouseClick(Find<QToolButton>("ToolButton4"), Qt::LeftButton);  // Сохранить как
     QVERIFY(QFileInfo::exists(path));
-    const QString savedTitle = QStringLiteral("Вертан v2.1 - [") + path + QLatin1Char(']');
+    const QString savedTitle =
+        QStringLiteral("Вертан v2.1 - [") + QDir::toNativeSeparators(path) + QLatin1Char(']');
     QCOMPARE(window_->windowTitle(), savedTitle);
     QVERIFY(Find<QAction>("NSave")->isEnabled());
     QVERIFY(Find<QToolButton>("ToolButton3")->isEnabled());

@@ -6,9 +6,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -18,6 +17,11 @@
 #include "ui/version_line.h"
 #include "ui/vertan_form.h"
 #include "ui_test_support.h"
+
+#ifdef VERTAN_MANUAL_IN_WINDOW
+#include <QPdfDocument>
+#include <QPdfView>
+#endif
 
 namespace vertan::ui::test {
 
@@ -142,10 +146,21 @@ void WindowsTest::manualWindowShowsTheManualOrSaysWhyNot() {
         QVERIFY(message->text().contains(QString::fromStdString(kManualFileName)));
     } else {
         QVERIFY(manual->manualLoaded());
+#ifdef VERTAN_MANUAL_IN_WINDOW
         auto* view = manual->findChild<QPdfView*>(QStringLiteral("ManualView"));
         QCOMPARE(pages->currentWidget(), view);
         QCOMPARE(view->pageMode(), QPdfView::PageMode::MultiPage);
         QVERIFY(view->document()->pageCount() > 0);
+#else
+        // Without Qt Pdf the window offers the file to the system's viewer.
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("ManualOutside"));
+        openedUrls.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        QTest::mouseClick(manual->findChild<QPushButton*>(QStringLiteral("ManualOpen")),
+                          Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(openedUrls, QList<QUrl>{QUrl::fromLocalFile(FindManual())});
+#endif
     }
     // Resizable: the view follows the window.
     manual->resize(600, 400);
