@@ -2,11 +2,16 @@
 
 #include "calc/axis_scan.h"
 #include "calc/bending_stage.h"
+#include "model/design_limits.h"
 #include "util/checked_math.h"
 #include "util/number_format.h"
 #include "util/units.h"
 
 namespace vertan {
+
+bool HeightNotFound(const AxisPassResult& r) {
+    return r.method2 && r.m2.delta > limits::kMaxHeightDelta;
+}
 
 AxisSection MakeAxisSection(const CheckInputs& s, Axis axis) {
     const SteelSection& st = s.steel;
@@ -129,6 +134,8 @@ AxisPassResult RunAxisPass(StageOutput& w, const CheckInputs& c, const AxisLoad&
                   : "Полученная высота сжатой зоны сечения: xy = ",
                 r.m2.xz, 2, " мм;");
         w.Value("Разница между принятой и полученной величиной: delta = ", r.m2.delta, 2, " мм;");
+        if (HeightNotFound(r))
+            w.Line("Внимание: delta > 1 мм — равновесие сжатой зоны не найдено.");
         WriteZoning(w, r.m2.zoning, r.m2.h0);
     }
 

@@ -22,6 +22,10 @@ struct AxisPassResult {
     double ac = 0, M_max = 0, N_max = 0;
 };
 
+// The second method ended with no equilibrium of the compressed zone: its least delta stays
+// above the limit. Such a pass's limit force proves nothing.
+bool HeightNotFound(const AxisPassResult& r);
+
 AxisSection MakeAxisSection(const CheckInputs& c, Axis axis);
 
 // What a pass reads besides the section: the axial force, the limiting relative height and the

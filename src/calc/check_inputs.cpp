@@ -46,10 +46,26 @@ CheckLoads LoadsFrom(const ColumnInput& in) {
     return l;
 }
 
+namespace {
+
+// The materials as «Рассчитать» recomputes them before its run: from the inputs and the hand-set
+// values as they stand now, whatever the project's last refresh left (a value typed into the
+// material dialog is recomputed only by some events).
+MaterialSet MaterialsAsCalculated(const ProjectState& p) {
+    ColumnInput input = p.input;
+    SteelSection steel = p.steel;
+    MaterialSet m = p.materials;
+    MaterialOverrides overrides = p.overrides;
+    RecomputeMaterials(input, steel, m, overrides, p.decimalSeparator);
+    return m;
+}
+
+}  // namespace
+
 CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads) {
     const ColumnInput& in = p.input;
     CheckInputs c;
-    c.materials = p.materials;
+    c.materials = MaterialsAsCalculated(p);
     c.steel = p.steel;
     c.layout = p.layout;
     c.loads = loads;
@@ -57,7 +73,7 @@ CheckInputs CheckInputsFrom(const ProjectState& p, const CheckLoads& loads) {
     c.humidity = in.CB_vlazhnost;
     c.H = NumberFromText(in.ED_H);
     c.B = NumberFromText(in.ED_B);
-    const CornerOffsets off = CornerOffsetsFrom(in, p.materials.da);
+    const CornerOffsets off = CornerOffsetsFrom(in, c.materials.da);
     c.a1 = off.a1;
     c.a2 = off.a2;
     c.L = std::fabs(NumberFromText(in.ED_L));

@@ -65,9 +65,10 @@ struct CheckInputs {
     const ProjectState* described = nullptr;
 };
 
-// The inputs of the project's own check: loads from the boxes, geometry, materials, steel and
-// the laid-out bars as the last section update left them. Throws ConversionError on a text
-// that is not a number and ArithmeticError on an overflow, loads first.
+// The inputs of the project's own check: loads from the boxes, geometry, the materials as a
+// recomputation gives them now (the overrides as typed), steel and the laid-out bars as the
+// last section update left them. Throws ConversionError on a text that is not a number,
+// RangeError on an override outside its range and ArithmeticError on an overflow, loads first.
 CheckInputs CheckInputsFrom(const ProjectState& p);
 
 // The geometry part alone, over loads already converted.

@@ -2,6 +2,7 @@
 
 #include "calc/input_section.h"
 #include "model/design_limits.h"
+#include "util/number_format.h"
 
 namespace vertan {
 
@@ -10,6 +11,12 @@ const char* RunCheckMessage(RunCheck check) {
         case RunCheck::kConcreteFactor:
             return "Коэффициент условия работы бетона gamma_bi должен соответствовать требованию \n"
                    "0 < gamma_bi <= 1";
+        case RunCheck::kSteelFactor:
+            return "Коэффициент условия работы γc должен соответствовать требованию \n"
+                   "0 < γc <= 1,2";
+        case RunCheck::kHeightFoundY:
+        case RunCheck::kHeightFoundZ:
+            return "";  // HeightNotFoundMessage, with the delta
         case RunCheck::kCoverA1:
             return "1 Толщина защитного слоя бетона менее 15 мм, требуется увеличить параметр a1.";
         case RunCheck::kCoverA2:
@@ -24,18 +31,47 @@ const char* RunCheckMessage(RunCheck check) {
     return "";
 }
 
+std::string HeightNotFoundMessage(Axis axis, double delta, char separator) {
+    return std::string("Высота сжатой зоны сечения относительно оси ") +
+           (axis == Axis::Y ? "Y" : "Z") +
+           " по формуле 4.7 не найдена: delta = " + FormatFixed(delta, 2, separator) +
+           " мм > 1 мм.\nПрочность по предельным усилиям не подтверждена.";
+}
+
+std::string FirstRunCheckMessage(const CheckResult& r, char separator) {
+    if (r.failedChecks.empty()) return "";
+    const RunCheck first = r.failedChecks.front();
+    if (first == RunCheck::kHeightFoundY)
+        return HeightNotFoundMessage(Axis::Y, r.passY.m2.delta, separator);
+    if (first == RunCheck::kHeightFoundZ)
+        return HeightNotFoundMessage(Axis::Z, r.passZ.m2.delta, separator);
+    return RunCheckMessage(first);
+}
+
 namespace {
 
 // A run check: its message pauses the run and marks it invalid, never stops it.
-void Check(bool failed, RunCheck check, CheckResult& r, StageOutput& out) {
+void Check(bool failed, RunCheck check, CheckResult& r, StageOutput& out,
+           const std::string& message) {
     if (!failed) return;
-    out.Message(RunCheckMessage(check));
+    out.Message(message);
     r.failedChecks.push_back(check);
     r.RunValid = false;
 }
 
-void ConcreteFactorCheck(const MaterialSet& m, CheckResult& r, StageOutput& out) {
+void Check(bool failed, RunCheck check, CheckResult& r, StageOutput& out) {
+    Check(failed, check, r, out, RunCheckMessage(check));
+}
+
+void FactorChecks(const MaterialSet& m, CheckResult& r, StageOutput& out) {
     Check(m.Ybi <= 0 || m.Ybi > 1, RunCheck::kConcreteFactor, r, out);
+    Check(m.Yc <= 0 || m.Yc > limits::kMaxSteelFactor, RunCheck::kSteelFactor, r, out);
+}
+
+void HeightCheck(const AxisPassResult& pass, Axis axis, CheckResult& r, StageOutput& out) {
+    if (!HeightNotFound(pass)) return;
+    Check(true, axis == Axis::Y ? RunCheck::kHeightFoundY : RunCheck::kHeightFoundZ, r, out,
+          HeightNotFoundMessage(axis, pass.m2.delta, out.separator()));
 }
 
 void CoverChecks(const CheckInputs& c, CheckResult& r, StageOutput& out) {
@@ -52,21 +88,21 @@ void CoverChecks(const CheckInputs& c, CheckResult& r, StageOutput& out) {
 void OpenInputSection(StageOutput& out, const CheckInputs& c, const ProjectState& described,
                       CheckResult& r) {
     WriteSteelAndConcrete(out, c, described);
-    ConcreteFactorCheck(c.materials, r, out);
+    FactorChecks(c.materials, r, out);
     WriteBars(out, c, described);
 }
 
 }  // namespace
 
 CheckResult RunColumnCheck(const CheckInputs& c, ScanMethod scan, const CheckSinks& sinks) {
-    StageOutput out(sinks.report, sinks.messages);
+    StageOutput out(sinks.report, sinks.messages, sinks.separator);
     CheckResult r;
     if (c.described) {
         OpenInputSection(out, c, *c.described, r);
         WriteLoads(out, c.loads, c.duration);
         WriteGeometry(out, c);
     } else {
-        ConcreteFactorCheck(c.materials, r, out);
+        FactorChecks(c.materials, r, out);
     }
     CoverChecks(c, r, out);
 
@@ -79,23 +115,30 @@ CheckResult RunColumnCheck(const CheckInputs& c, ScanMethod scan, const CheckSin
     const double Nx = c.loads.Nx;
     const double xi_R = r.limitingHeight.xi_R;
     r.passY = RunAxisPass(out, c, {Nx, xi_R, r.eccentricities.e_1_z}, Axis::Y, scan);
+    HeightCheck(r.passY, Axis::Y, r, out);
     r.passZ = RunAxisPass(out, c, {Nx, xi_R, r.eccentricities.e_1_y}, Axis::Z, scan);
+    HeightCheck(r.passZ, Axis::Z, r, out);
     const bool stabilityLost = r.deflection.y.stabilityLost || r.deflection.z.stabilityLost;
     r.biaxial = ComputeBiaxialCheck(out, c, r.passY.N_max, r.passZ.N_max, stabilityLost);
     return r;
 }
 
-bool RunChecksPass(const CheckInputs& c) {
+std::optional<RunCheck> FirstFailedRunCheck(const CheckInputs& c) {
     StageOutput silent(nullptr, nullptr);
     CheckResult r;
-    ConcreteFactorCheck(c.materials, r, silent);
+    FactorChecks(c.materials, r, silent);
     CoverChecks(c, r, silent);
-    return r.RunValid;
+    if (r.failedChecks.empty()) return std::nullopt;
+    return r.failedChecks.front();
+}
+
+bool RunChecksPass(const CheckInputs& c) {
+    return !FirstFailedRunCheck(c);
 }
 
 void WriteInputsBeforeFault(const CheckSinks& sinks, const ProjectState& p,
                             const CheckLoads* loads) {
-    StageOutput out(sinks.report, sinks.messages);
+    StageOutput out(sinks.report, sinks.messages, sinks.separator);
     CheckInputs c;
     c.materials = p.materials;
     c.steel = p.steel;

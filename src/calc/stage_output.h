@@ -21,11 +21,12 @@ class RunMessages {
 
 class StageOutput {
   public:
-    StageOutput(ReportWriter* report, RunMessages* messages)
-        : report_(report), messages_(messages) {}
+    // `separator`: the decimal separator of the numbers in messages when there is no report.
+    StageOutput(ReportWriter* report, RunMessages* messages, char separator = ',')
+        : report_(report), messages_(messages), separator_(separator) {}
 
     bool reporting() const { return report_ != nullptr; }
-    char separator() const { return report_ ? report_->separator() : ','; }
+    char separator() const { return report_ ? report_->separator() : separator_; }
 
     void Line(std::string_view text) {
         if (report_) report_->Line(text);
@@ -47,6 +48,7 @@ class StageOutput {
   private:
     ReportWriter* report_;
     RunMessages* messages_;
+    char separator_;
 };
 
 }  // namespace vertan

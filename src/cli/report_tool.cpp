@@ -9,6 +9,7 @@
 #include "project/force_table.h"
 #include "project/text_file.h"
 #include "session/deformation_display.h"
+#include "session/invalid_run_report.h"
 #include "session/one_file_prompts.h"
 #include "session/selection_commands.h"
 #include "session/session.h"
@@ -238,7 +239,7 @@ bool ReadInputs(const std::string& path, const ToolOptions& options, std::string
 // The rows of the case file, as the import reads them; false (with the outcome told) when the
 // file cannot be read as a table of forces at all.
 bool ReadCaseFile(const Session& session, const ToolOptions& options, const std::string& caseBytes,
-                  LoadCaseTable& table, FileOutcome& out) {
+                  LoadCaseTable& table, std::size_t& unread, FileOutcome& out) {
     ForceImportSettings settings;
     settings.preset = options.casePreset;
     settings.units = options.caseUnits;
@@ -253,6 +254,7 @@ bool ReadCaseFile(const Session& session, const ToolOptions& options, const std:
     const CaseImport read =
         CasesFromForceTable(forces, session.input().RG_time_nagruzki == 1 ? 1 : 0);
     table.rows = read.rows;
+    unread = read.unreadRows;
     for (const std::string& p : read.problems)
         out.caseProblems.push_back(options.casesFile + ": " + p);
     // Rows the file marks as tension while signs do not count: left out, and said so.
@@ -269,10 +271,12 @@ bool ApplyCaseOptions(Session& session, const ToolOptions& options, const std::s
                       FileOutcome& out) {
     if (options.casesFile.empty() && !options.caseSigns) return true;
     LoadCaseTable table = session.cases();
-    if (!options.casesFile.empty() && !ReadCaseFile(session, options, caseBytes, table, out))
+    std::size_t unread = 0;
+    if (!options.casesFile.empty() &&
+        !ReadCaseFile(session, options, caseBytes, table, unread, out))
         return false;
     if (options.caseSigns) table.signs = *options.caseSigns;
-    session.ReplaceCaseTable(std::move(table));
+    session.ReplaceCaseTable(std::move(table), unread);
     return true;
 }
 
@@ -288,6 +292,7 @@ void Calculate(Session& session, const OneFilePrompts& prompts, bool opened, Fil
     if (!prompts.errors.empty()) out.error = prompts.errors.front();
     out.kmax = session.results().kmaxText;
     out.runValid = completed && session.results().lastRunValid;
+    out.invalidRun = completed && !out.runValid;
     out.checkMessage = session.project().status.message;
     out.calculateEnabled = session.project().status.calculateEnabled;
     if (completed) out.results = session.results().boxes;
@@ -324,6 +329,8 @@ void WriteDocument(const Session& session, const FileOutcome& out, const std::st
     try {
         ReportSnapshot snapshot = session.reportSnapshot();
         snapshot.framed = framed;
+        // The document of a run whose checks failed ends as its text does.
+        if (out.invalidRun) snapshot.report = InvalidRunReport(snapshot.report, out.runMessages);
         write(snapshot, path);
     } catch (const std::exception& e) {
         error = e.what();
@@ -333,6 +340,7 @@ void WriteDocument(const Session& session, const FileOutcome& out, const std::st
 // The table's rows with their results; a row without one was not checked.
 void CollectCases(const Session& session, const ToolOptions& options, FileOutcome& out) {
     out.cases = session.cases();
+    out.unreadCaseRows = session.unreadCaseRows();
     out.gammaBi = session.input().ED_gamma_bi;
     out.showCases = !out.cases.rows.empty() || !options.casesFile.empty() || options.caseSigns;
     const CaseCheckState& checks = session.caseChecks();
@@ -545,6 +553,12 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         return 2;
     }
     const char sep = options.separator.value_or(localeSeparator);
+    for (const auto& [which, text] : options.overrides) {
+        const std::string refused = OverrideRangeProblem(which, text, sep);
+        if (refused.empty()) continue;
+        err << "vertan-report: " << refused << "\n";
+        return 2;
+    }
     int status = 0;
     for (const std::string& file : options.files) {
         const FileOutcome o = ProcessProjectFile(file, options, sep, writeImage, writeDiagram,
@@ -555,8 +569,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
             continue;
         }
         for (const std::string& p : o.caseProblems) err << p << "\n";
-        const bool abandoned =
-            o.error.has_value() || o.diagramsFailed || (o.calculateEnabled && o.report.empty());
+        // A run whose checks failed, or none at all, proves nothing: not a success.
+        const bool abandoned = o.error.has_value() || o.diagramsFailed || o.invalidRun ||
+                               !o.calculateEnabled || o.report.empty() || o.unreadCaseRows > 0;
         if (abandoned && status == 0) status = 1;
         for (const auto& documentError : {o.pdfError, o.odtError}) {
             if (!documentError) continue;
@@ -570,7 +585,9 @@ int RunReportTool(const std::vector<std::string>& args, char localeSeparator,
         if (o.selection) {
             for (const std::string& line : SelectionText(*o.selection, sep)) out << line << "\n";
         } else {
-            for (const std::string& line : o.report) out << line << "\n";
+            for (const std::string& line :
+                 o.invalidRun ? InvalidRunReport(o.report, o.runMessages) : o.report)
+                out << line << "\n";
         }
         for (const std::string& m : o.runMessages) err << m << "\n";
         if (!o.calculateEnabled) err << file << ": расчёт недоступен: " << o.checkMessage << "\n";

@@ -64,6 +64,7 @@ struct NdmOutcome {
 struct FileOutcome {
     std::vector<std::string> report;
     bool runValid = false;
+    bool invalidRun = false;  // the run completed and a run check failed
     std::string kmax;
     std::string checkMessage;
     bool calculateEnabled = false;
@@ -85,6 +86,7 @@ struct FileOutcome {
     std::vector<std::string> caseProblems;    // rows of the case file that could not be read
     NdmOutcome ndm;
     std::vector<std::optional<NdmOutcome>> caseNdm;  // one per row; nothing when not checked
+    std::size_t unreadCaseRows = 0;  // rows of the case file not read: exit status 1 when any
 };
 
 // Writes the section drawing of the session's project (after its section update) to a file;

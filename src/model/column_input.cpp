@@ -88,13 +88,4 @@ std::string ItemText(const std::vector<std::string>& list, ListPosition position
     return list[position];
 }
 
-ListPosition ListPositionFrom(int stored, int itemCount) {
-    return (stored >= 0 && stored < itemCount) ? stored : -1;
-}
-
-ListPosition RadioPositionFrom(int stored, int itemCount) {
-    if (stored < 0) return -1;
-    return stored >= itemCount ? itemCount - 1 : stored;
-}
-
 }  // namespace vertan

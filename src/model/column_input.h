@@ -130,9 +130,4 @@ extern const std::vector<std::string> kLoadDuration;   // RG_time_nagruzki
 // The item text at `position`, or "" when nothing (or nothing valid) is selected.
 std::string ItemText(const std::vector<std::string>& list, ListPosition position);
 
-// A list takes a stored position when it names one of its items, else it has no selection.
-ListPosition ListPositionFrom(int stored, int itemCount);
-// A radio group takes its last item for a position beyond its items, none for a negative one.
-ListPosition RadioPositionFrom(int stored, int itemCount);
-
 }  // namespace vertan

@@ -5,6 +5,7 @@
 
 #include "model/number_text.h"
 #include "util/checked_math.h"
+#include "util/errors.h"
 #include "util/number_format.h"
 
 namespace vertan {
@@ -64,14 +65,56 @@ const std::vector<Grade> kStandard2 = {
     {390, {{10, 380}, {20, 370}}},
 };
 
+struct RangeRow {
+    const char* symbol;
+    OverrideRange range;
+    const char* least;  // as printed, with ',' for the decimal separator
+    const char* most;
+    const char* unit;
+};
+
+// In the order of Override.
+constexpr RangeRow kRanges[kOverrideCount] = {
+    {"Ry", {100, 1000}, "100", "1000", " МПа"},
+    {"Est", {150000, 250000}, "150 000", "250 000", " МПа"},
+    {"Rb", {1, 100}, "1", "100", " МПа"},
+    {"εb2", {0.001, 0.01}, "0,001", "0,01", ""},
+    {"Eb", {5000, 60000}, "5 000", "60 000", " МПа"},
+    {"Eb1", {1000, 60000}, "1 000", "60 000", " МПа"},
+    {"Rs", {100, 1000}, "100", "1000", " МПа"},
+    {"Rsc", {100, 1000}, "100", "1000", " МПа"},
+    {"Es", {150000, 250000}, "150 000", "250 000", " МПа"},
+};
+
+std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == ',') c = separator;
+    return text;
+}
+
+bool InRange(Override which, double value) {
+    const OverrideRange r = OverrideRangeOf(which);
+    return value >= r.least && value <= r.most;
+}
+
+std::string RangeMessage(Override which, const std::string& text, char separator) {
+    const RangeRow& row = kRanges[static_cast<int>(which)];
+    return std::string("Значение ") + row.symbol + " = " + text + " вне допустимого диапазона " +
+           WithSeparator(row.least, separator) + "…" + WithSeparator(row.most, separator) +
+           row.unit + ".";
+}
+
 // Override step: a set row's text becomes the member, else the member is shown in the row.
 void ApplyOverride(MaterialOverrides& o, Override which, double& member, int decimals,
                    char separator) {
     OverrideRow& row = o[which];
-    if (row.set)
-        member = NumberFromText(row.text);
-    else
+    if (row.set) {
+        const double value = NumberFromText(row.text);
+        if (!InRange(which, value)) throw RangeError(RangeMessage(which, row.text, separator));
+        member = value;
+    } else {
         row.text = FormatFixed(member, decimals, separator);
+    }
 }
 
 // The item text of a list, read as a number ("" when nothing is selected fails).
@@ -80,6 +123,19 @@ double ItemNumber(const std::vector<std::string>& list, ListPosition position) {
 }
 
 }  // namespace
+
+OverrideRange OverrideRangeOf(Override which) {
+    return kRanges[static_cast<int>(which)].range;
+}
+
+std::string OverrideRangeProblem(Override which, const std::string& text, char separator) {
+    try {
+        if (InRange(which, NumberFromText(text))) return "";
+    } catch (const ConversionError&) {
+        return "";
+    }
+    return RangeMessage(which, text, separator);
+}
 
 bool SteelYieldStrength(int standard, int grade, double thickness, double& ryn) {
     const std::vector<Grade>* table = nullptr;

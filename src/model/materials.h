@@ -33,10 +33,22 @@ struct MaterialOverrides {
     bool IsSet(Override o) const { return (*this)[o].set; }
 };
 
+// The values a hand-set member may take (MPa, epsilon_b2 dimensionless), both ends included: a
+// value outside is a typing slip (0,0035 typed as 3,5), never a material.
+struct OverrideRange {
+    double least, most;
+};
+OverrideRange OverrideRangeOf(Override which);
+
+// Why the override's text is refused: the row, the value as typed and its range; empty when
+// the text is a number in range or not a number at all (that is ConversionError's to say).
+std::string OverrideRangeProblem(Override which, const std::string& text, char separator);
+
 // Recomputes every member in the fixed order of its fifteen steps, reading the plate texts into
-// `steel` first. A text that is not a number throws ConversionError at its step; members set
-// by earlier steps keep their new values. Rows that are not overridden get the computed value
-// written into their text ("0.0", epsilon_b2 "0.0000", with `separator`).
+// `steel` first. A text that is not a number throws ConversionError at its step, a hand-set
+// value outside its range RangeError; members set by earlier steps keep their new values. Rows that
+// are not overridden get the computed value written into their text ("0.0", epsilon_b2 "0.0000",
+// with `separator`).
 void RecomputeMaterials(ColumnInput& input, SteelSection& steel, MaterialSet& m,
                         MaterialOverrides& overrides, char separator);
 

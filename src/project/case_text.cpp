@@ -107,6 +107,35 @@ std::optional<std::vector<std::string>> Cells(std::string_view line, char separa
     return cells;
 }
 
+constexpr char kSeparators[] = {'\t', ';', ','};
+
+// The first of the separators that occurs in the line outside quotes.
+std::optional<char> SeparatorIn(std::string_view line) {
+    for (char candidate : kSeparators)
+        if (OutsideQuotes(line, candidate)) return candidate;
+    return std::nullopt;
+}
+
+// From the first line that is not empty, the header or the first row: a later line with
+// another separator (a tab in one line of a ';' file) must not decide how every line is cut.
+// When that line has none (a single column), the first of tab and ';' in any line.
+std::optional<char> DetectedSeparator(const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) {
+        if (Trimmed(line).empty()) continue;
+        if (const std::optional<char> found = SeparatorIn(line)) return found;
+        break;
+    }
+    for (char candidate : {'\t', ';'})
+        for (std::string_view line : lines)
+            if (OutsideQuotes(line, candidate)) return candidate;
+    return std::nullopt;
+}
+
+std::string SeparatorName(char c) {
+    if (c == '\t') return "«табуляция»";
+    return std::string("«") + c + "»";
+}
+
 std::string LineLabel(int line) {
     return "строка " + std::to_string(line) + ": ";
 }
@@ -163,22 +192,12 @@ DelimitedText SplitDelimitedText(std::string_view bytes, std::optional<char> sep
     out.encoding = DetectEncoding(bytes);
     const std::string text = DecodeCaseText(bytes, out.encoding);
     const std::vector<std::string_view> lines = Lines(text);
+    std::optional<char> detected;
     if (separator) {
         out.separator = *separator;
     } else {
-        out.separator = ',';
-        for (char candidate : {'\t', ';'}) {
-            bool found = false;
-            for (std::string_view line : lines)
-                if (OutsideQuotes(line, candidate)) {
-                    found = true;
-                    break;
-                }
-            if (found) {
-                out.separator = candidate;
-                break;
-            }
-        }
+        detected = DetectedSeparator(lines);
+        out.separator = detected.value_or(',');
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
@@ -186,6 +205,14 @@ DelimitedText SplitDelimitedText(std::string_view bytes, std::optional<char> sep
         if (lines[i].find('\0') != std::string_view::npos) {
             out.problems.push_back(LineLabel(number) + "недопустимый символ NUL");
             continue;
+        }
+        if (detected && !OutsideQuotes(lines[i], *detected)) {
+            if (const std::optional<char> other = SeparatorIn(lines[i])) {
+                out.problems.push_back(LineLabel(number) + "разделитель " + SeparatorName(*other) +
+                                       " вместо " + SeparatorName(*detected) +
+                                       ", как в первой строке");
+                continue;
+            }
         }
         auto cells = Cells(lines[i], out.separator);
         if (!cells) {
@@ -213,8 +240,11 @@ CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
             }
         }
         if (out.rows.size() >= kMaxLoadCases) {
+            const std::size_t beyond = text.rows.size() - i;
             out.problems.push_back(where + "в таблице уже " + std::to_string(kMaxLoadCases) +
-                                   " сочетаний, остальные строки не прочитаны");
+                                   " сочетаний, остальные строки не прочитаны (" +
+                                   std::to_string(beyond) + ")");
+            out.unreadRows += beyond;
             break;
         }
         LoadCase c;
@@ -273,10 +303,12 @@ CaseImport CasesFromText(const DelimitedText& text, const CaseColumns& columns,
         }
         if (!problem.empty()) {
             out.problems.push_back(where + problem);
+            ++out.unreadRows;
             continue;
         }
         out.rows.push_back(std::move(c));
     }
+    out.unreadRows += text.problems.size();
     return out;
 }
 

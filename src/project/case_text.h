@@ -34,8 +34,10 @@ TextEncoding DetectEncoding(std::string_view bytes);
 std::string DecodeCaseText(std::string_view bytes, TextEncoding encoding);
 
 // Cuts the text with `separator`, or, when none is given, the first of tab, ';' and ',' that
-// occurs outside quotes. Cells in double quotes may hold the separator and doubled quotes;
-// blanks around a cell are dropped.
+// occurs outside quotes in the first line that is not empty (the header or the first row; in
+// any line when that one has none). With the separator found so, a line without it outside
+// quotes that holds another of them does not fit the file: it is named in `problems`. Cells in
+// double quotes may hold the separator and doubled quotes; blanks around a cell are dropped.
 DelimitedText SplitDelimitedText(std::string_view bytes, std::optional<char> separator = {});
 
 // Which cell of a row holds what; -1 when the file has no such column.
@@ -54,9 +56,11 @@ struct CaseImport {
     std::vector<LoadCase> rows;
     std::vector<std::string> problems;  // «строка N: reason» for every row left out
     bool headerSkipped = false;
+    std::size_t unreadRows = 0;  // rows of the file left out, those beyond the limit among them
 };
 
 // The rows of the text as load cases. A first row whose N cell is not a number is a header.
+// At most kMaxLoadCases rows are taken; the rows after them are counted as not read.
 // A row is left out (and named in `problems`) when a needed cell is missing, a load is not a
 // number, the duration is not one of the durations, or the name cannot be stored; an empty
 // or missing duration cell takes `defaultDuration`. Load texts are kept as they stand. The

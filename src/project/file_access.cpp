@@ -30,7 +30,7 @@ std::string FileProblemText(FileProblem problem) {
         case FileProblem::TooLargeForTheSystem:
             return "превышен допустимый размер файла";
         case FileProblem::TooLargeForTheProgram:
-            return "файл больше 1 МиБ, это не файл программы";
+            return "файл больше 16 МиБ, это не файл программы";
         case FileProblem::NameTooLong:
             return "слишком длинное имя";
         case FileProblem::BadName:

@@ -165,9 +165,16 @@ std::string ReadFileBytes(const fs::path& path, std::size_t limit) {
 void ReplaceFileContent(const fs::path& target, std::string_view bytes) {
     // A device or a pipe is never replaced by a file, even where the folder would allow it.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
         FailOnFile("сохранить", target,
                    S_ISDIR(st.st_mode) ? FileProblem::IsFolder : FileProblem::NotARegularFile);
+    // A file without write permission is not replaced, though the folder would allow the
+    // rename: whoever made it read-only meant it to stay (as Windows treats its read-only
+    // mark). Write bits are looked at too, since access() grants everything to the superuser.
+    if (exists && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                   (::access(target.c_str(), W_OK) != 0 && errno == EACCES)))
+        FailOnFile("сохранить", target, FileProblem::ReadOnlyFile);
     TemporaryFile file(target);
     file.Write(bytes);
     file.Commit();

@@ -24,6 +24,10 @@ void ReadOverrides(ProjectState& p, const BlockLines& lines) {
             lines.Fail(i, "«" + line + "»: ожидается флаг 0 или 1, знак табуляции и значение");
         rows[i].set = line[0] == '1';
         rows[i].text = line.substr(2);
+        if (!rows[i].set) continue;
+        const std::string refused =
+            OverrideRangeProblem(static_cast<Override>(i), rows[i].text, p.decimalSeparator);
+        if (!refused.empty()) lines.Fail(i, refused);
     }
 }
 

@@ -18,11 +18,12 @@ namespace {
 template <typename T>
 using Field = T& (*)(ColumnInput&);
 
-// A list or radio position; `from` says what a stored position outside the items becomes.
+// A list or radio position: one of its items. A position outside them (a list left without a
+// selection, a radio group read as its last item) would be taken for another value, so the
+// line is damaged.
 struct PositionLine {
     Field<ListPosition> field;
     const std::vector<std::string>* items;
-    ListPosition (*from)(int stored, int itemCount);
 };
 struct FlagLine {
     Field<bool> field;
@@ -37,10 +38,10 @@ struct CountLine {
 using Line = std::variant<PositionLine, FlagLine, TextLine, CountLine>;
 
 Line List(Field<ListPosition> f, const std::vector<std::string>& items) {
-    return PositionLine{f, &items, ListPositionFrom};
+    return PositionLine{f, &items};
 }
 Line Radio(Field<ListPosition> f, const std::vector<std::string>& items) {
-    return PositionLine{f, &items, RadioPositionFrom};
+    return PositionLine{f, &items};
 }
 Line Flag(Field<bool> f) {
     return FlagLine{f};
@@ -207,9 +208,20 @@ struct LineReader {
     LineCursor& cursor;
 
     void operator()(const PositionLine& l) const {
-        l.field(in) = l.from(cursor.Integer(), static_cast<int>(l.items->size()));
+        const int stored = cursor.Integer();
+        const int last = static_cast<int>(l.items->size()) - 1;
+        if (stored < 0 || stored > last)
+            cursor.Fail("позиции " + std::to_string(stored) + " в списке нет (позиции от 0 до " +
+                        std::to_string(last) + ")");
+        l.field(in) = stored;
     }
-    void operator()(const FlagLine& l) const { l.field(in) = cursor.Integer() != 0; }
+    // Any other number would be read as one of the two.
+    void operator()(const FlagLine& l) const {
+        const int stored = cursor.Integer();
+        if (stored != 0 && stored != 1)
+            cursor.Fail("«" + std::to_string(stored) + "»: ожидается признак 0 или 1");
+        l.field(in) = stored == 1;
+    }
     void operator()(const TextLine& l) const { l.field(in) = cursor.Text(); }
     // The list is rebuilt for the section after reading; until then the position stands for
     // the count position + 2 whether or not the current items reach it.

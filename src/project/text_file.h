@@ -9,12 +9,16 @@
 
 namespace vertan {
 
-// Project and report files are a few kilobytes; anything larger is not one of ours.
-inline constexpr std::size_t kMaxTextFileSize = 1024 * 1024;
+// Project files are a few kilobytes, a table of 10 000 load cases with long names a few
+// megabytes; anything larger is not one of ours. A project is never saved larger than this
+// (WriteProjectFileLines), so every project saved opens again.
+inline constexpr std::size_t kMaxTextFileSize = 16 * 1024 * 1024;
 
-// Reads a Windows-1251 file and returns its lines in UTF-8. CR LF, a lone LF and a lone CR
-// each end a line; a last line without an ending still counts. Throws FileError naming the
-// file when it cannot be read, is larger than kMaxTextFileSize or holds NUL bytes.
+// Reads a Windows-1251 file and returns its lines in UTF-8. A file that is UTF-8 (with a
+// byte-order mark, or valid UTF-8 with letters beyond ASCII: an editor saved it so) is read as
+// UTF-8, so that its Cyrillic block names and texts are not taken for others. CR LF, a lone LF
+// and a lone CR each end a line; a last line without an ending still counts. Throws FileError
+// naming the file when it cannot be read, is larger than kMaxTextFileSize or holds NUL bytes.
 std::vector<std::string> ReadTextFileLines(const std::filesystem::path& path);
 // The same for a file name held as UTF-8 text, as the program holds them.
 std::vector<std::string> ReadTextFileLines(const std::string& utf8Path);
@@ -27,6 +31,10 @@ std::vector<std::string> ReadTextFileLines(const std::string& utf8Path);
 void WriteTextFileLines(const std::filesystem::path& path,
                         const std::vector<std::string>& utf8Lines);
 void WriteTextFileLines(const std::string& utf8Path, const std::vector<std::string>& utf8Lines);
+
+// WriteTextFileLines for a file the program opens again: lines that would make it larger than
+// kMaxTextFileSize are refused with FileError before anything is written.
+void WriteProjectFileLines(const std::string& utf8Path, const std::vector<std::string>& utf8Lines);
 
 // Writes the bytes as they are, with the same safe replacement as WriteTextFileLines.
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);

@@ -71,6 +71,7 @@ void WriteCaseSection(ReportWriter& w, const std::vector<CaseReportRow>& rows,
     }
     w.Line("Сочетаний, по которым прочность не обеспечена или не проверена: " +
            std::to_string(summary.notEnsured) + " из " + std::to_string(rows.size()) + ".");
+    if (summary.unread > 0) w.Line("Не прочитано строк: " + std::to_string(summary.unread));
     w.Blank();
     w.Line(CasesConclusion(summary));
 }
@@ -82,10 +83,13 @@ std::string CasesConclusion(const CaseReportSummary& summary) {
     if (!summary.governing) return head + "не сделан, ни одно сочетание не рассчитано.";
     if (!summary.governingEnsured)
         return head + "прочность поперечного сечения колонны НЕ обеспечена.";
-    if (summary.notEnsured > 0)
+    // Rows of the file that were never read are no ensured cases either.
+    const std::string unread =
+        summary.unread > 0 ? "; не прочитано строк: " + std::to_string(summary.unread) : "";
+    if (summary.notEnsured > 0 || summary.unread > 0)
         return head + "прочность поперечного сечения колонны обеспечена по проверенным " +
                "сочетаниям; не проверено или недостоверно: " + std::to_string(summary.notEnsured) +
-               ".";
+               unread + ".";
     return head + "прочность поперечного сечения колонны обеспечена.";
 }
 

@@ -25,6 +25,7 @@ struct CaseReportSummary {
     std::optional<std::size_t> governing;  // 0-based row
     std::size_t notEnsured = 0;            // rows whose strength is not shown to be ensured
     bool governingEnsured = false;         // the governing case's verdict
+    std::size_t unread = 0;  // rows of the imported file not in the table: said when not 0
 };
 
 // The section's last line: the verdict over all the cases, which is the governing case's.

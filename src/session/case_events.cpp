@@ -191,9 +191,13 @@ void Session::CaseSignsPicked(CaseSigns signs) {
 }
 
 void Session::CasesImported(std::vector<LoadCase> rows, bool replace,
-                            std::optional<CaseSigns> signs) {
+                            std::optional<CaseSigns> signs, std::size_t unreadRows) {
     const std::size_t keep = replace ? 0 : p_.cases.rows.size();
-    if (rows.size() > kMaxLoadCases - keep) rows.resize(kMaxLoadCases - keep);
+    unreadCaseRows_ = unreadRows;
+    if (rows.size() > kMaxLoadCases - keep) {
+        unreadCaseRows_ += rows.size() - (kMaxLoadCases - keep);
+        rows.resize(kMaxLoadCases - keep);
+    }
     const CaseSigns after = signs.value_or(p_.cases.signs);
     if (replace)
         ApplyCaseEdit({0, p_.cases.rows, std::move(rows), p_.cases.signs, after});
@@ -222,8 +226,13 @@ void Session::CaseToMainWindow(std::size_t row) {
     RadioClicked(RadioGroup::RG_time_nagruzki, c.duration);
 }
 
-void Session::ReplaceCaseTable(LoadCaseTable table) {
+void Session::ReplaceCaseTable(LoadCaseTable table, std::size_t unreadRows) {
     caseBatch_.Cancel();
+    unreadCaseRows_ = unreadRows;
+    if (table.rows.size() > kMaxLoadCases) {
+        unreadCaseRows_ += table.rows.size() - kMaxLoadCases;
+        table.rows.resize(kMaxLoadCases);
+    }
     p_.cases = std::move(table);
     caseHistory_.Clear();
     ScheduleCaseChecks(true);
@@ -367,7 +376,9 @@ void Session::UpdateCaseSection() {
             rows.back().details = CasePartLines(c, r, p_.input.ED_gamma_bi, p_.decimalSeparator);
         }
     }
-    WriteCaseSection(w, rows, CaseReportSummaryOf(caseState_), number);
+    CaseReportSummary summary = CaseReportSummaryOf(caseState_);
+    summary.unread = unreadCaseRows_;
+    WriteCaseSection(w, rows, summary, number);
     if (!p_.deformationInReport) return;
     std::vector<CaseDeformationRow> byModel;
     byModel.reserve(rows.size());

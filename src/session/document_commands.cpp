@@ -96,6 +96,7 @@ void Session::ApplyNew() {
     results_ = ResultsDisplay{};
     ++projectNumber_;
     p_.cases = {};
+    unreadCaseRows_ = 0;
     p_.titleBlock = newTitleBlock_;
     p_.deformationInReport = false;
     caseHistory_.Clear();
@@ -258,7 +259,7 @@ bool Session::FillLineBuffer() {
 }
 
 bool Session::WriteProjectTo(const std::string& path) {
-    const bool written = Guarded(prompts_, [&] { WriteTextFileLines(path, lineBuffer_); });
+    const bool written = Guarded(prompts_, [&] { WriteProjectFileLines(path, lineBuffer_); });
     if (written) fileStamp_ = FileStampOf(path);
     // A project saved while its results still hold is the project the report belongs to.
     if (written && results_.reportCommandsEnabled) reportFileName_ = path;

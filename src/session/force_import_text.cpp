@@ -60,6 +60,10 @@ std::vector<std::string> ForceImportDescription(const ForceTable& t,
         t.rows.begin(), t.rows.end(), [](const ForceRow& r) { return !r.skipped.empty(); }));
     lines.push_back("Будет прочитано сочетаний: " + std::to_string(read.rows.size()) +
                     "; пропущено строк: " + std::to_string(skipped) + ".");
+    // Rows that cannot be read (among them those beyond the table's limit) are no choice of
+    // the user's: said apart, as section 9 says them.
+    if (read.unreadRows > 0)
+        lines.push_back("Не прочитано строк: " + std::to_string(read.unreadRows) + ".");
     return lines;
 }
 

@@ -87,10 +87,10 @@ std::string Session::overrideProblem(Override which) const {
     if (!row.set) return "";
     try {
         NumberFromText(row.text);
-        return "";
     } catch (const ConversionError& error) {
         return NotANumberMessage(OverrideCaption(which), error);
     }
+    return OverrideRangeProblem(which, row.text, p_.decimalSeparator);
 }
 
 }  // namespace vertan

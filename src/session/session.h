@@ -204,9 +204,11 @@ class Session {
     void CasePasted(std::size_t row, CaseColumn column, const std::string& text);
     void CaseSignsPicked(CaseSigns signs);
     // Rows read by the import, appended or replacing the table, as one undo step; `signs`, when
-    // given, is the table's sign rule the rows were read for.
+    // given, is the table's sign rule the rows were read for. `unreadRows`: the rows of the
+    // file the import could not read; with the rows beyond the table's limit they are counted
+    // in section 9 until the next import, New or Open.
     void CasesImported(std::vector<LoadCase> rows, bool replace,
-                       std::optional<CaseSigns> signs = std::nullopt);
+                       std::optional<CaseSigns> signs = std::nullopt, std::size_t unreadRows = 0);
     void CaseUndo();
     void CaseRedo();
     // Puts the row's N, My, Mz and duration into the main window's boxes, as typing would.
@@ -228,8 +230,11 @@ class Session {
     void CancelCaseChecks();
     // Checks the table again (after a cancel, or when the caller replaced the table).
     void RecheckCases() { ScheduleCaseChecks(true); }
-    // Replaces the table and its sign setting as a whole (the command-line tool's --cases).
-    void ReplaceCaseTable(LoadCaseTable table);
+    // Replaces the table and its sign setting as a whole (the command-line tool's --cases),
+    // with the count of the rows of its file that could not be read.
+    void ReplaceCaseTable(LoadCaseTable table, std::size_t unreadRows = 0);
+    // Rows of the last imported file that are not in the table.
+    std::size_t unreadCaseRows() const { return unreadCaseRows_; }
 
     // ---- State shown by the window ----
     const ProjectState& project() const { return p_; }
@@ -337,6 +342,7 @@ class Session {
     std::uint64_t projectNumber_ = 0;
 
     CaseHistory caseHistory_;
+    std::size_t unreadCaseRows_ = 0;
     CaseCheckState caseState_;
     CaseBatch caseBatch_;
     std::function<void()> caseNotify_;

@@ -135,7 +135,7 @@ CaseResult CaseChecker::CheckUnder(const Prepared& prepared, const LoadCase& row
         return r;
     }
     CollectedMessages messages(r.messages);
-    const CheckSinks sinks{nullptr, &messages};
+    const CheckSinks sinks{nullptr, &messages, p.decimalSeparator};
     // As «Рассчитать» reads them: the loads first, then the rest of the inputs.
     ColumnInput typed;
     typed.ED_Nx = row.Nx;

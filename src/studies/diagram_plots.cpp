@@ -94,7 +94,8 @@ double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
         if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
         if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
         if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
-        return RunColumnCheck(in).kmax();
+        const CheckResult r = RunColumnCheck(in);
+        return r.RunValid ? r.kmax() : std::nan("");
     } catch (const std::exception&) {
         return std::nan("");
     }

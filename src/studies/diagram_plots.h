@@ -17,7 +17,8 @@ namespace vertan {
 InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control = {});
 
 // kmax of the project's check with the loads of a point of a picture, the load the diagram
-// holds as the main window has it; NaN when the check stops on a fault.
+// holds as the main window has it; NaN when the check stops on a fault or a run check fails
+// (the main window shows "***" then).
 double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at);
 
 // The three pictures of computed diagrams, with the design point of the project's loads.

@@ -19,6 +19,7 @@ namespace {
 // step or a gap is bracketed. In one record so that the search's tuning reads in one place.
 struct ForceCurveTuning {
     double startShare = 0.005;  // the curves start at this share of their top
+    int lowerForces = 6;        // halvings below a first round with no ensured force
     // The limit moments step a little with the compressed zone's 0.01 mm steps, so kmax at a
     // fixed moment has small teeth along N; where kmax with the moment zero comes this close to
     // 1, a tooth can leave a narrow gap, so there the forces lie a bracket apart.
@@ -140,6 +141,7 @@ struct ForceSample {
     double k0[2] = {2, 2};   // kmax with the varied moment zero
     double end[2] = {2, 2};  // the larger of that kmax and N / Ncr there: ensured up to 1
     PassHeight height[2];    // about Y, about Z
+    bool valid = false;      // the run checks passed: the compressed zone was found
     ZoneKey key[2];
     int predictions = 0;  // placed beside a step predicted this many times in a row
 };
@@ -151,6 +153,7 @@ ForceSample SampleAt(const CheckInputs& in, double N, const std::array<double, 2
     s.N = N;
     const std::optional<FixedForceCheck> f = FixedForceCheck::At(in, N, nullptr, near[0], near[1]);
     if (!f) return s;
+    s.valid = f->runValid();
     const double My0 = in.loads.My, Mz0 = in.loads.Mz;
     const MomentVerdict zero[2] = {f->Judge(0, Mz0), f->Judge(My0, 0)};
     for (int c = 0; c < 2; ++c) {
@@ -202,6 +205,11 @@ class ForceCurves {
             samples_.clear();
             N_hi *= 2;
         }
+        // A force of the round at which the second method finds no compressed zone is not
+        // ensured, though forces below it may be: below a round without an ensured force the
+        // forces are halved a few times.
+        for (int k = 0; k < kTuning.lowerForces && !AnyEnsured(0) && !AnyEnsured(1); ++k)
+            if (!Add({{samples_.front().N / 2}}, nullptr)) return false;
         std::vector<Probe> starts;
         for (int c = 0; c < 2; ++c) {
             top_[c] = -1;
@@ -241,6 +249,12 @@ class ForceCurves {
     int checks() const { return checks_; }
 
   private:
+    bool AnyEnsured(int c) const {
+        for (const ForceSample& s : samples_)
+            if (Ensured(s, c)) return true;
+        return false;
+    }
+
     // The samples at the forces, on the crew; false when stopped.
     bool Add(const std::vector<Probe>& forces, const std::function<void()>& aside) {
         if (forces.empty() && !aside) return true;
@@ -449,8 +463,11 @@ class ForceCurves {
                 // Where the zones differ between them and kmax with the moment zero is close to
                 // 1, the step may take kmax below 1 for a stretch after it: an island of the
                 // curve, found as a step is found.
+                // So is a stretch between forces at which the second method found no
+                // compressed zone: forces between them may be ensured.
                 if (!ea && !eb) {
-                    if (!SameZones(a, b) && std::min(a.end[c], b.end[c]) < 1 + kTuning.islandMargin)
+                    const bool varies = !SameZones(a, b) || !a.valid || !b.valid;
+                    if (varies && std::min(a.end[c], b.end[c]) < 1 + kTuning.islandMargin)
                         step = true;
                     continue;
                 }
@@ -677,8 +694,9 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
     InteractionDiagrams d;
     d.nMy.held = in.loads.Mz;
     d.nMz.held = in.loads.My;
-    // The run checks do not depend on the loads: one check at a small force tells them, and
-    // the ultimate force that bounds the forces to try.
+    // The run checks of the section and materials do not depend on the loads: one check at a
+    // small force tells them, and the ultimate force that bounds the forces to try. Whether the
+    // compressed zone is found is told at each force (FixedForceCheck's runValid).
     CheckInputs probe = in;
     probe.loads = CheckLoads{1000, 0, 0};
     probe.described = nullptr;
@@ -689,8 +707,8 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
         d.error = e.what();
         return d;
     }
-    if (!r.RunValid) {
-        d.error = RunCheckMessage(r.failedChecks.front());
+    if (const std::optional<RunCheck> failed = FirstFailedRunCheck(probe)) {
+        d.error = RunCheckMessage(*failed);
         return d;
     }
     WorkerCrew crew(control.threads);

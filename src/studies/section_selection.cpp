@@ -422,8 +422,12 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
         ShowResults(r, separator, shown);
         // One failing load settles a candidate; the rest need not be checked.
         if (!CheckEnsured(r.RunValid, r.ensured())) {
+            // An invalid run says why, as its message box would (on one line).
+            std::string why = FirstRunCheckMessage(r, separator);
+            std::replace(why.begin(), why.end(), '\n', ' ');
             o.reason = LoadName(load, i) +
-                       ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")";
+                       ": несущая способность не обеспечена (kmax = " + shown.kmaxText + ")" +
+                       (why.empty() ? "" : ": " + why);
             o.governing = i;
             o.kmaxText = shown.kmaxText;
             o.kmax = r.RunValid ? r.kmax() : -1;

@@ -335,9 +335,10 @@ void TCasesForm::ImportFile(const std::string& utf8Path) {
                             link_.session().separator());
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<LoadCase> rows = dialog.import().rows;
+    const std::size_t unread = dialog.import().unreadRows;
     const bool replace = dialog.replace();
     const CaseSigns signs = dialog.signs();
-    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace, signs); });
+    link_.Call([&](Session& s) { s.CasesImported(std::move(rows), replace, signs, unread); });
 }
 
 void TCasesForm::Export() {

@@ -30,6 +30,12 @@ class FileError : public std::runtime_error {
     explicit FileError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A number outside the range its value may take (a hand-set material value). Names the value.
+class RangeError : public std::runtime_error {
+  public:
+    explicit RangeError(const std::string& what) : std::runtime_error(what) {}
+};
+
 // A scan that can never reach its target.
 class ScanError : public std::runtime_error {
   public:

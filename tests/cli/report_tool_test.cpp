@@ -84,9 +84,61 @@ TEST(ReportTool, SeparatorOptionOverridesTheLocale) {
 }
 
 TEST(ReportTool, OverrideTicksTheBoxAndMarksTheReport) {
-    const ToolRun r = Tool({"--override", "Ry=250", kDefault});
+    const ToolRun r = Tool({"--override", "Ry=300", kDefault});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("Ry  = 250,0 МПа; (задано вручную)"), std::string::npos);
+    EXPECT_NE(r.out.find("Ry  = 300,0 МПа; (задано вручную)"), std::string::npos);
+}
+
+// The default project with one line changed: line 3 is gamma_bi, line 5 H.
+std::filesystem::path DefaultWithLine(const testing::TempFolder& folder, std::size_t line,
+                                      const std::string& text) {
+    std::vector<std::string> lines = ReadTextFileLines(kDefault);
+    lines.at(line - 1) = text;
+    const std::filesystem::path file = folder.path() / "changed.Vertan";
+    WriteTextFileLines(file, lines);
+    return file;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A run whose checks failed ends its printed report with the messages and no verdict, and is
+// no success; so is a project whose constructive checks allow no run at all.
+TEST(ReportTool, AnInvalidRunEndsWithoutAVerdictAndFails) {
+    const testing::TempFolder folder;
+    const ToolRun valid = Tool({kDefault});
+    const ToolRun r = Tool({DefaultWithLine(folder, 3, "1,1").string()});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> lines = Lines(r.out), before = Lines(valid.out);
+    ASSERT_EQ(lines.size(), before.size() + 2);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{
+                  "Коэффициент условия работы бетона gamma_bi должен соответствовать требованию ",
+                  "0 < gamma_bi <= 1", "ВЫВОД: расчёт недействителен — см. сообщения."}));
+    EXPECT_EQ(r.out.find("ВЫВОД: прочность"), std::string::npos);
+    EXPECT_NE(r.out.find("Коэффициент использования:   kmax = 0,991;"), std::string::npos);
+    EXPECT_NE(r.err.find("0 < gamma_bi <= 1"), std::string::npos);
+
+    // The document is written from the same ending.
+    ReportSnapshot printed;
+    std::ostringstream out, err;
+    const ReportDocumentWriter capture = [&](const ReportSnapshot& s, const std::string&) {
+        printed = s;
+    };
+    EXPECT_EQ(RunReportTool({"--pdf", (folder.path() / "r.pdf").string(),
+                             DefaultWithLine(folder, 3, "1,1").string()},
+                            ',', nullptr, out, err, {}, capture),
+              1);
+    EXPECT_EQ(printed.report, lines);
+
+    const ToolRun none = Tool({DefaultWithLine(folder, 5, "300,0").string()});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("расчёт недоступен: "), std::string::npos) << none.err;
 }
 
 // A project that carries its material values in the file reports exactly what the plain
@@ -122,9 +174,17 @@ TEST(ReportTool, SavedOverridesGiveTheReportOfTheSameOverrideOptions) {
     }
 }
 
+TEST(ReportTool, AnOverrideOutsideItsRangeIsAUsageError) {
+    const ToolRun r = Tool({"--override", "Rs=435", "--override", "epsilon_b2=3,5", kDefault});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vertan-report: Значение εb2 = 3,5 вне допустимого диапазона 0,001…0,01.\n");
+    EXPECT_EQ(Tool({"--override", "epsilon_b2=0,005", kDefault}).status, 0);
+}
+
 TEST(ReportTool, ScanThatCannotBalanceTheForceIsAbandonedWithAClearError) {
     const ToolRun r = Tool(
-        {"--json", "--override", "Rb=0", "--override", "Ry=0", "--override", "Rsc=0", kDefault});
+        {"--json", VERTAN_SOURCE_DIR "/tests/fixtures/regressions/axial-force-16000000-kN.Vertan"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("\"kmax\": \"***\""), std::string::npos);
     EXPECT_EQ(r.out.find("\"error\": null"), std::string::npos);
@@ -217,12 +277,14 @@ TEST(ReportTool, DiagramsAreWrittenAsJsonInKilonewtons) {
 TEST(ReportTool, DiagramsThatCannotBeMadeSayWhyAndExitWithOne) {
     const testing::TempFolder folder;
     const std::filesystem::path file = folder.path() / "no-diagrams.json";
-    const ToolRun r = Tool({"--diagrams", file.string(), "--override", "Rb=0", "--override", "Ry=0",
-                            "--override", "Rsc=0", kDefault});
+    // H = 300 mm: the constructive checks allow no run.
+    const ToolRun r =
+        Tool({"--diagrams", file.string(), DefaultWithLine(folder, 5, "300,0").string()});
     EXPECT_EQ(r.status, 1);
     const std::string json = ReadFile(file.string());
-    EXPECT_EQ(json.rfind("{\"error\": \"", 0), 0u) << json;
-    EXPECT_NE(json.find("Rb·b"), std::string::npos) << json;
+    EXPECT_EQ(json,
+              "{\"error\": \"Расстояние по оси Z от полки двутавра до стержня менее 40 мм\"}\n");
+    EXPECT_NE(r.err.find("диаграммы взаимодействия не построены: "), std::string::npos) << r.err;
 }
 
 TEST(ReportTool, UsageErrorsAndUnreadableFilesExitWithTwo) {
@@ -288,12 +350,14 @@ TEST(ReportTool, PdfOptionWritesTheDocumentOfTheOpenedProject) {
 namespace vertan {
 namespace {
 
+// Its row «Снег» has an N that is not a number: one row not read, so every run with it exits 1.
 const std::string kCaseFile = VERTAN_SOURCE_DIR "/tests/fixtures/cases/semicolon-header.csv";
 
 TEST(ReportToolCases, CasesReplaceTheTableAndAddSectionNine) {
     const ToolRun plain = Tool({kDefault});
     const ToolRun r = Tool({"--cases", kCaseFile, kDefault});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("из 3.\nНе прочитано строк: 1\n"), std::string::npos) << r.out;
     ASSERT_GT(r.out.size(), plain.out.size());
     EXPECT_EQ(r.out.substr(0, plain.out.size()), plain.out);
     EXPECT_NE(r.out.find("9 ПРОВЕРКА ПО СОЧЕТАНИЯМ НАГРУЗОК.\n"), std::string::npos);
@@ -303,7 +367,8 @@ TEST(ReportToolCases, CasesReplaceTheTableAndAddSectionNine) {
 }
 
 // With a table of cases the selection checks every case; the governing one is numbered from 1
-// in the text and from 0 in JSON.
+// in the text and from 0 in JSON. (The lighter 35ДБ1 is not ensured: the second method finds no
+// compressed zone in its run.)
 TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
     const std::vector<std::string> args = {"--select",
                                            "profile",
@@ -314,20 +379,29 @@ TEST(ReportToolCases, SelectionChecksEveryCaseAndNamesTheGoverningOne) {
                                            "2",
                                            VERTAN_SOURCE_DIR "/examples/custom-spacing.Vertan"};
     const ToolRun text = Tool(args);
-    EXPECT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("kmax    Сочетание\n1   35ДБ1"), std::string::npos) << text.out;
+    EXPECT_EQ(text.status, 1);
+    EXPECT_NE(text.out.find("kmax    Сочетание\n1   25К7"), std::string::npos) << text.out;
     std::vector<std::string> jsonArgs = args;
     jsonArgs.insert(jsonArgs.begin(), "--json");
     const ToolRun json = Tool(jsonArgs);
-    EXPECT_NE(json.out.find("\"selection\": [{\"type\": 4, \"profile\": \"35ДБ1\""),
+    EXPECT_NE(json.out.find("\"selection\": [{\"type\": 2, \"profile\": \"25К7\""),
               std::string::npos);
     EXPECT_NE(json.out.find("\"kmax\": \"0,997\", \"governing\": 0}"), std::string::npos);
+}
+
+// The first row of the case file holds the default project's loads: with an override it gives
+// section 8's kmax, not the standard values' 1,065.
+TEST(ReportToolCases, ACaseRowUsesTheOverridesOfTheRun) {
+    const ToolRun r = Tool({"--json", "--override", "Rb=16", "--cases", kCaseFile, kDefault});
+    EXPECT_NE(r.out.find("\"Коэффициент использования:   kmax = 1,047;\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"Mz\": 196.2, \"duration\": 0, \"kmax\": \"1,047\""), std::string::npos)
+        << r.out;
 }
 
 TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
     // Compression with plus: the wind row (N = -1200,5) is in tension and is not checked.
     const ToolRun r = Tool({"--json", "--cases", kCaseFile, "--case-signs", "2", kDefault});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     for (const char* part :
          {"\"cases\": [{\"name\": \"Сочетание 1\", \"Nx\": 7700, \"My\": 490.5, \"Mz\": 196.2, "
           "\"duration\": 0, \"kmax\": \"1,065\", \"run_valid\": true, \"ensured\": false, "
@@ -335,9 +409,35 @@ TEST(ReportToolCases, JsonListsEveryCaseUnderTheChosenSignRule) {
           "{\"name\": \"Ветер; слева \\\"А\\\"\", \"Nx\": -1200.5, \"My\": 15, \"Mz\": -3.25, "
           "\"duration\": 1, \"kmax\": \"\", \"run_valid\": false, \"ensured\": false, "
           "\"messages\": [\"растяжение — не проверяется\"], \"ndm\": null}",
-          "\"duration\": 0, \"kmax\": \"0,",  // the crane row takes the window's duration
+          // the crane row takes the window's duration; at 300 kN its run finds no compressed
+          // zone about Z
+          "\"Nx\": 300, \"My\": 20, \"Mz\": 10, \"duration\": 0, \"kmax\": \"***\", "
+          "\"run_valid\": false",
           "\"governing\": 0, \"governing_ndm\": 0}"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+// A file beyond the table's limit: the rows after it are counted as not read, and the section
+// says so; a file whose rows are all read has no such line and exits 0.
+TEST(ReportToolCases, RowsBeyondTheLimitAreCountedAndFail) {
+    const testing::TempFolder folder;
+    const std::filesystem::path many = folder.path() / "many.csv";
+    std::string text = "Название;N;My;Mz\n";
+    for (int i = 0; i < 10001; ++i) text += "c" + std::to_string(i) + ";7700;490,5;196,2\n";
+    WriteFileBytes(many, text);
+    const ToolRun r = Tool({"--cases", many.string(), kDefault});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("из 10000.\nНе прочитано строк: 1\n"), std::string::npos);
+    EXPECT_NE(r.err.find("строка 10002: в таблице уже 10000 сочетаний, остальные строки не "
+                         "прочитаны (1)"),
+              std::string::npos)
+        << r.err;
+
+    const std::filesystem::path few = folder.path() / "few.csv";
+    WriteFileBytes(few, "c;7700;490,5;196,2\n");
+    const ToolRun ok = Tool({"--cases", few.string(), kDefault});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out.find("Не прочитано"), std::string::npos);
 }
 
 TEST(ReportToolCases, WithoutCasesTheJsonIsAsBefore) {
@@ -357,7 +457,8 @@ TEST(ReportToolCases, TonnesAreConvertedIntoKilonewtons) {
     const ToolRun kn = Tool({"--cases", dir + "tonnes-as-kn.csv", kDefault});
     const ToolRun tonnes = Tool({"--cases", dir + "tonnes.csv", kDefault});
     const ToolRun chosen = Tool({"--cases", dir + "tonnes.csv", "--case-units", "т,т*м", kDefault});
-    EXPECT_EQ(KmaxOfTheOnlyCase(kn), "1,114");
+    // At 9000 kN the second method finds no compressed zone about Y: the run is invalid.
+    EXPECT_EQ(KmaxOfTheOnlyCase(kn), "***.\n");
     EXPECT_EQ(KmaxOfTheOnlyCase(tonnes), KmaxOfTheOnlyCase(kn));
     EXPECT_EQ(KmaxOfTheOnlyCase(chosen), KmaxOfTheOnlyCase(kn));
     EXPECT_NE(tonnes.out.find("-9000,0530375"), std::string::npos);

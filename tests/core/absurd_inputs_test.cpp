@@ -19,7 +19,7 @@ namespace {
 
 using testing::DefaultProject;
 
-enum class Outcome { kReport, kArithmetic, kScan, kConversion, kReportOrKnownError };
+enum class Outcome { kReport, kArithmetic, kScan, kConversion, kRange, kReportOrKnownError };
 
 const char* Name(Outcome o) {
     switch (o) {
@@ -31,6 +31,8 @@ const char* Name(Outcome o) {
             return "ScanError";
         case Outcome::kConversion:
             return "ConversionError";
+        case Outcome::kRange:
+            return "RangeError";
         case Outcome::kReportOrKnownError:
             return "a report or a known error";
     }
@@ -89,25 +91,22 @@ const AbsurdCase kCases[] = {
      [](ProjectState& p) {
          for (OverrideRow& row : p.overrides.rows) row = {true, "0"};
      },
-     Outcome::kArithmetic},
-    {"RbZero", [](ProjectState& p) { SetOverride(p, Override::Rb, "0"); },
-     Outcome::kReportOrKnownError},
-    {"RyZero", [](ProjectState& p) { SetOverride(p, Override::Ry, "0"); },
-     Outcome::kReportOrKnownError},
+     Outcome::kRange},
+    {"RbZero", [](ProjectState& p) { SetOverride(p, Override::Rb, "0"); }, Outcome::kRange},
+    {"RyZero", [](ProjectState& p) { SetOverride(p, Override::Ry, "0"); }, Outcome::kRange},
     {"RsAndRscZero",
      [](ProjectState& p) {
          SetOverride(p, Override::Rs, "0");
          SetOverride(p, Override::Rsc, "0");
      },
-     Outcome::kReportOrKnownError},
-    {"EbZero", [](ProjectState& p) { SetOverride(p, Override::Eb, "0"); }, Outcome::kArithmetic},
-    {"Eb1Zero", [](ProjectState& p) { SetOverride(p, Override::Eb1, "0"); }, Outcome::kArithmetic},
-    {"EstZero", [](ProjectState& p) { SetOverride(p, Override::Est, "0"); }, Outcome::kArithmetic},
-    {"EsZero", [](ProjectState& p) { SetOverride(p, Override::Es, "0"); }, Outcome::kArithmetic},
+     Outcome::kRange},
+    {"EbZero", [](ProjectState& p) { SetOverride(p, Override::Eb, "0"); }, Outcome::kRange},
+    {"Eb1Zero", [](ProjectState& p) { SetOverride(p, Override::Eb1, "0"); }, Outcome::kRange},
+    {"EstZero", [](ProjectState& p) { SetOverride(p, Override::Est, "0"); }, Outcome::kRange},
+    {"EsZero", [](ProjectState& p) { SetOverride(p, Override::Es, "0"); }, Outcome::kRange},
     {"EpsilonB2Zero", [](ProjectState& p) { SetOverride(p, Override::epsilon_b2, "0"); },
-     Outcome::kArithmetic},
-    {"RbEnormous", [](ProjectState& p) { SetOverride(p, Override::Rb, "1e300"); },
-     Outcome::kReportOrKnownError},
+     Outcome::kRange},
+    {"RbEnormous", [](ProjectState& p) { SetOverride(p, Override::Rb, "1e300"); }, Outcome::kRange},
     {"GammaBiZero", [](ProjectState& p) { p.input.ED_gamma_bi = "0"; },
      Outcome::kReportOrKnownError},
     {"GammaCZero", [](ProjectState& p) { p.input.ED_gamma_c = "0"; }, Outcome::kReportOrKnownError},
@@ -200,6 +199,9 @@ RunResult Calculate(ProjectState& p) {
     } catch (const ConversionError& e) {
         r.outcome = Outcome::kConversion;
         r.error = e.what();
+    } catch (const RangeError& e) {
+        r.outcome = Outcome::kRange;
+        r.error = e.what();
     } catch (const std::exception& e) {
         ADD_FAILURE() << "an error of no known kind: " << e.what();
         r.outcome = Outcome::kReportOrKnownError;
@@ -223,6 +225,7 @@ TEST_P(AbsurdInput, EndsInAReportOrAKnownErrorWithinASecond) {
         UpdateSectionAndPicture(p, &canvas);
     } catch (const ArithmeticError&) {
     } catch (const ConversionError&) {
+    } catch (const RangeError&) {
     }
     const RunResult run = Calculate(p);
     const double seconds =

@@ -45,6 +45,7 @@ struct CheckCase {
     const char* name;
     const char* gammaBi;
     const char* cover;  // entered to the bar face
+    const char* gammaC;
     std::vector<std::string> messages;
 };
 
@@ -56,16 +57,22 @@ TEST(CalculationRun, ChecksPauseWithTheirMessagesAndMarkTheRunInvalid) {
     const std::string gamma =
         "Коэффициент условия работы бетона gamma_bi должен соответствовать требованию \n"
         "0 < gamma_bi <= 1";
+    const std::string steel =
+        "Коэффициент условия работы γc должен соответствовать требованию \n0 < γc <= 1,2";
     const CheckCase cases[] = {
-        {"cover of exactly 15 mm passes", "0,9", "15", {}},
-        {"cover of 14.9 mm", "0,9", "14,9", {cover1, cover2}},
-        {"gamma_bi of 1 passes", "1", "15", {}},
-        {"gamma_bi of 0 comes first", "0", "14,9", {gamma, cover1, cover2}},
+        {"cover of exactly 15 mm passes", "0,9", "15", "1,0", {}},
+        {"cover of 14.9 mm", "0,9", "14,9", "1,0", {cover1, cover2}},
+        {"gamma_bi of 1 passes", "1", "15", "1,0", {}},
+        {"gamma_bi of 0 comes first", "0", "14,9", "1,0", {gamma, cover1, cover2}},
+        {"gamma_c of 1.2 passes", "0,9", "15", "1,2", {}},
+        {"gamma_c above 1.2", "0,9", "15", "1,21", {steel}},
+        {"gamma_c of 0 after gamma_bi", "1,1", "15", "0", {gamma, steel}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         ProjectState p = DefaultProject();
         p.input.ED_gamma_bi = c.gammaBi;
+        p.input.ED_gamma_c = c.gammaC;
         p.input.RG_armatura = 1;
         p.input.ED_a1 = c.cover;
         p.input.ED_a2 = c.cover;

@@ -69,7 +69,44 @@ TEST(CaseFileImport, ReadsAwkwardFilesAndNamesEveryLineItLeavesOut) {
         EXPECT_EQ(read.headerSkipped, t.header);
         EXPECT_EQ(read.rows, t.rows);
         EXPECT_EQ(read.problems, t.problems);
+        EXPECT_EQ(read.unreadRows, t.problems.size());
     }
+}
+
+// A ';' file in which one line holds a tab and one was written with tabs: the header decides
+// the separator, the other 18 rows are read, and both lines are named and counted, not left
+// out in silence (a tab found first once cut the whole file with tabs).
+TEST(CaseFileImport, TheHeaderDecidesTheSeparatorAndLinesThatDoNotFitAreCounted) {
+    std::string file = "Название;N, кН;My, кН·м;Mz, кН·м\n";
+    for (int i = 1; i <= 20; ++i) {
+        const std::string n = std::to_string(i);
+        if (i == 5)
+            file += "c5\tпримечание;7700;490,5;196,2\n";
+        else if (i == 9)
+            file += "c9\t7700\t490,5\t196,2\n";
+        else
+            file += "c" + n + ";" + n + "00;1;2\n";
+    }
+    const DelimitedText text = SplitDelimitedText(file);
+    EXPECT_EQ(text.separator, ';');
+    const CaseImport read = CasesFromText(text, CaseColumns{}, 0);
+    EXPECT_TRUE(read.headerSkipped);
+    EXPECT_EQ(read.rows.size(), 18u);
+    EXPECT_EQ(read.unreadRows, 2u);
+    ASSERT_EQ(read.problems.size(), 2u);
+    EXPECT_EQ(read.problems[0],
+              "строка 10: разделитель «табуляция» вместо «;», как в первой строке");
+    EXPECT_EQ(read.problems[1].rfind("строка 6: ", 0), 0u) << read.problems[1];
+    // Without a header the first row decides.
+    EXPECT_EQ(SplitDelimitedText("a;1;2;3\nb\t1\t2\t3\n").separator, ';');
+}
+
+TEST(CaseFileImport, RowsBeyondTheLimitAreCountedAsNotRead) {
+    std::string file;
+    for (std::size_t i = 0; i < kMaxLoadCases + 1; ++i) file += "c;" + std::to_string(i) + ";0;0\n";
+    const CaseImport read = CasesFromText(SplitDelimitedText(file), CaseColumns{}, 0);
+    EXPECT_EQ(read.rows.size(), kMaxLoadCases);
+    EXPECT_EQ(read.unreadRows, 1u);
 }
 
 TEST(CaseFileImport, ColumnsCanBeChosen) {

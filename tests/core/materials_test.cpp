@@ -113,3 +113,87 @@ TEST(RecomputeMaterials, BarClassNameGivesRsn) {
 
 }  // namespace
 }  // namespace vertan
+
+namespace vertan {
+namespace {
+
+struct RangeCase {
+    Override which;
+    const char* justInside[2];   // at each end of the range
+    const char* justOutside[2];  // below and above it
+    const char* refusedAbove;    // the message for justOutside[1]
+};
+
+const RangeCase kRanges[] = {
+    {Override::Ry,
+     {"100", "1000"},
+     {"99,9", "1000,1"},
+     "Значение Ry = 1000,1 вне допустимого диапазона 100…1000 МПа."},
+    {Override::Est,
+     {"150000", "250000"},
+     {"149999", "250001"},
+     "Значение Est = 250001 вне допустимого диапазона 150 000…250 000 МПа."},
+    {Override::Rb,
+     {"1", "100"},
+     {"0,99", "100,5"},
+     "Значение Rb = 100,5 вне допустимого диапазона 1…100 МПа."},
+    {Override::epsilon_b2,
+     {"0,001", "0,01"},
+     {"0,00099", "3,5"},
+     "Значение εb2 = 3,5 вне допустимого диапазона 0,001…0,01."},
+    {Override::Eb,
+     {"5000", "60000"},
+     {"4999", "60001"},
+     "Значение Eb = 60001 вне допустимого диапазона 5 000…60 000 МПа."},
+    {Override::Eb1,
+     {"1000", "60000"},
+     {"999", "60000,5"},
+     "Значение Eb1 = 60000,5 вне допустимого диапазона 1 000…60 000 МПа."},
+    {Override::Rs,
+     {"100", "1000"},
+     {"-435", "1001"},
+     "Значение Rs = 1001 вне допустимого диапазона 100…1000 МПа."},
+    {Override::Rsc,
+     {"100", "1000"},
+     {"0", "1e4"},
+     "Значение Rsc = 1e4 вне допустимого диапазона 100…1000 МПа."},
+    {Override::Es,
+     {"150000", "250000"},
+     {"2e3", "2,6e5"},
+     "Значение Es = 2,6e5 вне допустимого диапазона 150 000…250 000 МПа."},
+};
+
+// A value just inside its range is taken; one just outside stops the recomputation at its step
+// with the message the dialog, the command line and the project file give.
+TEST(RecomputeMaterials, AHandSetValueOutsideItsRangeIsRefused) {
+    for (const RangeCase& c : kRanges) {
+        SCOPED_TRACE(static_cast<int>(c.which));
+        for (const char* text : c.justInside) {
+            Materials mat;
+            mat.o[c.which] = {true, text};
+            EXPECT_NO_THROW(mat.Recompute()) << text;
+            EXPECT_EQ(OverrideRangeProblem(c.which, text, ','), "") << text;
+        }
+        for (const char* text : c.justOutside) {
+            Materials mat;
+            mat.o[c.which] = {true, text};
+            EXPECT_THROW(mat.Recompute(), RangeError) << text;
+            EXPECT_NE(OverrideRangeProblem(c.which, text, ','), "") << text;
+        }
+        Materials mat;
+        mat.o[c.which] = {true, c.justOutside[1]};
+        try {
+            mat.Recompute();
+            ADD_FAILURE() << "not refused";
+        } catch (const RangeError& e) {
+            EXPECT_EQ(e.what(), std::string(c.refusedAbove));
+        }
+    }
+    EXPECT_EQ(OverrideRangeProblem(Override::epsilon_b2, "3.5", '.'),
+              "Значение εb2 = 3.5 вне допустимого диапазона 0.001…0.01.");
+    // A text that is not a number is the conversion's to name.
+    EXPECT_EQ(OverrideRangeProblem(Override::Rb, "18 МПа", ','), "");
+}
+
+}  // namespace
+}  // namespace vertan

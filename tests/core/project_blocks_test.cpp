@@ -65,6 +65,27 @@ TEST(MaterialBlock, ReadingRestoresTheFlagsAndTextsAndTheValuesFollow) {
     EXPECT_EQ(WriteProjectLines(p), lines);
 }
 
+// A hand-set value outside its range is a damaged line: nothing of the file is applied.
+TEST(MaterialBlock, AValueOutsideItsRangeIsADamagedLine) {
+    Lines lines = WriteProjectLines(WithOverrides());
+    lines[kPlainLines + 1 + 3] = "1\t3,5";  // εb2
+    ProjectState p = DefaultProject();
+    try {
+        ReadProjectLines(p, lines, "x.Vertan");
+        ADD_FAILURE() << "read";
+    } catch (const FileError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("x.Vertan"), std::string::npos) << what;
+        EXPECT_NE(what.find(std::to_string(kPlainLines + 1 + 3 + 1)), std::string::npos) << what;
+        EXPECT_NE(what.find("Значение εb2 = 3,5 вне допустимого диапазона 0,001…0,01."),
+                  std::string::npos)
+            << what;
+    }
+    // Unticked, the text is the computed value's and is not read.
+    lines[kPlainLines + 1 + 3] = "0\t3,5";
+    EXPECT_NO_THROW(ReadProjectLines(p, lines, "x.Vertan"));
+}
+
 // Blocks come in any order; lines before the first block and blocks this program does not
 // know are passed over.
 TEST(ProjectBlocks, UnknownBlocksAndLooseLinesAreSkipped) {

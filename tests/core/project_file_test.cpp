@@ -237,8 +237,8 @@ TEST(ReadProjectLines, EveryFixedLineIsReadIntoTheFieldItIsWrittenFrom) {
             value = "1" + value;
         else if (flagLines.count(line))
             value = value == "1" ? "0" : "1";
-        else
-            value = value == "0" ? "-1" : "0";
+        else if (line != 7)  // the section type has one item
+            value = value == "0" ? "1" : "0";
         ProjectState p = NewProject();
         ReadProjectLines(p, lines, "x.Vertan");
         const Lines again = WriteProjectLines(p);
@@ -247,34 +247,52 @@ TEST(ReadProjectLines, EveryFixedLineIsReadIntoTheFieldItIsWrittenFrom) {
     }
 }
 
-TEST(ReadProjectLines, PositionsOutsideTheItemsFollowListAndRadioRules) {
+// A position outside its list or radio group, or a flag other than 0 and 1, would be read as
+// another value (a class printed blank and computed as B30, duration 7 as short-term): the
+// file is damaged, and nothing of it is applied.
+TEST(ReadProjectLines, PositionsOutsideTheItemsAndFlagsOtherThanZeroOrOneAreDamage) {
     const struct {
         int line;
         const char* text;
-        std::function<int(const ColumnInput&)> field;
-        int expected;
-    } cases[] = {
-        {1, "11", [](const ColumnInput& in) { return in.CB_class_betona; }, -1},
-        {8, "6", [](const ColumnInput& in) { return in.ComboBox_type_dvutavr; }, -1},
-        {16, "89", [](const ColumnInput& in) { return in.series[kSeriesK].position; }, -1},
-        {16, "88", [](const ColumnInput& in) { return in.series[kSeriesK].position; }, 88},
-        {45, "-5", [](const ColumnInput& in) { return in.CB_L0_Y; }, -1},
-        {7, "3", [](const ColumnInput& in) { return in.RG_type_dvutavr; }, 0},
-        {55, "7", [](const ColumnInput& in) { return in.RG_armatura; }, 1},
-        {54, "-2", [](const ColumnInput& in) { return in.RG_time_nagruzki; }, -1},
-        {57, "2", [](const ColumnInput& in) { return int{in.CheckBox_ext}; }, 1},
-        {57, "-1", [](const ColumnInput& in) { return int{in.CheckBox_ext}; }, 1},
-        {58, "0", [](const ColumnInput& in) { return int{in.CheckBox_step}; }, 0},
+        const char* what;
+    } damaged[] = {
+        {1, "99", "позиции 99 в списке нет (позиции от 0 до 10)"},
+        {1, "-1", "позиции -1 в списке нет (позиции от 0 до 10)"},
+        {7, "1", "позиции 1 в списке нет (позиции от 0 до 0)"},
+        {8, "6", "позиции 6 в списке нет (позиции от 0 до 5)"},
+        {8, "-1", "позиции -1 в списке нет (позиции от 0 до 5)"},
+        {16, "89", "позиции 89 в списке нет (позиции от 0 до 88)"},
+        {45, "-5", "позиции -5 в списке нет (позиции от 0 до 7)"},
+        {47, "6", "позиции 6 в списке нет (позиции от 0 до 5)"},
+        {54, "7", "позиции 7 в списке нет (позиции от 0 до 1)"},
+        {55, "2", "позиции 2 в списке нет (позиции от 0 до 1)"},
+        {9, "7", "«7»: ожидается признак 0 или 1"},
+        {57, "-1", "«-1»: ожидается признак 0 или 1"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : damaged) {
         SCOPED_TRACE(std::to_string(c.line) + ": " + c.text);
         Lines lines = kNewProjectLines;
         lines[c.line - 1] = c.text;
         ProjectState p = NewProject();
-        p.input.CheckBox_ext = false;
-        ReadProjectLines(p, lines, "x.Vertan");
-        EXPECT_EQ(c.field(p.input), c.expected);
+        p.input.ED_H = "650,0";  // what was open before
+        const Lines before = WriteProjectLines(p);
+        try {
+            ReadProjectLines(p, lines, "x.Vertan");
+            ADD_FAILURE() << "read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(),
+                      "Файл «x.Vertan»: строка " + std::to_string(c.line) + ": " + c.what);
+        }
+        EXPECT_EQ(WriteProjectLines(p), before);
     }
+    // The last items themselves are read.
+    Lines lines = kNewProjectLines;
+    lines[16 - 1] = "88";
+    lines[58 - 1] = "0";
+    ProjectState p = NewProject();
+    ReadProjectLines(p, lines, "x.Vertan");
+    EXPECT_EQ(p.input.series[kSeriesK].position, 88);
+    EXPECT_FALSE(p.input.CheckBox_step);
 }
 
 // A damaged file names the file and the line and changes nothing: not the lines before the

@@ -158,7 +158,7 @@ TEST_F(TextFileTest, FilesThatCannotBeReadNameTheFile) {
     } cases[] = {{"missing.Vertan", "нет такого файла"},
                  {"folder.Vertan", "это папка"},
                  {"zero-bytes.Vertan", "не текстовый файл"},
-                 {"big.Vertan", "больше 1 МиБ"}};
+                 {"big.Vertan", "больше 16 МиБ"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
@@ -353,20 +353,21 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolder) {
     }
     fs::permissions(folder, fs::perms::owner_all);
 }
-#else
-// On Windows a folder's read-only mark does not stop writing into it; a read-only file is not
-// replaced.
+#endif
+
+// A file without write permission (on Windows: marked read-only) is not replaced on any
+// system, though its folder would allow the rename.
 TEST_F(FailedSaveTest, OntoAReadOnlyFile) {
     const fs::path target = dir_ / "a.Vertan";
     WriteBytes(target, "old\r\n");
     fs::permissions(target,
                     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    ExpectFailureLeavesFolderAsItWas(target, dir_, "нет доступа",
+    ExpectFailureLeavesFolderAsItWas(target, dir_, "нет доступа: файл только для чтения",
                                      [&] { WriteTextFileLines(target, lines_); });
     fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_NO_THROW(WriteTextFileLines(target, lines_));
 }
-#endif
 
 }  // namespace
 }  // namespace vertan

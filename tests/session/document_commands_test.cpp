@@ -287,6 +287,76 @@ TEST_F(DocumentTest, AFailedSaveIsReportedAndChangesNothing) {
     EXPECT_TRUE(session.document().modified);
 }
 
+// A table at the row limit with long Cyrillic names (2,4 MB in Windows-1251) opens again; one
+// whose file would be larger than the program opens is not saved at all.
+TEST_F(DocumentTest, EveryProjectThatIsSavedOpensAgain) {
+    std::string name;
+    for (int i = 0; i < 120; ++i) name += "Сочетание";  // 1080 letters
+    name.resize(220 * 2);                               // 220 letters, two bytes each
+    std::vector<LoadCase> rows(kMaxLoadCases, {name, "7700,0", "490,5", "196,2", 0});
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, rows});
+    const std::string path = folder.File("many.Vertan");
+    SaveAs(path);
+    EXPECT_TRUE(prompts.TakeErrors().empty());
+    EXPECT_GT(std::filesystem::file_size(path), 2'000'000u);
+    session.NNewClick();
+    Open(path);
+    EXPECT_TRUE(prompts.TakeErrors().empty());
+    EXPECT_EQ(session.cases().rows, rows);
+
+    for (LoadCase& row : rows) row.name = name + name + name + name + name + name + name + name;
+    session.ReplaceCaseTable({CaseSigns::Magnitudes, rows});
+    const std::string tooLarge = folder.File("too-large.Vertan");
+    SaveAs(tooLarge);
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("файл был бы больше 16 МиБ"), std::string::npos) << errors[0];
+    EXPECT_FALSE(std::filesystem::exists(tooLarge));
+    EXPECT_EQ(session.document().title, TitleOf(path));
+}
+
+// An editor may save a project again as UTF-8: its blocks (Cyrillic names) are still read.
+TEST_F(DocumentTest, AProjectSavedAgainAsUtf8KeepsItsBlocks) {
+    session.OverrideClicked(Override::Rb, true);
+    session.OverrideTextEdited(Override::Rb, "18");
+    ASSERT_TRUE(session.MaterialApplyClick());
+    const std::vector<LoadCase> rows = {{"Снег «А»", "7700,0", "490,5", "196,2", 1}};
+    session.ReplaceCaseTable({CaseSigns::CompressionPositive, rows});
+    const std::string path = folder.File("p.Vertan");
+    SaveAs(path);
+    std::string utf8;
+    for (const std::string& line : ReadTextFileLines(path)) utf8 += line + "\r\n";
+    for (const char* bom : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(*bom ? "with a byte-order mark" : "without one");
+        WriteFileBytes(std::filesystem::path(folder.File("utf8.Vertan")), bom + utf8);
+        Open(folder.File("utf8.Vertan"));  // New first, which clears the blocks' contents
+        EXPECT_TRUE(prompts.TakeErrors().empty());
+        EXPECT_EQ(session.cases().rows, rows);
+        EXPECT_EQ(session.cases().signs, CaseSigns::CompressionPositive);
+        EXPECT_TRUE(session.overrides().IsSet(Override::Rb));
+        EXPECT_EQ(session.overrides()[Override::Rb].text, "18");
+    }
+}
+
+// A read-only project file is not replaced by Save, on any system.
+TEST_F(DocumentTest, SaveDoesNotReplaceAReadOnlyFile) {
+    const std::string path = folder.File("read-only.Vertan");
+    SaveAs(path);
+    const std::vector<std::string> before = ReadTextFileLines(path);
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    ChangeLength();
+    session.NSaveClick();
+    const std::vector<std::string> errors = prompts.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("нет доступа: файл только для чтения"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(ReadTextFileLines(path), before);
+    EXPECT_TRUE(session.document().modified);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 // ---- The report ----
 
 TEST_F(DocumentTest, TheReportIsSavedLineForLineAndReplacesAnExistingFile) {

@@ -142,7 +142,7 @@ TEST_F(SessionTest, LeavingABoxWithTheKeyboardCommitsOnlyWhatWasTyped) {
     };
     for (const auto& first : kFirstCommits) {
         SCOPED_TRACE(first.name);
-        Type(TextBox::ED_H, "640,0");
+        Type(TextBox::ED_H, "690,0");
         first.commitFirst(session);
         session.Button_CalculateClick();
         ASSERT_TRUE(ResultsCurrent());

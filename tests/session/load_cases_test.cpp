@@ -152,8 +152,9 @@ TEST_F(LoadCasesTest, ALongTermPartIsCheckedTwiceAndTheLargerKmaxGoverns) {
          {"b", "3000", "100", "50", 1, "7700", "490,5", "196,2"},
          1,
          "НЕ обеспечена (определяет длительная часть)"},
+        // At 3000 kN the whole load's run finds no compressed zone about Z: 3500 kN.
         {"both ensured",
-         {"c", "3000", "100", "50", 1, "2000", "0", "0"},
+         {"c", "3500", "100", "50", 1, "2000", "0", "0"},
          0,
          "обеспечена (определяет полная нагрузка)"},
     };
@@ -179,7 +180,7 @@ TEST_F(LoadCasesTest, ALongTermPartIsCheckedTwiceAndTheLargerKmaxGoverns) {
     const ReportText& report = session.report();
     const auto at = std::find_if(report.begin(), report.end(), [](const std::string& l) {
         return l.rfind(
-                   "     полная нагрузка: N = 3000, My = 100, Mz = 50; непродолжительная, "
+                   "     полная нагрузка: N = 3500, My = 100, Mz = 50; непродолжительная, "
                    "γbi = 1,0: kmax = ",
                    0) == 0;
     });
@@ -254,13 +255,59 @@ TEST_F(LoadCasesTest, ResultsFollowEditsOfTheMainWindow) {
     EXPECT_EQ(Result(0).kmaxText, TypedIntoMainWindow({"a", "2000", "100", "50", 0}).kmax);
 }
 
+// A row with the main window's loads checks what «Рассчитать» computes, with the hand-set values
+// as typed in the material dialog, before and after «Принять», at every edit.
+TEST_F(LoadCasesTest, ARowWithTheMainWindowsLoadsUsesTheOverridesAsTyped) {
+    SetTable({{"main", "7700,0", "490,5", "196,2", 0}});
+    EXPECT_EQ(Result(0).kmaxText, "1,065");
+    session.OverrideClicked(Override::Rb, true);
+    session.OverrideTextEdited(Override::Rb, "16");
+    EXPECT_EQ(Result(0).kmaxText, "1,047");
+    session.OverrideTextEdited(Override::Rb, "18");
+    EXPECT_EQ(Result(0).kmaxText, "1,003");
+    EXPECT_TRUE(session.MaterialApplyClick());
+    EXPECT_EQ(Result(0).kmaxText, "1,003");
+    session.Button_CalculateClick();
+    EXPECT_EQ(session.results().kmaxText, "1,003");
+}
+
+bool ReportHas(const Session& s, const std::string& line) {
+    const ReportText& r = s.report();
+    return std::find(r.begin(), r.end(), line) != r.end();
+}
+
+// The rows an import could not read, and those beyond the table's limit, are counted in
+// section 9 until the next import or New.
+TEST_F(LoadCasesTest, SectionNineCountsTheRowsTheImportDidNotRead) {
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 2);
+    session.WaitForCaseChecks();
+    EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 2"));
+    EXPECT_EQ(session.report().back(),
+              "ВЫВОД ПО ВСЕМ СОЧЕТАНИЯМ НАГРУЗОК: прочность поперечного сечения колонны "
+              "обеспечена по проверенным сочетаниям; не проверено или недостоверно: 0; не "
+              "прочитано строк: 2.");
+    session.CasesImported(std::vector<LoadCase>(kMaxLoadCases, {"b", "2000", "100", "50", 0}),
+                          false);
+    session.WaitForCaseChecks();
+    EXPECT_EQ(session.cases().rows.size(), kMaxLoadCases);
+    EXPECT_EQ(session.unreadCaseRows(), 1u);
+    EXPECT_TRUE(ReportHas(session, "Не прочитано строк: 1"));
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 0);
+    session.WaitForCaseChecks();
+    EXPECT_FALSE(ReportHas(session, "Не прочитано строк: 1"));
+    session.CasesImported({{"a", "2000", "100", "50", 0}}, true, std::nullopt, 4);
+    prompts.AnswerSaveQuestion(false);
+    session.NNewClick();
+    EXPECT_EQ(session.unreadCaseRows(), 0u);
+}
+
 TEST_F(LoadCasesTest, TheGoverningCaseIsTheWorstFailingRowOrElseTheLargestEnsuredOne) {
     SetTable({{"low", "1000", "10", "10", 0},
               {"high", "5000", "10", "10", 0},
               {"tension", "-9000", "10", "10", 0}},
              CaseSigns::CompressionPositive);
     EXPECT_EQ(session.caseChecks().governing, std::optional<std::size_t>(1));
-    SetTable({{"ok", "1000", "10", "10", 0},
+    SetTable({{"ok", "2000", "10", "10", 0},
               {"fails", "7700", "490,5", "196,2", 0},
               {"fails more", "9000", "490,5", "196,2", 0}});
     EXPECT_EQ(session.caseChecks().governing, std::optional<std::size_t>(2));

@@ -13,12 +13,15 @@ TEST_F(SessionTest, ATypedEbIsFollowedByTheComputedEb1AtEveryKeystroke) {
     EXPECT_EQ(ShownText(session, Override::Eb), "32500,0");  // checking changes no value
     session.Button_CalculateClick();
 
-    // B30, humidity 40–75 %, long-term loads: Eb1 = Eb / (1 + 2.3).
-    session.OverrideTextEdited(Override::Eb, "3");
-    EXPECT_EQ(ShownText(session, Override::Eb1), "0,9");
-    EXPECT_EQ(session.results().kmaxText, "***");
-    for (const char* typed : {"30", "300", "3000", "30000"})
+    // B30, humidity 40–75 %, long-term loads: Eb1 = Eb / (1 + 2.3). A value on its way, below
+    // the range of Eb, is marked and waits like a text that is not a number.
+    for (const char* typed : {"3", "30", "300", "3000"}) {
         session.OverrideTextEdited(Override::Eb, typed);
+        EXPECT_EQ(ShownText(session, Override::Eb1), "9848,5");
+        EXPECT_NE(session.overrideProblem(Override::Eb), "");
+    }
+    session.OverrideTextEdited(Override::Eb, "30000");
+    EXPECT_EQ(session.results().kmaxText, "***");
     EXPECT_EQ(ShownText(session, Override::Eb1), "9090,9");
     EXPECT_EQ(session.project().materials.Eb, 30000.0);
 }
@@ -143,6 +146,29 @@ TEST_F(SessionTest, CancelAfterNewKeepsTheOverridesCleared) {
     session.NNewClick();
     session.MaterialCancelClick();
     EXPECT_FALSE(session.overrides().IsSet(Override::Rb));
+}
+
+// εb2 typed as 3,5 (meant 0,0035) would give a valid run with kmax 0,726: it is refused where
+// it is typed, and no run takes it.
+TEST_F(SessionTest, AcceptWithAValueOutsideItsRangeKeepsTheDialogOpenAndNamesTheRange) {
+    const std::string refused = "Значение εb2 = 3,5 вне допустимого диапазона 0,001…0,01.";
+    session.OverrideClicked(Override::epsilon_b2, true);
+    session.OverrideTextEdited(Override::epsilon_b2, "3,5");
+    EXPECT_TRUE(prompts.TakeErrors().empty());  // while typing, the box is marked
+    EXPECT_EQ(session.overrideProblem(Override::epsilon_b2), refused);
+    EXPECT_FALSE(session.MaterialApplyClick());
+    EXPECT_EQ(prompts.TakeErrors(), std::vector<std::string>{refused});
+    EXPECT_EQ(session.FirstUnreadableOverride(), Override::epsilon_b2);
+
+    session.Button_CalculateClick();
+    EXPECT_EQ(prompts.TakeErrors(), std::vector<std::string>{refused});
+    EXPECT_FALSE(ResultsCurrent());
+
+    session.OverrideTextEdited(Override::epsilon_b2, "0,0035");
+    EXPECT_TRUE(session.MaterialApplyClick());
+    session.Button_CalculateClick();
+    EXPECT_TRUE(prompts.TakeErrors().empty());
+    EXPECT_EQ(session.project().materials.epsilon_b2, 0.0035);
 }
 
 TEST_F(SessionTest, ClearingAnOverrideBringsTheComputedValueBack) {

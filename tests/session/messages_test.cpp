@@ -53,13 +53,13 @@ const MessageCase kNotANumber[] = {
 const MessageCase kRunFaults[] = {
     {"ZeroAxialForce", [](Session& s) { Enter(s, TextBox::ED_Nx, "0"); },
      "Продольная сила Nx равна нулю — эксцентриситеты M/N не определены"},
+    // A hand-set zero modulus would divide by zero; it is refused as outside its range.
     {"ZeroDeformationModulus", [](Session& s) { Override(s, Override::Eb1, "0"); },
-     "Модуль деформации бетона Eb1 равен нулю — коэффициенты приведения к бетону alfa_st и "
-     "alfa_s не определены"},
+     "Значение Eb1 = 0 вне допустимого диапазона 1 000…60 000 МПа."},
     {"ZeroSteelModulus", [](Session& s) { Override(s, Override::Est, "0"); },
-     "Модуль упругости стали Est равен нулю — граничная высота сжатой зоны xi_st не определена"},
+     "Значение Est = 0 вне допустимого диапазона 150 000…250 000 МПа."},
     {"ZeroBarModulus", [](Session& s) { Override(s, Override::Es, "0"); },
-     "Модуль упругости стали Es равен нулю — граничная высота сжатой зоны xi_s не определена"},
+     "Значение Es = 0 вне допустимого диапазона 150 000…250 000 МПа."},
 };
 
 class NotANumberTest : public SessionTest, public ::testing::WithParamInterface<MessageCase> {};
@@ -121,8 +121,10 @@ TEST_F(SessionTest, AZeroSizeOrDiameterNamesTheInput) {
     }
 }
 
-// A list left without a selection by a position the file held that the list does not have.
-TEST_F(SessionTest, AListWithoutAValueIsNamedByItsCaption) {
+// A position the file holds that the list does not have is a damaged line: the file is not
+// opened (it once left the list without a selection, named by its caption at the next
+// recomputation).
+TEST_F(SessionTest, AListPositionOutsideTheListIsADamagedLine) {
     const std::string path = folder.File("list.Vertan");
     SaveAs(path);
     std::vector<std::string> lines = ReadTextFileLines(path);
@@ -131,7 +133,8 @@ TEST_F(SessionTest, AListWithoutAValueIsNamedByItsCaption) {
     Open(path);
     const std::vector<std::string> errors = prompts.TakeErrors();
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.front(), "Расчётная длина относительно оси Y: в списке не выбрано значение");
+    EXPECT_EQ(errors.front(),
+              "Файл «" + path + "»: строка 45: позиции 99 в списке нет (позиции от 0 до 7)");
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ struct DiagramProject {
 
 const DiagramProject kProjects[] = {
     {"the default project", [](ProjectState&) {}},
+    // At 5000 kN the second method finds no compressed zone about Y: an invalid run.
     {"short-term loads",
      [](ProjectState& p) {
          p.input.RG_time_nagruzki = 1;
-         p.input.ED_Nx = "5000";
+         p.input.ED_Nx = "6000";
      }},
     {"slender, deflection factors above 1",
      [](ProjectState& p) {
@@ -40,7 +41,7 @@ const DiagramProject kProjects[] = {
     {"very slender, the stability rule bounds N",
      [](ProjectState& p) {
          p.input.ED_L = "15000";
-         p.input.ED_Nx = "4000";
+         p.input.ED_Nx = "4500";  // at 4000 kN the second method finds no zone about Y
      }},
     {"a small section",
      [](ProjectState& p) {

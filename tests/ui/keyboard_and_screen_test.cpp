@@ -306,6 +306,30 @@ void KeyboardAndScreenTest::anUnfinishedMaterialValueIsMarkedNotReported() {
     dialog->hide();
 }
 
+// εb2 typed as 3,5 (meant 0,0035): «Принять» names the range, the dialog stays open with the
+// value selected.
+void KeyboardAndScreenTest::aMaterialValueOutsideItsRangeKeepsTheDialogOpen() {
+    QTest::mouseClick(Find<QPushButton>("Button4"), Qt::LeftButton);
+    TMaterialParamForm* dialog = window_->materialForm();
+    auto* eb2 = dialog->findChild<QLineEdit*>(QStringLiteral("ED_eb2"));
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("CH_eb2")), Qt::LeftButton);
+    QTest::keyClick(eb2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(eb2, QStringLiteral("3,5"));
+    const QString refused =
+        QStringLiteral("Значение εb2 = 3,5 вне допустимого диапазона 0,001…0,01.");
+    QVERIFY(eb2->styleSheet().contains(QStringLiteral("red")));
+    QCOMPARE(eb2->toolTip(), refused);
+    QVERIFY(prompts_->errors.empty());
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(prompts_->errors.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(prompts_->errors.front()), refused);
+    prompts_->errors.clear();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(eb2->selectedText(), QStringLiteral("3,5"));
+    QTest::mouseClick(dialog->findChild<QCheckBox*>(QStringLiteral("CH_eb2")), Qt::LeftButton);
+    dialog->hide();
+}
+
 // The boxes are as wide as they always were; a number they cut is in the tool tip whole.
 void KeyboardAndScreenTest::aResultTooLongForItsBoxIsWholeInItsTip() {
     auto* box = Find<QLineEdit>("Edit_Iyred");

@@ -30,6 +30,7 @@ class KeyboardAndScreenTest : public StartedWindowTest {
     void onALargeScreenTheWindowKeepsItsDesignSize();
     void theReportWindowGrowsWithItsText();
     void anUnfinishedMaterialValueIsMarkedNotReported();
+    void aMaterialValueOutsideItsRangeKeepsTheDialogOpen();
     void aResultTooLongForItsBoxIsWholeInItsTip();
     void f9AndEnterInALoadBoxCalculate();
     void escapeAndCancelLeaveTheMaterialsAsTheyWere();
