@@ -263,6 +263,7 @@ TEST_P(AbsurdInput, TheDeformationBoxShowsAValueOrItsReasonWithinASecond) {
         UpdateSectionAndPicture(p, nullptr);
     } catch (const ArithmeticError&) {
     } catch (const ConversionError&) {
+    } catch (const RangeError&) {  // an override outside its range is refused where it is typed
     }
     const DeformationDisplay d = DeformationDisplayOf(p);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),

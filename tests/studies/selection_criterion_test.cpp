@@ -25,7 +25,9 @@ bool DeformationEnsures(const ProjectState& p) {
 }
 
 TEST_F(SelectionCriterionTest, ListsTheLightestCandidatesTheChosenChecksEnsure) {
-    // The default project: kmax 1,065 against kНДМ about 0,45.
+    // The default project at 6000 kN (at its own 7700 kN no candidate passes the limit-force
+    // check): both criteria have candidates that pass here, and their lightest differ.
+    TypeAndEnter(TextBox::ED_Nx, "6000,0");
     const ProjectState& base = session.project();
     const std::vector<SelectionLoad> loads = MainWindowLoads(base);
     SelectionSpace space;

@@ -67,7 +67,8 @@ TEST_F(SharedStageTest, MovesTheReportACaseADiagramPointAndACandidateTogether) {
     const ProjectState& p = session.project();
     const std::vector<Candidate> all = EnumerateCandidates(p, SelectionSpace{});
     const auto checkable = std::find_if(all.begin(), all.end(), [&](const Candidate& c) {
-        return ApplyCandidate(p, c).status.calculateEnabled;
+        const ProjectState q = ApplyCandidate(p, c);
+        return q.status.calculateEnabled && RunColumnCheck(CheckInputsFrom(q)).RunValid;
     });
     ASSERT_NE(checkable, all.end());
 

@@ -119,13 +119,13 @@ void CasesWindowTest::sortingAndTheFilterActOnTheRowsShown() {
     QTRY_VERIFY(window.startedUp());
     TCasesForm* form = window.casesForm();
     QApplication::clipboard()->setText(
-        QStringLiteral("Б\t9000\t490,5\t196,2\nВ\t700\t10\t10\nА\t12000,5\t490,5\t196,2\n"));
+        QStringLiteral("Б\t11000\t490,5\t196,2\nВ\t2000\t10\t10\nА\t12000,5\t490,5\t196,2\n"));
     form->Paste();
     QTRY_VERIFY(window.session().caseChecks().complete);
 
     const int nColumn = 1 + static_cast<int>(CaseColumn::Nx);
     form->table()->horizontalHeader()->setSortIndicator(nColumn, Qt::AscendingOrder);
-    QCOMPARE(Cell(form, 0, 1), QStringLiteral("В"));  // 700 < 9000 < 12000,5, not as texts
+    QCOMPARE(Cell(form, 0, 1), QStringLiteral("В"));  // 2000 < 11000 < 12000,5, not as texts
     QCOMPARE(Cell(form, 1, 1), QStringLiteral("Б"));
     QCOMPARE(Cell(form, 2, 1), QStringLiteral("А"));
     form->table()->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
@@ -138,12 +138,13 @@ void CasesWindowTest::sortingAndTheFilterActOnTheRowsShown() {
 
     form->onlyNotEnsured()->setChecked(true);
     QTRY_VERIFY(window.session().caseChecks().complete);
-    QCOMPARE(form->model()->rowCount(), 2);  // В (700 kN) is ensured
+    QCOMPARE(form->model()->rowCount(), 2);  // В (2000 kN) is ensured
     for (int row = 0; row < 2; ++row)
         QCOMPARE(Cell(form, row, kCaseVerdictColumn), QStringLiteral("НЕ обеспечена"));
     form->table()->setCurrentIndex(form->model()->index(1, 1));  // Б
     form->ToMainWindow(form->model()->mapToSource(form->table()->currentIndex()).row());
-    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("ED_Nx"))->text(), QStringLiteral("9000"));
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("ED_Nx"))->text(),
+             QStringLiteral("11000"));
     form->onlyNotEnsured()->setChecked(false);
     QCOMPARE(form->model()->rowCount(), 3);
 }

@@ -240,7 +240,7 @@ void KeyboardAndScreenTest::f9AndEnterInALoadBoxCalculate() {
     auto* kmax = Find<QLineEdit>("ED_kmax");
     auto* force = Find<QLineEdit>("ED_Nx");
     QTest::keyClick(force, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(force, QStringLiteral("2000"));
+    QTest::keyClicks(force, QStringLiteral("3000"));
     QCOMPARE(kmax->text(), QStringLiteral("***"));
     QTest::keyClick(force, Qt::Key_F9);
     QVERIFY(kmax->text() != QStringLiteral("***"));
