@@ -88,6 +88,16 @@ void TVertanForm::showEvent(QShowEvent* event) {
     }
 }
 
+// The window manager puts its frame round the window some time after it is shown, often after
+// start-up has fitted it: the first move that shows a frame fits the window again, so that a
+// screen that only just holds it (125 % on 1366 x 768) does not push its bottom off-screen.
+void TVertanForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (fittedInFrame_ || !isVisible() || frameGeometry().size() == geometry().size()) return;
+    fittedInFrame_ = true;
+    if (QScreen* shown = screen()) FitToArea(shown->availableGeometry());
+}
+
 void TVertanForm::FitToArea(const QRect& available) {
     // The menu bar's height as the window's layout gives it: with the Windows styles its height
     // for the window's width is a pixel more than its preferred height.

@@ -69,6 +69,7 @@ class TVertanForm : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -117,7 +118,8 @@ class TVertanForm : public QMainWindow {
     SessionLink link_;
     bool startedUp_ = false;
     bool startUpQueued_ = false;
-    bool closeAgreed_ = false;  // "Выход" has asked and may close without asking again
+    bool fittedInFrame_ = false;  // fitted again once the window manager's frame was known
+    bool closeAgreed_ = false;    // "Выход" has asked and may close without asking again
     std::string startUpFile_;
 
     std::array<QLineEdit*, kTextBoxCount> texts_{};
