@@ -74,7 +74,7 @@ documents="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/Documents"
 [ -d "$documents" ] || documents="$(ls -d "$WINEPREFIX"/drive_c/users/*/Documents | grep -v Public | head -1)"
 windows_documents="C:\\users\\$(basename "$(dirname "$documents")")\\Documents"
 mkdir -p "$documents/Колонны" "$documents/Отчёты колонн"
-cp "$root/examples/b-series-short-term.Vertan" "$documents/Колонны/Колонна К-2.Vertan"
+cp "$root/examples/default.Vertan" "$documents/Колонны/Колонна К-2.Vertan"
 wine start "$windows_documents\\Колонны\\Колонна К-2.Vertan" >"$build/start.log" 2>&1 &
 main_window="$(e2e_wait 'Вертан v2\.1 - \[.*Колонна К-2\.Vertan\]')"
 if [ -z "$main_window" ]; then
@@ -157,7 +157,7 @@ fi
 # as read and written back.
 saved_report="$documents/Отчёты колонн/Колонна К-2.txt"
 saved_project="$documents/Отчёты колонн/Колонна К-2 копия.Vertan"
-"$linux_report" --decimal-separator , "$root/examples/b-series-short-term.Vertan" |
+"$linux_report" --decimal-separator , "$root/examples/default.Vertan" |
   iconv -f UTF-8 -t CP1251 | sed 's/$/\r/' >"$build/e2e-report.linux.txt"
 if [ ! -f "$saved_report" ]; then
   e2e_problems+=("no report saved in the Cyrillic folder")
@@ -167,7 +167,7 @@ elif ! cmp -s "$saved_report" "$build/e2e-report.linux.txt"; then
 fi
 if [ ! -f "$saved_project" ]; then
   e2e_problems+=("no project saved in the Cyrillic folder")
-elif ! cmp -s "$saved_project" "$root/examples/b-series-short-term.Vertan"; then
+elif ! cmp -s "$saved_project" "$root/examples/default.Vertan"; then
   e2e_problems+=("the saved project differs from the one opened")
 fi
 

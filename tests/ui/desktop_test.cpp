@@ -132,6 +132,9 @@ void DesktopTest::theWindowNamesTheMenuEntryItBelongsTo() {
     QCoreApplication::setApplicationName(oldName);
     QGuiApplication::setDesktopFileName(QString());
     QCOMPARE(id, QString::fromLatin1(DesktopFileId()));
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no desktop entries: the installer's shortcuts stand for them");
+#endif
     QFile entry(QStringLiteral(VERTAN_DESKTOP_DIR "/") + id + QStringLiteral(".desktop"));
     QVERIFY2(entry.open(QIODevice::ReadOnly), qPrintable(entry.fileName()));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
