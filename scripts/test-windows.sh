@@ -74,6 +74,13 @@ new_prefix() {
     # A fresh prefix goes on setting itself up after wineboot returns; a program started
     # meanwhile can fail inside Wine before it runs.
     wineserver -w
+    # Wine links the user's Desktop, Documents … to the Linux home folder, where files of an
+    # earlier run would stay: the prefix gets folders of its own, so each run starts empty and
+    # leaves nothing in the home folder.
+    local shell_folder
+    for shell_folder in "$WINEPREFIX"/drive_c/users/*/*; do
+      if [ -L "$shell_folder" ]; then rm "$shell_folder" && mkdir "$shell_folder"; fi
+    done
     local fonts="$WINEPREFIX/drive_c/windows/Fonts" liberation=/usr/share/fonts/truetype/liberation2
     cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
     cp "$liberation/LiberationMono-Regular.ttf" "$fonts/cour.ttf"

@@ -82,14 +82,11 @@ if [ -z "$main_window" ]; then
 else
   sleep 2  # start-up: the first calculation, then the project
   xdotool windowactivate --sync "$main_window"
-  # From the window's start the chain ends at «Диаграммы взаимодействия...», «Сочетания
-  # нагрузок...», «Подбор сечения...»; «Отчёт» is unavailable before the calculation.
-  for _ in 1 2 3 4; do xdotool key shift+Tab; sleep 0.2; done
   sleep 1
   report_window=""
-  for attempt in 1 2 3; do  # a lost press is pressed again (the focus stays on the button)
-    xdotool key space
-    e2e_log "pressed «Рассчитать» ($attempt)"
+  for attempt in 1 2 3; do  # a lost press is pressed again
+    xdotool key F9  # Расчёт → Рассчитать
+    e2e_log "pressed F9, «Рассчитать» ($attempt)"
     sleep 3
     xdotool key ctrl+r  # Вывод отчёта, available once calculated
     report_window="$(e2e_wait '^Отчёт$' 15)"
