@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "printing/odt_output.h"
+#include "printing_support.h"
 #include "session/one_file_prompts.h"
 #include "session/session.h"
 #include "support/temp_folder.h"
@@ -22,25 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
-
-ReportSnapshot Calculated(const std::string& file) {
-    OneFilePrompts prompts(file);
-    Session session(prompts, nullptr, ',');
-    session.Startup();
-    if (!file.empty()) {
-        session.NOpenClick();
-        session.Button_CalculateClick();
-    }
-    for (const std::string& error : prompts.errors) ADD_FAILURE() << error;
-    return session.reportSnapshot();
+    return CommandOutput(command + " 2>/dev/null");
 }
 
 struct OdtContent {
@@ -107,7 +90,7 @@ void ExpectReportLines(const OdtContent& c, const ReportText& report) {
 }
 
 TEST_F(ReportOdtTest, HoldsTheTitleTheSectionTheReportAndTheDiagrams) {
-    const ReportSnapshot snapshot = Calculated(VERTAN_SOURCE_DIR "/examples/default.Vertan");
+    const ReportSnapshot snapshot = RunProject(VERTAN_SOURCE_DIR "/examples/default.Vertan");
     const OdtContent c = Written(snapshot, dir_ / "отчёт.odt");
     ASSERT_FALSE(c.paragraphs.empty());
     EXPECT_EQ(c.paragraphs.front(), "Отчёт о расчёте сталежелезобетонной колонны");
@@ -148,13 +131,13 @@ TEST_F(ReportOdtTest, EveryExampleKeepsItsLines) {
          {"custom-spacing.Vertan", "large-section-12-rows.Vertan", "b-series-short-term.Vertan"}) {
         SCOPED_TRACE(name);
         const ReportSnapshot snapshot =
-            Calculated(std::string(VERTAN_SOURCE_DIR "/examples/") + name);
+            RunProject(std::string(VERTAN_SOURCE_DIR "/examples/") + name);
         ExpectReportLines(Written(snapshot, dir_ / "r.odt"), snapshot.report);
     }
 }
 
 TEST_F(ReportOdtTest, AFailedSaveNamesTheFile) {
-    const ReportSnapshot snapshot = Calculated("");
+    const ReportSnapshot snapshot = RunProject("");
     const std::string path = (dir_ / "нет" / "отчёт.odt").string();
     try {
         WriteReportOdt(snapshot, path);
@@ -168,7 +151,7 @@ TEST_F(ReportOdtTest, AFailedSaveNamesTheFile) {
 // as one, the PDF's text being read by position).
 TEST_F(ReportOdtTest, AWordProcessorConvertsItToPdf) {
     if (Output("command -v soffice").empty()) GTEST_SKIP() << "no word processor installed";
-    const ReportSnapshot snapshot = Calculated(VERTAN_SOURCE_DIR "/examples/default.Vertan");
+    const ReportSnapshot snapshot = RunProject(VERTAN_SOURCE_DIR "/examples/default.Vertan");
     const fs::path odt = dir_ / "report.odt";
     WriteReportOdt(snapshot, odt.string());
     Output("cd '" + dir_.string() + "' && HOME='" + dir_.string() +

@@ -14,6 +14,7 @@
 
 #include "printing/pdf_output.h"
 #include "printing/report_document.h"
+#include "printing_support.h"
 #include "session/one_file_prompts.h"
 #include "session/session.h"
 #include "studies/diagram_plots.h"
@@ -25,28 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The session opens `file` (or starts with the default project) and runs the calculation;
-// nothing asks a question, and no error may be shown.
-ReportSnapshot RunProject(const std::string& file) {
-    OneFilePrompts prompts(file);
-    Session session(prompts, nullptr, ',');
-    session.Startup();
-    if (!file.empty()) {
-        session.NOpenClick();
-        session.Button_CalculateClick();
-    }
-    for (const std::string& error : prompts.errors) ADD_FAILURE() << error;
-    return session.reportSnapshot();
-}
-
 std::string Output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
+    return CommandOutput(command + " 2>&1");
 }
 
 using testing::Bytes;
