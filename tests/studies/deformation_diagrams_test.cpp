@@ -1,0 +1,238 @@
+// The interaction diagrams of the deformation check: a vertex lies on the boundary of the loads
+// RunDeformationCheck ensures, and points well inside a curve are ensured while points as far
+// outside are not, on a table of projects (the accidental floors, deflection factors above 1,
+// a column whose stability bounds the force).
+#include "studies/deformation_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "calc/deformation_check.h"
+#include "model/catalogue.h"
+#include "project_fixture.h"
+
+namespace vertan {
+namespace {
+
+struct DiagramProject {
+    const char* name;
+    std::function<void(ProjectState&)> change;
+};
+
+const DiagramProject kProjects[] = {
+    {"the default project", [](ProjectState&) {}},
+    {"a beam of the B series, short-term loads",
+     [](ProjectState& p) {
+         p.input.ComboBox_type_dvutavr = kSeriesB;
+         p.input.series[kSeriesB].position = 20;
+         LookupProfile(SeriesNames(kSeriesB)[20], p.input, p.steel);
+         p.input.RG_time_nagruzki = 1;
+         p.input.ED_Nx = "4000";
+     }},
+    {"custom spacings",
+     [](ProjectState& p) {
+         p.spacing.customY = true;
+         p.spacing.gapY[0] = 100;
+         p.spacing.gapY[1] = 480;
+     }},
+    {"a large section",
+     [](ProjectState& p) {
+         p.input.ED_H = "1200";
+         p.input.ED_B = "900";
+         p.input.ED_Nx = "9000";
+     }},
+    {"slender, deflection factors above 1",
+     [](ProjectState& p) {
+         p.input.ED_L = "8000";
+         p.input.ED_Nx = "3000";
+     }},
+    // The critical force bounds N, and η grows without bound towards it.
+    {"very slender, the stability rule bounds N",
+     [](ProjectState& p) {
+         p.input.ED_L = "20000";
+         p.input.ED_Nx = "2500";
+         p.input.ED_My = "150";
+         p.input.ED_Mz = "60";
+     }},
+};
+
+ProjectState Project(const DiagramProject& c) {
+    ProjectState p = testing::DefaultProject();
+    c.change(p);
+    p.Recompute();
+    UpdateSectionAndPicture(p, nullptr);
+    return p;
+}
+
+bool Ensured(CheckInputs in, double N, double My, double Mz) {
+    in.loads = CheckLoads{N, My, Mz};
+    in.described = nullptr;
+    try {
+        return RunDeformationCheck(in).ensured();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The loads of a point of a curve: (N, My), (N, Mz), (My, Mz).
+using Plane = std::function<bool(double a, double b)>;
+
+std::vector<std::pair<const DiagramCurve*, Plane>> Planes(const CheckInputs& in,
+                                                          const DeformationDiagrams& d) {
+    const CheckLoads l = in.loads;
+    return {{&d.nMy, [=](double N, double M) { return Ensured(in, N, M, l.Mz); }},
+            {&d.nMz, [=](double N, double M) { return Ensured(in, N, l.My, M); }},
+            {&d.myMz, [=](double My, double Mz) { return Ensured(in, l.Nx, My, Mz); }}};
+}
+
+std::optional<double> MomentAt(const DiagramCurve& c, double N) {
+    for (const auto& piece : c.pieces)
+        for (size_t i = 0; i + 1 < piece.size(); ++i)
+            if (piece[i].a <= N && N <= piece[i + 1].a && piece[i].a < piece[i + 1].a) {
+                const double u = (N - piece[i].a) / (piece[i + 1].a - piece[i].a);
+                return piece[i].b + u * (piece[i + 1].b - piece[i].b);
+            }
+    return std::nullopt;
+}
+
+// Where the ray at the angle leaves the My–Mz polyline.
+double RadiusAt(const DiagramCurve& c, double angle) {
+    const auto& p = c.pieces.front();
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    for (size_t i = 0; i + 1 < p.size(); ++i) {
+        const double a0 = std::atan2(p[i].b, p[i].a), a1 = std::atan2(p[i + 1].b, p[i + 1].a);
+        if (angle < a0 || angle > a1) continue;
+        const double ex = p[i + 1].a - p[i].a, ey = p[i + 1].b - p[i].b;
+        return (p[i].a * ey - p[i].b * ex) / (dx * ey - dy * ex);
+    }
+    return 0;
+}
+
+double Largest(const DiagramCurve& c) {
+    double m = 0;
+    for (const auto& piece : c.pieces)
+        for (const DiagramPoint& p : piece) m = std::max(m, p.b);
+    return m;
+}
+
+double LargestRadius(const DiagramCurve& c) {
+    double m = 0;
+    for (const DiagramPoint& p : c.pieces.front()) m = std::max(m, std::hypot(p.a, p.b));
+    return m;
+}
+
+struct Computed {
+    ProjectState project;
+    CheckInputs in;
+    DeformationDiagrams d;
+};
+
+Computed Compute(const DiagramProject& c) {
+    Computed r{Project(c), {}, {}};
+    r.in = CheckInputsFrom(r.project);
+    r.d = ComputeDeformationDiagrams(r.in);
+    return r;
+}
+
+// Each vertex, scaled by 0.998 from the origin, is ensured and, scaled by 1.002, is not: the
+// boundary moves out from the origin, and on the floor of an eccentricity only a radial step
+// moves the design forces at all.
+TEST(DeformationDiagrams, EveryVertexIsOnTheBoundaryOfTheCheck) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const Computed r = Compute(c);
+        ASSERT_EQ(r.d.error, "");
+        for (const auto& [curve, ensured] : Planes(r.in, r.d)) {
+            ASSERT_EQ(curve->error, "");
+            ASSERT_FALSE(curve->empty());
+            for (const auto& piece : curve->pieces)
+                for (const DiagramPoint& v : piece) {
+                    EXPECT_TRUE(ensured(0.998 * v.a, 0.998 * v.b)) << v.a << " " << v.b;
+                    EXPECT_FALSE(ensured(1.002 * v.a, 1.002 * v.b)) << v.a << " " << v.b;
+                }
+        }
+    }
+}
+
+// Points of the N–M planes at least 1 % (of the curve's largest moment) inside a curve over
+// 1 % of its N range either side are ensured by the check, those as far outside are not; on
+// the My–Mz plane the same with radii over 1 % of the quarter turn.
+TEST(DeformationDiagrams, PointsWellInsideAreEnsuredAndWellOutsideAreNot) {
+    std::mt19937 random(2828);
+    std::uniform_real_distribution<> unit(0, 1);
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const Computed r = Compute(c);
+        const auto planes = Planes(r.in, r.d);
+        for (int k = 0; k < 2; ++k) {
+            const DiagramCurve& curve = *planes[k].first;
+            const double top = curve.pieces.back().back().a;
+            const double peak = Largest(curve);
+            EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
+            for (int i = 0; i < 150; ++i) {
+                const double N = unit(random) * 1.2 * top;
+                const double M = unit(random) * 1.3 * peak;
+                double lo = INFINITY, hi = -INFINITY;
+                int covered = 0;
+                for (int j = -10; j <= 10; ++j)
+                    if (const auto m = MomentAt(curve, N + 0.001 * j * top)) {
+                        lo = std::min(lo, *m);
+                        hi = std::max(hi, *m);
+                        ++covered;
+                    }
+                const bool ensured = planes[k].second(N, M);
+                if (covered == 0 && N > 0.01 * top) {
+                    EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+                } else if (covered == 21 && M < lo - 0.01 * peak) {
+                    EXPECT_TRUE(ensured) << "N " << N << " M " << M;
+                } else if (covered == 21 && M > hi + 0.01 * peak) {
+                    EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+                }
+            }
+        }
+        const double radius = LargestRadius(r.d.myMz);
+        constexpr double kQuarter = 1.5707963267948966;
+        for (int i = 0; i < 150; ++i) {
+            const double angle = unit(random) * kQuarter;
+            const double rr = unit(random) * 1.3 * radius;
+            double lo = INFINITY, hi = 0;
+            for (int j = -10; j <= 10; ++j) {
+                const double at = std::clamp(angle + 0.001 * j * kQuarter, 0.0, kQuarter);
+                lo = std::min(lo, RadiusAt(r.d.myMz, at));
+                hi = std::max(hi, RadiusAt(r.d.myMz, at));
+            }
+            const bool ensured = planes[2].second(rr * std::cos(angle), rr * std::sin(angle));
+            if (rr < lo - 0.01 * radius) {
+                EXPECT_TRUE(ensured) << angle << " " << rr;
+            } else if (rr > hi + 0.01 * radius) {
+                EXPECT_FALSE(ensured) << angle << " " << rr;
+            }
+        }
+    }
+}
+
+TEST(DeformationDiagrams, AStopRequestEndsTheWorkAsCancelled) {
+    std::stop_source stop;
+    stop.request_stop();
+    const DeformationDiagrams d = ComputeDeformationDiagrams(
+        CheckInputsFrom(testing::DefaultProject()), DiagramControl{stop.get_token(), 2});
+    EXPECT_TRUE(d.cancelled);
+    EXPECT_TRUE(d.nMy.empty());
+}
+
+TEST(DeformationDiagrams, SayWhyNoCurveCanBeMade) {
+    CheckInputs zero = CheckInputsFrom(testing::DefaultProject());
+    zero.loads.Nx = 0;
+    const DeformationDiagrams d = ComputeDeformationDiagrams(zero);
+    EXPECT_FALSE(d.nMy.empty());
+    EXPECT_TRUE(d.myMz.empty());
+    EXPECT_NE(d.myMz.error, "");
+}
+
+}  // namespace
+}  // namespace vertan
