@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "calc/deformation_chain.h"
@@ -56,12 +57,12 @@ class ForceCurveTracer {
             }
         }
         UltimateSlice slice(c_.section, N, near ? near->t : -1);
-        // > 0 where the cut lies beyond the path of design moments in the held moment's
-        // component: at that varied component the path is still inside.
         // The last direction found inside, with its eccentricity and chain position: the
         // root is told by the side of the last evaluation, not by evaluating it again (a
         // second search along the chain may end a few bits elsewhere).
         double insidePhi = -1, insideE = 0, insideT = -1;
+        // > 0 where the cut lies beyond the path of design moments in the held moment's
+        // component: at that varied component the path is still inside.
         const auto beyond = [&](double phi) {
             SectionForces f;
             if (!slice.At(phi, f)) return std::numeric_limits<double>::quiet_NaN();
@@ -142,8 +143,12 @@ class ForceCurveTracer {
         for (int i = 0; i < 8; ++i) {
             double f1, f2, a1, a2, b1, b2, ignored;
             if (!misfit(phi, t, f1, f2, e)) return false;
-            if (std::fabs(f1) < 1e-12 && std::fabs(f2) < 1e-12) return u_ok(e);
-            const double ht = t + kStep <= 3 ? kStep : -kStep;
+            if (std::fabs(f1) < 1e-12 && std::fabs(f2) < 1e-12)
+                // Only a plane whose varied moment is positive lies on the path; a root in
+                // another quadrant is left to the nested searches.
+                return e > 0 && phi > -0.5 && phi < 1.5;
+            const double end = ChainEnd(ChainDirectionAt(s, phi));
+            const double ht = t + kStep <= end ? kStep : -kStep;
             if (!misfit(phi + kStep, t, a1, a2, ignored) || !misfit(phi, t + ht, b1, b2, ignored))
                 return false;
             const double j11 = (a1 - f1) / kStep, j21 = (a2 - f2) / kStep;
@@ -157,8 +162,6 @@ class ForceCurveTracer {
         }
         return false;
     }
-
-    static bool u_ok(double e) { return std::isfinite(e); }
 
     ForceSample Done(const UltimateSlice& slice, ForceSample r) {
         c_.resultants += slice.resultants();
@@ -193,10 +196,10 @@ class ForceCurveBuilder {
             return curve;
         }
         const int first = std::max(3, c_.accuracy.firstForces);
-        const ForceSample* near = nullptr;
+        std::optional<ForceSample> near;
         for (int k = 1; k <= first; ++k) {
-            samples_.push_back(tracer_.At(Nmax * k / first, near));
-            near = samples_.back().ensured() ? &samples_.back() : nullptr;
+            samples_.push_back(tracer_.At(Nmax * k / first, near ? &*near : nullptr));
+            if (samples_.back().ensured()) near = samples_.back();
             if (Stopped()) return curve;
         }
         FindEdges();
@@ -238,21 +241,19 @@ class ForceCurveBuilder {
             const ForceSample a = samples_[i], b = samples_[i + 1];
             if (a.ensured() == b.ensured() || b.N - a.N <= 3e-5 * b.N) continue;
             const ForceSample& in = a.ensured() ? a : b;
-            std::vector<ForceSample> tried;
-            const auto margin = [&](double N) {
-                tried.push_back(tracer_.At(N, &in));
-                return tried.back().margin;
-            };
             const ForceSample& out = a.ensured() ? b : a;
-            // The margin of a sample where nothing is ensured is −1 whatever the force; the
-            // bracket ends on the ensured side.
+            // The bracket's inner end is the last force found ensured.
+            ForceSample edge = in;
+            const auto margin = [&](double N) {
+                const ForceSample x = tracer_.At(N, &edge);
+                if (x.ensured()) edge = x;
+                return x.ensured() && x.margin == 0 ? 1e-300 : x.margin;
+            };
+            // The margin of a force where nothing is ensured is −1 whatever the force.
             const double fIn = in.margin > 0 ? in.margin : 1e-300;
-            const double N = IllinoisRoot(margin, in.N, fIn, out.N, out.margin, 1e-5 * in.N);
-            if (N == in.N) continue;
-            const auto edge = std::find_if(tried.begin(), tried.end(),
-                                           [&](const ForceSample& x) { return x.N == N; });
-            if (edge == tried.end() || !edge->ensured()) continue;
-            samples_.insert(samples_.begin() + static_cast<long>(i) + 1, *edge);
+            IllinoisRoot(margin, in.N, fIn, out.N, out.margin, 1e-5 * in.N);
+            if (edge.N == in.N) continue;
+            samples_.insert(samples_.begin() + static_cast<long>(i) + 1, edge);
             ++i;
             if (Stopped()) return;
         }

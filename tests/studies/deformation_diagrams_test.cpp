@@ -132,86 +132,111 @@ struct Computed {
     DeformationDiagrams d;
 };
 
-Computed Compute(const DiagramProject& c) {
+Computed Compute(const DiagramProject& c, const DiagramAccuracy& accuracy = {}) {
     Computed r{Project(c), {}, {}};
     r.in = CheckInputsFrom(r.project);
-    r.d = ComputeDeformationDiagrams(r.in);
+    r.d = ComputeDeformationDiagrams(r.in, {}, accuracy);
     return r;
 }
 
 // Each vertex, scaled by 0.998 from the origin, is ensured and, scaled by 1.002, is not: the
 // boundary moves out from the origin, and on the floor of an eccentricity only a radial step
 // moves the design forces at all.
-TEST(DeformationDiagrams, EveryVertexIsOnTheBoundaryOfTheCheck) {
-    for (const DiagramProject& c : kProjects) {
-        SCOPED_TRACE(c.name);
-        const Computed r = Compute(c);
-        ASSERT_EQ(r.d.error, "");
-        for (const auto& [curve, ensured] : Planes(r.in, r.d)) {
-            ASSERT_EQ(curve->error, "");
-            ASSERT_FALSE(curve->empty());
-            for (const auto& piece : curve->pieces)
-                for (const DiagramPoint& v : piece) {
-                    EXPECT_TRUE(ensured(0.998 * v.a, 0.998 * v.b)) << v.a << " " << v.b;
-                    EXPECT_FALSE(ensured(1.002 * v.a, 1.002 * v.b)) << v.a << " " << v.b;
-                }
-        }
+void ExpectVerticesOnTheBoundary(const Computed& r) {
+    ASSERT_EQ(r.d.error, "");
+    for (const auto& [curve, ensured] : Planes(r.in, r.d)) {
+        ASSERT_EQ(curve->error, "");
+        ASSERT_FALSE(curve->empty());
+        for (const auto& piece : curve->pieces)
+            for (const DiagramPoint& v : piece) {
+                EXPECT_TRUE(ensured(0.998 * v.a, 0.998 * v.b)) << v.a << " " << v.b;
+                EXPECT_FALSE(ensured(1.002 * v.a, 1.002 * v.b)) << v.a << " " << v.b;
+            }
     }
 }
 
 // Points of the N–M planes at least 1 % (of the curve's largest moment) inside a curve over
 // 1 % of its N range either side are ensured by the check, those as far outside are not; on
 // the My–Mz plane the same with radii over 1 % of the quarter turn.
-TEST(DeformationDiagrams, PointsWellInsideAreEnsuredAndWellOutsideAreNot) {
-    std::mt19937 random(2828);
+void ExpectPointsOnTheirSide(const Computed& r, std::mt19937& random, int points) {
     std::uniform_real_distribution<> unit(0, 1);
-    for (const DiagramProject& c : kProjects) {
-        SCOPED_TRACE(c.name);
-        const Computed r = Compute(c);
-        const auto planes = Planes(r.in, r.d);
-        for (int k = 0; k < 2; ++k) {
-            const DiagramCurve& curve = *planes[k].first;
-            const double top = curve.pieces.back().back().a;
-            const double peak = Largest(curve);
-            EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
-            for (int i = 0; i < 150; ++i) {
-                const double N = unit(random) * 1.2 * top;
-                const double M = unit(random) * 1.3 * peak;
-                double lo = INFINITY, hi = -INFINITY;
-                int covered = 0;
-                for (int j = -10; j <= 10; ++j)
-                    if (const auto m = MomentAt(curve, N + 0.001 * j * top)) {
-                        lo = std::min(lo, *m);
-                        hi = std::max(hi, *m);
-                        ++covered;
-                    }
-                const bool ensured = planes[k].second(N, M);
-                if (covered == 0 && N > 0.01 * top) {
-                    EXPECT_FALSE(ensured) << "N " << N << " M " << M;
-                } else if (covered == 21 && M < lo - 0.01 * peak) {
-                    EXPECT_TRUE(ensured) << "N " << N << " M " << M;
-                } else if (covered == 21 && M > hi + 0.01 * peak) {
-                    EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+    const auto planes = Planes(r.in, r.d);
+    for (int k = 0; k < 2; ++k) {
+        const DiagramCurve& curve = *planes[k].first;
+        ASSERT_FALSE(curve.empty());
+        const double top = curve.pieces.back().back().a;
+        const double peak = Largest(curve);
+        EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
+        for (int i = 0; i < points; ++i) {
+            const double N = unit(random) * 1.2 * top;
+            const double M = unit(random) * 1.3 * peak;
+            double lo = INFINITY, hi = -INFINITY;
+            int covered = 0;
+            for (int j = -10; j <= 10; ++j)
+                if (const auto m = MomentAt(curve, N + 0.001 * j * top)) {
+                    lo = std::min(lo, *m);
+                    hi = std::max(hi, *m);
+                    ++covered;
                 }
+            const bool ensured = planes[k].second(N, M);
+            if (covered == 0 && N > 0.01 * top) {
+                EXPECT_FALSE(ensured) << "N " << N << " M " << M;
+            } else if (covered == 21 && M < lo - 0.01 * peak) {
+                EXPECT_TRUE(ensured) << "N " << N << " M " << M;
+            } else if (covered == 21 && M > hi + 0.01 * peak) {
+                EXPECT_FALSE(ensured) << "N " << N << " M " << M;
             }
         }
-        const double radius = LargestRadius(r.d.myMz);
-        constexpr double kQuarter = 1.5707963267948966;
-        for (int i = 0; i < 150; ++i) {
-            const double angle = unit(random) * kQuarter;
-            const double rr = unit(random) * 1.3 * radius;
-            double lo = INFINITY, hi = 0;
-            for (int j = -10; j <= 10; ++j) {
-                const double at = std::clamp(angle + 0.001 * j * kQuarter, 0.0, kQuarter);
-                lo = std::min(lo, RadiusAt(r.d.myMz, at));
-                hi = std::max(hi, RadiusAt(r.d.myMz, at));
-            }
-            const bool ensured = planes[2].second(rr * std::cos(angle), rr * std::sin(angle));
-            if (rr < lo - 0.01 * radius) {
-                EXPECT_TRUE(ensured) << angle << " " << rr;
-            } else if (rr > hi + 0.01 * radius) {
-                EXPECT_FALSE(ensured) << angle << " " << rr;
-            }
+    }
+    ASSERT_FALSE(r.d.myMz.empty());
+    const double radius = LargestRadius(r.d.myMz);
+    constexpr double kQuarter = 1.5707963267948966;
+    for (int i = 0; i < points; ++i) {
+        const double angle = unit(random) * kQuarter;
+        const double rr = unit(random) * 1.3 * radius;
+        double lo = INFINITY, hi = 0;
+        for (int j = -10; j <= 10; ++j) {
+            const double at = std::clamp(angle + 0.001 * j * kQuarter, 0.0, kQuarter);
+            lo = std::min(lo, RadiusAt(r.d.myMz, at));
+            hi = std::max(hi, RadiusAt(r.d.myMz, at));
+        }
+        const bool ensured = planes[2].second(rr * std::cos(angle), rr * std::sin(angle));
+        if (rr < lo - 0.01 * radius) {
+            EXPECT_TRUE(ensured) << angle << " " << rr;
+        } else if (rr > hi + 0.01 * radius) {
+            EXPECT_FALSE(ensured) << angle << " " << rr;
+        }
+    }
+}
+
+TEST(DeformationDiagrams, EveryVertexIsOnTheBoundaryOfTheCheck) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        ExpectVerticesOnTheBoundary(Compute(c));
+    }
+}
+
+TEST(DeformationDiagrams, PointsWellInsideAreEnsuredAndWellOutsideAreNot) {
+    std::mt19937 random(2828);
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        ExpectPointsOnTheirSide(Compute(c), random, 150);
+    }
+}
+
+// The first round of forces is where the searches start from (and what a force's Newton step
+// starts from): with others the curves follow the boundary all the same.
+TEST(DeformationDiagrams, FollowTheBoundaryWhereverTheFirstForcesFall) {
+    std::mt19937 random(2829);
+    for (const int first : {5, 13}) {
+        SCOPED_TRACE(::testing::Message() << first << " first forces");
+        DiagramAccuracy accuracy;
+        accuracy.firstForces = first;
+        for (const DiagramProject& c : kProjects) {
+            SCOPED_TRACE(c.name);
+            const Computed r = Compute(c, accuracy);
+            ExpectVerticesOnTheBoundary(r);
+            ExpectPointsOnTheirSide(r, random, 40);
         }
     }
 }
