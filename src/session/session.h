@@ -16,6 +16,7 @@
 
 #include "calc/results_display.h"
 #include "drawing/canvas.h"
+#include "drawing/diagram_plot.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "project/file_stamp.h"
@@ -236,6 +237,12 @@ class Session {
     // Rows of the last imported file that are not in the table.
     std::size_t unreadCaseRows() const { return unreadCaseRows_; }
 
+    // ---- Diagrams window ----
+    // The boundaries the diagrams window draws: by the limit forces, by the deformation model
+    // or both. A choice of the program's session, kept through New and Open.
+    void DiagramBoundariesPicked(DiagramBoundaries which) { diagramBoundaries_ = which; }
+    DiagramBoundaries diagramBoundaries() const { return diagramBoundaries_; }
+
     // ---- State shown by the window ----
     const ProjectState& project() const { return p_; }
     const ColumnInput& input() const { return p_.input; }
@@ -338,6 +345,7 @@ class Session {
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
     MaterialOverrides overridesAtOpen_;  // what «Отмена» of the material dialog returns to
     bool lastRunCompleted_ = false;
+    DiagramBoundaries diagramBoundaries_ = DiagramBoundaries::kBoth;
     bool resultsStale_ = true;
     std::uint64_t projectNumber_ = 0;
 

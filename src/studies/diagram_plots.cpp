@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/column_check.h"
+#include "calc/deformation_check.h"
 #include "calc/verdict.h"
 #include "model/number_text.h"
 #include "project/project_file.h"
@@ -27,6 +28,24 @@ InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl&
     }
     in.described = nullptr;
     return ComputeInteractionDiagrams(in, control);
+}
+
+DeformationDiagrams ProjectDeformationDiagrams(const ProjectState& p,
+                                               const DiagramControl& control) {
+    DeformationDiagrams d;
+    if (!p.status.calculateEnabled) {
+        d.error = p.status.message;
+        return d;
+    }
+    CheckInputs in;
+    try {
+        in = CheckInputsFrom(p);
+    } catch (const std::exception& e) {
+        d.error = e.what();
+        return d;
+    }
+    in.described = nullptr;
+    return ComputeDeformationDiagrams(in, control);
 }
 
 namespace {
@@ -148,6 +167,35 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
              "N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН", "My, кН·м",
              "Mz, кН·м", "My-Mz", MomentPieces(d.myMz), d.myMz.error),
     };
+}
+
+void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const DeformationDiagrams& d,
+                              const ProjectState& p) {
+    const DiagramCurve* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
+    std::string k;
+    try {
+        CheckInputs in = CheckInputsFrom(p);
+        in.described = nullptr;
+        k = DeformationFactorText(RunDeformationCheck(in), p.decimalSeparator);
+    } catch (const std::exception&) {
+    }
+    for (int i = 0; i < 3; ++i) {
+        DiagramPlot& plot = plots[i];
+        const DiagramCurve& c = *curves[i];
+        plot.hasDeformation = true;
+        plot.shown = DiagramBoundaries::kBoth;
+        plot.deformationPieces = plot.kind == DiagramKind::MyMz ? MomentPieces(c) : ForcePieces(c);
+        plot.deformationError = !d.error.empty() ? d.error
+                                : c.empty() ? (c.error.empty() ? "Граница не построена" : c.error)
+                                            : "";
+        for (PlotMark& m : plot.marks)
+            if (!m.isCase && !k.empty()) m.label += "; k (НДМ) = " + k;
+    }
+}
+
+void ShowBoundaries(std::array<DiagramPlot, 3>& plots, DiagramBoundaries which) {
+    for (DiagramPlot& plot : plots)
+        if (plot.hasDeformation) plot.shown = which;
 }
 
 void AddCaseMarks(std::array<DiagramPlot, 3>& plots, const ProjectState& p,

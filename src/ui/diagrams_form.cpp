@@ -67,6 +67,13 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
 
     auto* reset = new QPushButton(QStringLiteral("Исходный масштаб"));
     reset->setObjectName(QStringLiteral("Button_ZoomReset"));
+    // In the order of DiagramBoundaries.
+    boundaries_ = new QComboBox;
+    boundaries_->setObjectName(QStringLiteral("ComboBox_DiagramBoundaries"));
+    boundaries_->addItems({QStringLiteral("По предельным усилиям"),
+                           QStringLiteral("По деформационной модели"),
+                           QStringLiteral("Обе границы")});
+    boundaries_->setCurrentIndex(static_cast<int>(link_.session().diagramBoundaries()));
     exportChoice_ = new QComboBox;
     exportChoice_->addItems(
         {QStringLiteral("N–My"), QStringLiteral("N–Mz"), QStringLiteral("My–Mz")});
@@ -74,6 +81,8 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
     auto* svg = new QPushButton(QStringLiteral("Сохранить SVG..."));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
+    buttons->addWidget(new QLabel(QStringLiteral("Границы:")));
+    buttons->addWidget(boundaries_);
     buttons->addStretch(1);
     buttons->addWidget(new QLabel(QStringLiteral("Диаграмма:")));
     buttons->addWidget(exportChoice_);
@@ -94,6 +103,11 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
     connect(reset, &QPushButton::clicked, this, [this] {
         for (QChartView* view : views_)
             if (view->chart()) view->chart()->zoomReset();
+    });
+    connect(boundaries_, &QComboBox::activated, this, [this](int index) {
+        link_.Call([&](Session& s) { s.DiagramBoundariesPicked(DiagramBoundaries(index)); });
+        Redraw();
+        if (!computing()) status_->setText(Q(DiagramStatus(plots_)));
     });
     connect(png, &QPushButton::clicked, this,
             [this] { Export(exportChoice_->currentIndex(), PictureFormat::Png); });
@@ -151,7 +165,9 @@ void TDiagramsForm::Start() {
             control.stop = stop;
             InteractionDiagrams d = ProjectDiagrams(project, control);
             std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
-            const bool cancelled = d.cancelled;
+            const DeformationDiagrams nd = ProjectDeformationDiagrams(project, control);
+            AddDeformationBoundaries(plots, nd, project);
+            const bool cancelled = d.cancelled || nd.cancelled;
             const auto took = std::chrono::steady_clock::now() - began;
             QMetaObject::invokeMethod(
                 this,
@@ -174,13 +190,14 @@ void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) 
     if (generation != generation_) return;
     computed_ = std::move(plots);
     Redraw();
-    status_->setText(Q(DiagramStatus(computed_)));
+    status_->setText(Q(DiagramStatus(plots_)));
     emit updated();
 }
 
 void TDiagramsForm::Redraw() {
     std::array<DiagramPlot, 3> shown = computed_;
     AddCaseMarks(shown, link_.session().project(), link_.session().caseChecks());
+    ShowBoundaries(shown, link_.session().diagramBoundaries());
     if (drawn_ && shown == plots_) return;
     plots_ = std::move(shown);
     drawn_ = true;
