@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QComboBox>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -158,6 +159,44 @@ void DiagramsWindowTest::labelsOfMarksCloseTogetherDoNotOverlap() {
             if (text->isVisible()) labels << text->sceneBoundingRect();
     QCOMPARE(labels.size(), 2);
     QVERIFY(!labels[0].intersects(labels[1]));
+}
+
+// Both boundaries at first, each named by its method; picking one in the window is the
+// session's choice, and the charts redraw with that boundary alone.
+void DiagramsWindowTest::theChoiceOfBoundariesIsTheSessionsAndRedraws() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TDiagramsForm* form = window.diagramsForm();
+    QSignalSpy updated(form, &TDiagramsForm::updated);
+    window.findChild<QPushButton*>(QStringLiteral("Button_Diagrams"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(updated.count() >= 1 && !form->computing(), 60000);
+    const auto boundaryNames = [form] {
+        QStringList names;
+        QChart* chart = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart();
+        for (QAbstractSeries* series : chart->series())
+            if (qobject_cast<QLineSeries*>(series) && !names.contains(series->name()))
+                names << series->name();
+        return names;
+    };
+    QCOMPARE(boundaryNames(),
+             QStringList({QStringLiteral("Предельные усилия"), QStringLiteral("НДМ")}));
+    for (const DiagramPlot& plot : form->plots()) QVERIFY(!plot.deformationPieces.empty());
+    QVERIFY(form->status().contains(QStringLiteral("Штриховая линия")));
+
+    auto* choice = form->findChild<QComboBox*>(QStringLiteral("ComboBox_DiagramBoundaries"));
+    QVERIFY(choice);
+    QCOMPARE(choice->currentIndex(), int(DiagramBoundaries::kBoth));
+    choice->setCurrentIndex(int(DiagramBoundaries::kDeformation));
+    emit choice->activated(choice->currentIndex());
+    QCOMPARE(window.session().diagramBoundaries(), DiagramBoundaries::kDeformation);
+    QCOMPARE(boundaryNames(), QStringList({QStringLiteral("НДМ")}));
+    choice->setCurrentIndex(int(DiagramBoundaries::kLimitForces));
+    emit choice->activated(choice->currentIndex());
+    QCOMPARE(boundaryNames(), QStringList({QStringLiteral("Предельные усилия")}));
+    QVERIFY(!form->status().contains(QStringLiteral("Штриховая линия")));
+    QVERIFY(prompts.errors.empty());
 }
 
 }  // namespace vertan::ui::test
