@@ -104,16 +104,35 @@ std::vector<std::vector<PlotPoint>> MomentPieces(const DiagramCurve& c) {
 
 }  // namespace
 
+namespace {
+
+// The check's inputs with the loads at a point of a plot, the load the diagram holds as the
+// main window has it.
+CheckInputs InputsAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
+    CheckInputs in = CheckInputsFrom(p);
+    in.described = nullptr;
+    const CheckLoads held = in.loads;
+    const double x = std::fabs(at.x), y = std::fabs(at.y);
+    if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
+    if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
+    if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
+    return in;
+}
+
+}  // namespace
+
+std::string DiagramDeformationFactorAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
+    try {
+        return DeformationFactorText(RunDeformationCheck(InputsAt(p, kind, at)),
+                                     p.decimalSeparator);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
     try {
-        CheckInputs in = CheckInputsFrom(p);
-        in.described = nullptr;
-        const CheckLoads held = in.loads;
-        const double x = std::fabs(at.x), y = std::fabs(at.y);
-        if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
-        if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
-        if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
-        const CheckResult r = RunColumnCheck(in);
+        const CheckResult r = RunColumnCheck(InputsAt(p, kind, at));
         return r.RunValid ? r.kmax() : std::nan("");
     } catch (const std::exception&) {
         return std::nan("");

@@ -22,6 +22,10 @@ InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl&
 // (the main window shows "***" then).
 double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at);
 
+// k (НДМ) of the deformation check with the loads at a point of a plot, as the box «k (НДМ)»
+// writes it; empty when the check stops on a fault.
+std::string DiagramDeformationFactorAt(const ProjectState& p, DiagramKind kind, PlotPoint at);
+
 // The plots of the three computed diagrams, each with the mark of the project's design point.
 std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const ProjectState& p);
 

@@ -240,8 +240,15 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
         }
     }
     const double kmax = DiagramKmaxAt(p, plot.kind, {point.x(), point.y()});
-    hover_->setText(values + (std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
-                                                  : QStringLiteral("; kmax не определён")));
+    QString factors = std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
+                                          : QStringLiteral("; kmax не определён");
+    // With the deformation boundary drawn, a point tells the factor of each method.
+    if (plot.hasDeformation && plot.shown != DiagramBoundaries::kLimitForces) {
+        const std::string k = DiagramDeformationFactorAt(p, plot.kind, {point.x(), point.y()});
+        factors += k.empty() ? QStringLiteral("; k (НДМ) не определён")
+                             : QStringLiteral("; k (НДМ) = ") + Q(k);
+    }
+    hover_->setText(values + factors);
 }
 
 void TDiagramsForm::Export(int index, PictureFormat proposed) {

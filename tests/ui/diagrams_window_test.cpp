@@ -184,6 +184,15 @@ void DiagramsWindowTest::theChoiceOfBoundariesIsTheSessionsAndRedraws() {
              QStringList({QStringLiteral("Предельные усилия"), QStringLiteral("НДМ")}));
     for (const DiagramPlot& plot : form->plots()) QVERIFY(!plot.deformationPieces.empty());
     QVERIFY(form->status().contains(QStringLiteral("Штриховая линия")));
+    // A point of a line tells the factor of each method.
+    QChart* chart = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart();
+    auto* line = qobject_cast<QLineSeries*>(chart->series().front());
+    QVERIFY(line);
+    emit line->hovered(QPointF(100, 5000), true);
+    const QString hover = form->findChild<QLabel*>(QStringLiteral("DiagramHover"))->text();
+    QVERIFY2(hover.contains(QStringLiteral("; kmax = ")) &&
+                 hover.contains(QStringLiteral("; k (НДМ) = 0,")),
+             qPrintable(hover));
 
     auto* choice = form->findChild<QComboBox*>(QStringLiteral("ComboBox_DiagramBoundaries"));
     QVERIFY(choice);
