@@ -21,6 +21,7 @@
 //   figure   — a plot's chart in the printed document (`DiagramFigures`).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct PlotMark {
     // On the My–Mz plot: a case whose N is not the diagram's, drawn hollow, its N told.
     bool otherForce = false;
     double N = 0;  // the load's own axial force, kN
+    // The deformation check's verdict, where known: the colour of a plot that shows that
+    // check's boundary alone.
+    std::optional<bool> deformationEnsured;
     bool operator==(const PlotMark&) const = default;
 };
 

@@ -191,6 +191,12 @@ void AddBoundary(QChart& chart, const std::vector<std::vector<PlotPoint>>& piece
     }
 }
 
+// A mark's colour: its deformation verdict where the plot shows that check's boundary alone.
+bool ShownEnsured(const DiagramPlot& plot, const PlotMark& m) {
+    const bool deformation = plot.hasDeformation && plot.shown == DiagramBoundaries::kDeformation;
+    return deformation && m.deformationEnsured ? *m.deformationEnsured : m.ensured;
+}
+
 // A series of marks; those of another N on the My–Mz plot hollow.
 QScatterSeries* AddMarkSeries(QChart& chart, const Axes& axes, const QString& name, bool ensured,
                               QScatterSeries::MarkerShape shape, qreal size, bool hollow) {
@@ -214,7 +220,8 @@ void AddCaseMarkGroups(QChart& chart, const DiagramPlot& plot, const Axes& axes,
     for (const PlotMark& m : plot.marks) {
         extent.Include(m.at);
         if (m.isCase && !m.governing)
-            caseMarks[m.ensured ? 1 : 0][m.otherForce ? 1 : 0].append(QPointF(m.at.x, m.at.y));
+            caseMarks[ShownEnsured(plot, m) ? 1 : 0][m.otherForce ? 1 : 0].append(
+                QPointF(m.at.x, m.at.y));
     }
     for (int ensured = 0; ensured < 2; ++ensured)
         for (int hollow = 0; hollow < 2; ++hollow) {
@@ -240,11 +247,11 @@ LabelledMarks AddNamedMarks(QChart& chart, const DiagramPlot& plot, const Axes& 
         const PlotMark& m = *mark;
         if (m.isCase && !m.governing) continue;
         QScatterSeries* series =
-            m.isCase
-                ? AddMarkSeries(chart, axes, QStringLiteral("Определяющее сочетание"), m.ensured,
-                                QScatterSeries::MarkerShapeRectangle, 11, m.otherForce)
-                : AddMarkSeries(chart, axes, Q(m.name), m.ensured,
-                                QScatterSeries::MarkerShapeCircle, 12, false);
+            m.isCase ? AddMarkSeries(chart, axes, QStringLiteral("Определяющее сочетание"),
+                                     ShownEnsured(plot, m), QScatterSeries::MarkerShapeRectangle,
+                                     11, m.otherForce)
+                     : AddMarkSeries(chart, axes, Q(m.name), ShownEnsured(plot, m),
+                                     QScatterSeries::MarkerShapeCircle, 12, false);
         series->append(m.at.x, m.at.y);
         if (!m.label.empty()) labelled.emplace_back(series, &m);
         // The legend has room for the boundary and the design point; the window says what the

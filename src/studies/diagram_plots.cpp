@@ -192,10 +192,13 @@ void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const Deformati
                               const ProjectState& p) {
     const DiagramCurve* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
     std::string k;
+    std::optional<bool> ensured;
     try {
         CheckInputs in = CheckInputsFrom(p);
         in.described = nullptr;
-        k = DeformationFactorText(RunDeformationCheck(in), p.decimalSeparator);
+        const DeformationCheck r = RunDeformationCheck(in);
+        k = DeformationFactorText(r, p.decimalSeparator);
+        ensured = r.ensured();
     } catch (const std::exception&) {
     }
     for (int i = 0; i < 3; ++i) {
@@ -207,8 +210,11 @@ void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const Deformati
         plot.deformationError = !d.error.empty() ? d.error
                                 : c.empty() ? (c.error.empty() ? "Граница не построена" : c.error)
                                             : "";
-        for (PlotMark& m : plot.marks)
-            if (!m.isCase && !k.empty()) m.label += "; k (НДМ) = " + k;
+        for (PlotMark& m : plot.marks) {
+            if (m.isCase) continue;
+            if (!k.empty()) m.label += "; k (НДМ) = " + k;
+            m.deformationEnsured = ensured;
+        }
     }
 }
 
@@ -243,6 +249,7 @@ void AddCaseMarks(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                   ": kmax = " + r->kmaxText;
         m.isCase = true;
         m.governing = checks.complete && checks.governing == i;
+        if (r->deformation) m.deformationEnsured = r->deformation->ensured;
         m.N = N;
         // The My–Mz diagram belongs to the main window's N: a case of another N lies on another
         // diagram, so where it falls against this boundary says nothing.

@@ -29,6 +29,8 @@ TEST(DeformationPlots, StandBesideTheLimitForceBoundaries) {
         // The design point (kmax 1,065, k (НДМ) 0,450) is outside the one and inside the other.
         ASSERT_EQ(plot.marks.size(), 1u);
         EXPECT_EQ(plot.marks[0].label, "kmax = 1,065; k (НДМ) = 0,450");
+        EXPECT_FALSE(plot.marks[0].ensured);
+        EXPECT_EQ(plot.marks[0].deformationEnsured, true);
     }
     ShowBoundaries(plots, DiagramBoundaries::kDeformation);
     for (const DiagramPlot& plot : plots) EXPECT_EQ(plot.shown, DiagramBoundaries::kDeformation);

@@ -201,6 +201,12 @@ void DiagramsWindowTest::theChoiceOfBoundariesIsTheSessionsAndRedraws() {
     emit choice->activated(choice->currentIndex());
     QCOMPARE(window.session().diagramBoundaries(), DiagramBoundaries::kDeformation);
     QCOMPARE(boundaryNames(), QStringList({QStringLiteral("НДМ")}));
+    // With that boundary alone the design point takes that check's verdict (k (НДМ) 0,450).
+    bool green = false;
+    for (QAbstractSeries* series :
+         form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart()->series())
+        green = green || series->name() == QStringLiteral("Расчётная точка (обеспечена)");
+    QVERIFY(green);
     choice->setCurrentIndex(int(DiagramBoundaries::kLimitForces));
     emit choice->activated(choice->currentIndex());
     QCOMPARE(boundaryNames(), QStringList({QStringLiteral("Предельные усилия")}));
