@@ -70,4 +70,33 @@ bool UltimateSlice::At(double phi, SectionForces& forces) {
     return found(t);
 }
 
+bool UltimateSlice::Holds(double My, double Mz) {
+    // > 0 where the point of the cut lies counter-clockwise of the moments (towards Mz).
+    SectionForces f;
+    const auto turn = [&](double phi) {
+        if (!At(phi, f)) return std::nan("");
+        return f.Mz * My - f.My * Mz;
+    };
+    // φ = 0 points along Mz, φ = 1 along My; bars off the centre turn the cut a little, so the
+    // bracket may reach past either.
+    double a = 0, fa = turn(a), b = 1, fb = turn(b);
+    for (int i = 0; i < 4 && fa <= 0 && a > -0.5; ++i) fa = turn(a -= 0.125);
+    for (int i = 0; i < 4 && fb >= 0 && b < 1.5; ++i) fb = turn(b += 0.125);
+    if (!(fa > 0) || !(fb < 0)) return false;
+    const double phi = IllinoisRoot(turn, a, fa, b, fb, 1e-12);
+    if (std::isnan(turn(phi))) return false;
+    return My * My + Mz * Mz <= f.My * My + f.Mz * Mz;  // |m|² ≤ m·f, f along m
+}
+
+bool SymmetricSection(const DeformationSection& s) {
+    const double tolerance = 1e-9 * (s.H + s.B);
+    const auto has = [&](double y, double z) {
+        return std::any_of(s.bars.begin(), s.bars.end(), [&](const SectionPoint& b) {
+            return std::fabs(b.y - y) <= tolerance && std::fabs(b.z - z) <= tolerance;
+        });
+    };
+    return std::all_of(s.bars.begin(), s.bars.end(),
+                       [&](const SectionPoint& b) { return has(-b.y, b.z) && has(b.y, -b.z); });
+}
+
 }  // namespace vertan

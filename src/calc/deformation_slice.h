@@ -20,6 +20,10 @@ class UltimateSlice {
     // in uniform shortening, or below uniform stretching).
     bool At(double phi, SectionForces& forces);
 
+    // Whether the cut holds the moments (My, Mz) (N·mm, both positive): the direction whose
+    // point of the cut points as they do is found, and its distance compared.
+    bool Holds(double My, double Mz);
+
     double N() const { return N_; }
     double lastT() const { return lastT_; }
     const DeformationSection& section() const { return s_; }
@@ -33,5 +37,10 @@ class UltimateSlice {
     double slope_;  // dN/dt found last, for the first secant step
     int resultants_ = 0;
 };
+
+// Whether the bars lie symmetric about both axes (the steel section always does): the cut of
+// the ultimate surface is then symmetric too, and a point inside it with smaller moments is
+// inside as well.
+bool SymmetricSection(const DeformationSection& s);
 
 }  // namespace vertan

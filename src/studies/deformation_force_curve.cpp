@@ -35,11 +35,32 @@ class ForceCurveTracer {
         // The pure-moment end of the varied moment's design component, and the other's.
         phiU_ = varied == Axis::Z ? 1.0 : 0.0;
         phiV_ = 1 - phiU_;
+        symmetric_ = SymmetricSection(c.section);
     }
 
+    // The boundary at N, where the path's start (the floor of the varied eccentricity) is
+    // inside the cut; a sample where it is not ensures nothing. Only a section whose bars lie
+    // off its centre needs the look: its cut is off the origin, so the path may enter it from
+    // outside (near the top of the curve), and then only a stretch of moments above the floor
+    // is ensured, which the curve leaves out.
+    ForceSample At(double N, const ForceSample* near, double phiGuess = -1, double tGuess = -1) {
+        ForceSample r = Boundary(N, near, phiGuess, tGuess);
+        if (symmetric_ || !r.ensured()) return r;
+        const double eFix = std::max(c_.loads.Accidental(fixed_), held_ / N);
+        const double eVar = c_.loads.Accidental(varied_);
+        const double u = N * eVar * c_.loads.Eta(fixed_, N, eFix);
+        const double v = N * eFix * c_.loads.Eta(varied_, N, eVar);
+        UltimateSlice slice(c_.section, N, r.t);
+        const bool holds = varied_ == Axis::Z ? slice.Holds(u, v) : slice.Holds(v, u);
+        c_.resultants += slice.resultants();
+        if (!holds) r.margin = -1;
+        return r;
+    }
+
+  private:
     // The boundary at N. `guess`: the direction and chain position of the boundary's plane
     // expected there (from the forces either side), or a sample nearby.
-    ForceSample At(double N, const ForceSample* near, double phiGuess = -1, double tGuess = -1) {
+    ForceSample Boundary(double N, const ForceSample* near, double phiGuess, double tGuess) {
         ForceSample r;
         r.N = N;
         const double eFix = std::max(c_.loads.Accidental(fixed_), held_ / N);
@@ -168,11 +189,11 @@ class ForceCurveTracer {
         return r;
     }
 
-  private:
     CurveContext& c_;
     Axis varied_, fixed_;
     double held_;
     double phiU_, phiV_;
+    bool symmetric_ = true;
 };
 
 class ForceCurveBuilder {
@@ -195,10 +216,15 @@ class ForceCurveBuilder {
             curve.error = "Нет продольной силы, при которой прочность обеспечена";
             return curve;
         }
+        // The first round: evenly over (0, Nmax], and a few small forces below its first, where
+        // a large held moment may leave an island of ensured forces.
         const int first = std::max(3, c_.accuracy.firstForces);
+        std::vector<double> forces = {0.004 * Nmax, 0.02 * Nmax, 0.06 * Nmax};
+        for (int k = 1; k <= first; ++k) forces.push_back(Nmax * k / first);
+        std::sort(forces.begin(), forces.end());
         std::optional<ForceSample> near;
-        for (int k = 1; k <= first; ++k) {
-            samples_.push_back(tracer_.At(Nmax * k / first, near ? &*near : nullptr));
+        for (const double N : forces) {
+            samples_.push_back(tracer_.At(N, near ? &*near : nullptr));
             if (samples_.back().ensured()) near = samples_.back();
             if (Stopped()) return curve;
         }
@@ -214,8 +240,13 @@ class ForceCurveBuilder {
         // The curve starts at a force small beside its top (N = 0 itself has no eccentricity).
         const auto firstEnsured = std::find_if(samples_.begin(), samples_.end(),
                                                [](const auto& x) { return x.ensured(); });
-        const ForceSample start = tracer_.At(0.005 * top, &*firstEnsured);
-        samples_.insert(samples_.begin(), start);
+        if (firstEnsured->N > 0.005 * top) {
+            const ForceSample start = tracer_.At(0.005 * top, &*firstEnsured);
+            const auto at =
+                std::lower_bound(samples_.begin(), samples_.end(), start.N,
+                                 [](const ForceSample& x, double N) { return x.N < N; });
+            samples_.insert(at, start);
+        }
         FindEdges();
         if (Stopped()) return curve;
         Refine(top);

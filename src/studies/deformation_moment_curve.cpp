@@ -55,6 +55,12 @@ class MomentCurveTracer {
 
     DiagramPoint Load(const MomentSample& s) const { return {N_ * s.e0z, N_ * s.e0y}; }
 
+    // Whether the loads at both floors, the smallest design moments, are inside the cut.
+    bool FloorsHeld() {
+        const double ay = c_.loads.AccidentalY(), az = c_.loads.AccidentalZ();
+        return slice_.Holds(N_ * az * c_.loads.EtaY(N_, ay), N_ * ay * c_.loads.EtaZ(N_, az));
+    }
+
   private:
     CurveContext& c_;
     double N_;
@@ -77,6 +83,13 @@ DiagramCurve TraceMomentCurve(CurveContext& c, double N) {
         return curve;
     }
     MomentCurveTracer tracer(c, N);
+    // A section whose bars lie off its centre has its cut off the origin: there the smallest
+    // design moments may lie outside it while larger ones are inside, and nothing is drawn
+    // (symmetric sections hold them wherever any boundary point exists).
+    if (!SymmetricSection(c.section) && !tracer.FloorsHeld()) {
+        curve.error = none;
+        return curve;
+    }
     // From the My axis (φ = 1) to the Mz axis (φ = 0).
     std::vector<MomentSample> samples;
     constexpr int kFirst = 16;
@@ -89,6 +102,25 @@ DiagramCurve TraceMomentCurve(CurveContext& c, double N) {
         samples.push_back(s);
     }
     const auto valid = [](const MomentSample& s) { return s.margin >= 0; };
+    // Bars off the centre turn the cut: at an end direction the other moment need not have
+    // fallen below its floor yet, and the boundary goes on past it, up to half a quarter turn.
+    const auto extend = [&](bool front) {
+        for (int k = 1; k <= kFirst / 2; ++k) {
+            const MomentSample& end = front ? samples.front() : samples.back();
+            if (!valid(end)) return true;
+            MomentSample s;
+            if (!tracer.At(end.phi + (front ? 1.0 : -1.0) / kFirst, s)) return false;
+            if (front)
+                samples.insert(samples.begin(), s);
+            else
+                samples.push_back(s);
+        }
+        return true;
+    };
+    if (!extend(true) || !extend(false)) {
+        curve.error = none;
+        return curve;
+    }
     const auto firstValid = std::find_if(samples.begin(), samples.end(), valid);
     const auto lastValid = std::find_if(samples.rbegin(), samples.rend(), valid);
     if (firstValid == samples.end()) {

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "calc/deformation_check.h"
+#include "calc/deformation_loads.h"
 #include "model/catalogue.h"
 #include "project_fixture.h"
 
@@ -39,6 +40,23 @@ const DiagramProject kProjects[] = {
          p.spacing.customY = true;
          p.spacing.gapY[0] = 100;
          p.spacing.gapY[1] = 480;
+     }},
+    // Bars off the centre across a wide section: the cut of the ultimate surface turns, so the
+    // My–Mz boundary goes on past the directions of the moments alone.
+    {"a wide section with custom spacings, high force",
+     [](ProjectState& p) {
+         p.input.ED_H = "600";
+         p.input.ED_B = "900";
+         p.input.ED_L = "3153";
+         p.input.RG_time_nagruzki = 1;
+         p.input.series[kSeriesK].position = 12;
+         LookupProfile(SeriesNames(kSeriesK)[12], p.input, p.steel);
+         p.spacing.customY = true;
+         p.spacing.gapY[0] = 100;
+         p.spacing.gapY[1] = 380;
+         p.input.ED_Nx = "11135";
+         p.input.ED_My = "376";
+         p.input.ED_Mz = "382";
      }},
     {"a large section",
      [](ProjectState& p) {
@@ -139,18 +157,30 @@ Computed Compute(const DiagramProject& c, const DiagramAccuracy& accuracy = {}) 
     return r;
 }
 
-// Each vertex, scaled by 0.998 from the origin, is ensured and, scaled by 1.002, is not: the
-// boundary moves out from the origin, and on the floor of an eccentricity only a radial step
-// moves the design forces at all.
+// Each vertex of an N–M curve with its moment 0.2 % smaller is ensured and 0.2 % larger is not;
+// each vertex of the My–Mz curve, scaled by 0.998 from the origin, is ensured and, scaled by
+// 1.002, is not. Where an N–M vertex's moment lies on its eccentricity's floor (the top of a
+// piece, or the edge of a gap), a smaller moment gives the same design forces: there the force
+// is what moves it across, and of 0.2 % less and 0.2 % more force one is ensured, one is not.
 void ExpectVerticesOnTheBoundary(const Computed& r) {
     ASSERT_EQ(r.d.error, "");
+    const DeformationLoads loads(r.in);
     for (const auto& [curve, ensured] : Planes(r.in, r.d)) {
         ASSERT_EQ(curve->error, "");
         ASSERT_FALSE(curve->empty());
+        const bool radial = curve == &r.d.myMz;
+        const double floor = curve == &r.d.nMy ? loads.AccidentalZ() : loads.AccidentalY();
+        const double small = 1e-6 * Largest(*curve);
         for (const auto& piece : curve->pieces)
             for (const DiagramPoint& v : piece) {
-                EXPECT_TRUE(ensured(0.998 * v.a, 0.998 * v.b)) << v.a << " " << v.b;
-                EXPECT_FALSE(ensured(1.002 * v.a, 1.002 * v.b)) << v.a << " " << v.b;
+                if (!radial && v.b <= v.a * floor * (1 + 1e-6)) {
+                    EXPECT_NE(ensured(0.998 * v.a, v.b), ensured(1.002 * v.a, v.b))
+                        << v.a << " " << v.b;
+                    continue;
+                }
+                EXPECT_TRUE(ensured(radial ? 0.998 * v.a : v.a, 0.998 * v.b)) << v.a << " " << v.b;
+                EXPECT_FALSE(ensured(radial ? 1.002 * v.a : v.a, 1.002 * v.b + small))
+                    << v.a << " " << v.b;
             }
     }
 }
