@@ -254,7 +254,8 @@ class ForceCurveBuilder {
         std::vector<DiagramPoint> piece;
         for (const ForceSample& x : samples_) {
             if (x.ensured()) {
-                if (piece.empty() || piece.back().a != x.N) piece.push_back({x.N, x.M});
+                // An edge found again from another side is the same vertex.
+                if (piece.empty() || x.N - piece.back().a > 1e-9 * x.N) piece.push_back({x.N, x.M});
             } else if (!piece.empty()) {
                 curve.pieces.push_back(std::move(piece));
                 piece.clear();

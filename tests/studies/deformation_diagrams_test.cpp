@@ -172,6 +172,15 @@ void ExpectVerticesOnTheBoundary(const Computed& r) {
         const double floor = curve == &r.d.nMy ? loads.AccidentalZ() : loads.AccidentalY();
         const double small = 1e-6 * Largest(*curve);
         for (const auto& piece : curve->pieces)
+            for (size_t i = 0; !radial && i + 1 < piece.size(); ++i) {
+                // Between two vertices of a piece, the load without the moment is ensured too:
+                // the ensured moments at a force run from zero (bars off the centre may leave
+                // a stretch above zero alone ensured, which a curve must not show).
+                if (piece[i + 1].a - piece[i].a < 1e-6 * piece[i + 1].a) continue;
+                const double N = (piece[i].a + piece[i + 1].a) / 2;
+                EXPECT_TRUE(ensured(N, 0)) << N;
+            }
+        for (const auto& piece : curve->pieces)
             for (const DiagramPoint& v : piece) {
                 if (!radial && v.b <= v.a * floor * (1 + 1e-6)) {
                     EXPECT_NE(ensured(0.998 * v.a, v.b), ensured(1.002 * v.a, v.b))
