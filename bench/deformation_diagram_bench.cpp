@@ -1,6 +1,6 @@
 // The three interaction diagrams of the deformation check for the default project, at the
 // accuracy the window draws them, beside BM_CheckOnly/default (one limit-force check of the same
-// project); and on the caller alone.
+// project); on the caller alone; and of the largest project.
 #include <benchmark/benchmark.h>
 
 #include "bench_projects.h"
@@ -9,8 +9,8 @@
 namespace vertan::bench {
 namespace {
 
-void BM_DeformationDiagrams(benchmark::State& state, int threads) {
-    const auto project = OpenBenchProject(BenchProject::kDefault);
+void BM_DeformationDiagrams(benchmark::State& state, BenchProject which, int threads) {
+    const auto project = OpenBenchProject(which);
     const CheckInputs in = CheckInputsFrom(project->session.project());
     size_t vertices = 0;
     long resultants = 0;
@@ -30,8 +30,14 @@ void BM_DeformationDiagrams(benchmark::State& state, int threads) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_DeformationDiagrams, default, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_DeformationDiagrams, default_one_thread, 1)
+BENCHMARK_CAPTURE(BM_DeformationDiagrams, default, BenchProject::kDefault, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DeformationDiagrams, default_one_thread, BenchProject::kDefault, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// 900 bars: each resultant sums them all.
+BENCHMARK_CAPTURE(BM_DeformationDiagrams, largest, BenchProject::kLargest, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
