@@ -6,6 +6,7 @@
 // the boundary is a straight line: every smaller moment of that axis gives the same design forces.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "calc/deformation_slice.h"
@@ -141,7 +142,8 @@ DiagramCurve TraceMomentCurve(CurveContext& c, double N) {
         IllinoisRoot(margin, in.phi, fIn, out.phi, out.margin, 1e-12);
         return found;
     };
-    std::vector<MomentSample> inner(firstValid, lastValid.base());
+    std::vector<MomentSample> inner;
+    std::copy_if(firstValid, lastValid.base(), std::back_inserter(inner), valid);
     if (firstValid != samples.begin())
         inner.insert(inner.begin(), junction(*firstValid, firstValid[-1]));
     if (lastValid != samples.rbegin()) inner.push_back(junction(*lastValid, lastValid[-1]));
