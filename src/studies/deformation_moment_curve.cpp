@@ -72,6 +72,88 @@ double Cross(const DiagramPoint& a, const DiagramPoint& b, const DiagramPoint& p
     return (b.a - a.a) * (p.b - a.b) - (b.b - a.b) * (p.a - a.a);
 }
 
+constexpr int kFirstDirections = 16;  // over the quarter turn
+
+bool Valid(const MomentSample& s) {
+    return s.margin >= 0;
+}
+
+// The directions of the first round, from the My axis (φ = 1) to the Mz axis (φ = 0). Bars off
+// the centre turn the cut: at an end direction the other moment need not have fallen below its
+// floor yet, and the boundary goes on past it, up to half a quarter turn. False where the cut
+// does not exist (N beyond what the section carries).
+bool FirstRound(MomentCurveTracer& tracer, std::vector<MomentSample>& samples) {
+    for (int k = kFirstDirections; k >= 0; --k) {
+        MomentSample s;
+        if (!tracer.At(static_cast<double>(k) / kFirstDirections, s)) return false;
+        samples.push_back(s);
+    }
+    for (const bool front : {true, false})
+        for (int k = 1; k <= kFirstDirections / 2; ++k) {
+            const MomentSample& end = front ? samples.front() : samples.back();
+            if (!Valid(end)) break;
+            MomentSample s;
+            if (!tracer.At(end.phi + (front ? 1.0 : -1.0) / kFirstDirections, s)) return false;
+            samples.insert(front ? samples.begin() : samples.end(), s);
+        }
+    return true;
+}
+
+// Between a direction inside (both eccentricities above their floors) and one outside, the one
+// where an eccentricity reaches its floor.
+MomentSample Junction(MomentCurveTracer& tracer, const MomentSample& in, const MomentSample& out) {
+    MomentSample found = in;
+    const auto margin = [&](double phi) {
+        MomentSample s;
+        if (!tracer.At(phi, s)) return -1.0;
+        if (Valid(s) && std::fabs(phi - out.phi) < std::fabs(found.phi - out.phi)) found = s;
+        return s.margin;
+    };
+    const double fIn = in.margin > 0 ? in.margin : 1e-300;
+    IllinoisRoot(margin, in.phi, fIn, out.phi, out.margin, 1e-12);
+    return found;
+}
+
+// The directions whose loads lie on the boundary, from one junction to the other.
+std::vector<MomentSample> BoundaryDirections(MomentCurveTracer& tracer,
+                                             const std::vector<MomentSample>& samples) {
+    std::vector<MomentSample> inner;
+    const auto first = std::find_if(samples.begin(), samples.end(), Valid);
+    if (first == samples.end()) return inner;
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), Valid);
+    std::copy_if(first, last.base(), std::back_inserter(inner), Valid);
+    if (first != samples.begin()) inner.insert(inner.begin(), Junction(tracer, *first, first[-1]));
+    if (last != samples.rbegin()) inner.push_back(Junction(tracer, *last, last[-1]));
+    return inner;
+}
+
+// Splits a stretch whose midpoint lies off its chord by more than the chord share of the
+// largest radius; one narrower than the bracket share of the quarter turn stays. False when
+// stopped.
+bool Refine(CurveContext& c, MomentCurveTracer& tracer, std::vector<MomentSample>& inner) {
+    double radius = 0;
+    for (const MomentSample& s : inner)
+        radius = std::max(radius, std::hypot(tracer.Load(s).a, tracer.Load(s).b));
+    for (size_t i = 0; i + 1 < inner.size();) {
+        const MomentSample a = inner[i], b = inner[i + 1];
+        if (std::fabs(a.phi - b.phi) < c.accuracy.bracket) {
+            ++i;
+            continue;
+        }
+        MomentSample mid;
+        if (!tracer.At((a.phi + b.phi) / 2, mid) || !Valid(mid)) {
+            ++i;  // the floors' corner between: the stretch is straight
+            continue;
+        }
+        inner.insert(inner.begin() + static_cast<long>(i) + 1, mid);
+        const DiagramPoint pa = tracer.Load(a), pb = tracer.Load(b), pm = tracer.Load(mid);
+        const double off = std::fabs(Cross(pa, pb, pm)) / std::hypot(pb.a - pa.a, pb.b - pa.b);
+        if (off <= c.accuracy.chord * radius) i += 2;
+        if (c.stop.stop_requested()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 DiagramCurve TraceMomentCurve(CurveContext& c, double N) {
@@ -87,94 +169,19 @@ DiagramCurve TraceMomentCurve(CurveContext& c, double N) {
     // A section whose bars lie off its centre has its cut off the origin: there the smallest
     // design moments may lie outside it while larger ones are inside, and nothing is drawn
     // (symmetric sections hold them wherever any boundary point exists).
-    if (!SymmetricSection(c.section) && !tracer.FloorsHeld()) {
-        curve.error = none;
-        return curve;
-    }
-    // From the My axis (φ = 1) to the Mz axis (φ = 0).
     std::vector<MomentSample> samples;
-    constexpr int kFirst = 16;
-    for (int k = kFirst; k >= 0; --k) {
-        MomentSample s;
-        if (!tracer.At(static_cast<double>(k) / kFirst, s)) {
-            curve.error = none;
-            return curve;
-        }
-        samples.push_back(s);
-    }
-    const auto valid = [](const MomentSample& s) { return s.margin >= 0; };
-    // Bars off the centre turn the cut: at an end direction the other moment need not have
-    // fallen below its floor yet, and the boundary goes on past it, up to half a quarter turn.
-    const auto extend = [&](bool front) {
-        for (int k = 1; k <= kFirst / 2; ++k) {
-            const MomentSample& end = front ? samples.front() : samples.back();
-            if (!valid(end)) return true;
-            MomentSample s;
-            if (!tracer.At(end.phi + (front ? 1.0 : -1.0) / kFirst, s)) return false;
-            if (front)
-                samples.insert(samples.begin(), s);
-            else
-                samples.push_back(s);
-        }
-        return true;
-    };
-    if (!extend(true) || !extend(false)) {
+    if ((!SymmetricSection(c.section) && !tracer.FloorsHeld()) || !FirstRound(tracer, samples)) {
         curve.error = none;
         return curve;
     }
-    const auto firstValid = std::find_if(samples.begin(), samples.end(), valid);
-    const auto lastValid = std::find_if(samples.rbegin(), samples.rend(), valid);
-    if (firstValid == samples.end()) {
+    std::vector<MomentSample> inner = BoundaryDirections(tracer, samples);
+    if (inner.empty()) {
         curve.error = none;
         return curve;
     }
-    // The ends: where one eccentricity reaches its floor.
-    const auto junction = [&](const MomentSample& in, const MomentSample& out) {
-        MomentSample found = in;
-        const auto margin = [&](double phi) {
-            MomentSample s;
-            if (!tracer.At(phi, s)) return -1.0;
-            if (s.margin >= 0 && std::fabs(phi - out.phi) < std::fabs(found.phi - out.phi))
-                found = s;
-            return s.margin;
-        };
-        const double fIn = in.margin > 0 ? in.margin : 1e-300;
-        IllinoisRoot(margin, in.phi, fIn, out.phi, out.margin, 1e-12);
-        return found;
-    };
-    std::vector<MomentSample> inner;
-    std::copy_if(firstValid, lastValid.base(), std::back_inserter(inner), valid);
-    if (firstValid != samples.begin())
-        inner.insert(inner.begin(), junction(*firstValid, firstValid[-1]));
-    if (lastValid != samples.rbegin()) inner.push_back(junction(*lastValid, lastValid[-1]));
-    if (c.stop.stop_requested()) {
+    if (c.stop.stop_requested() || !Refine(c, tracer, inner)) {
         c.cancelled = true;
         return curve;
-    }
-    // A stretch whose midpoint lies off its chord by more than the chord share of the largest
-    // radius is split; one narrower than the bracket share of the quarter turn stays.
-    double radius = 0;
-    for (const MomentSample& s : inner)
-        radius = std::max(radius, std::hypot(tracer.Load(s).a, tracer.Load(s).b));
-    for (size_t i = 0; i + 1 < inner.size();) {
-        const MomentSample a = inner[i], b = inner[i + 1];
-        if (std::fabs(a.phi - b.phi) < c.accuracy.bracket) {
-            ++i;
-            continue;
-        }
-        MomentSample mid;
-        if (!tracer.At((a.phi + b.phi) / 2, mid) || mid.margin < 0) {
-            ++i;  // the floors' corner between: the stretch is straight
-            continue;
-        }
-        inner.insert(inner.begin() + static_cast<long>(i) + 1, mid);
-        const DiagramPoint pa = tracer.Load(a), pb = tracer.Load(b), pm = tracer.Load(mid);
-        const double off = std::fabs(Cross(pa, pb, pm)) / std::hypot(pb.a - pa.a, pb.b - pa.b);
-        if (off <= c.accuracy.chord * radius) i += 2;
-        if (c.stop.stop_requested()) {
-            c.cancelled = true;
-            return curve;
-        }
     }
     std::vector<DiagramPoint> points;
     const DiagramPoint start = tracer.Load(inner.front()), end = tracer.Load(inner.back());
