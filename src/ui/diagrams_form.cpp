@@ -165,9 +165,12 @@ void TDiagramsForm::Start() {
             control.stop = stop;
             InteractionDiagrams d = ProjectDiagrams(project, control);
             std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
-            const DeformationDiagrams nd = ProjectDeformationDiagrams(project, control);
-            AddDeformationBoundaries(plots, nd, project);
-            const bool cancelled = d.cancelled || nd.cancelled;
+            bool cancelled = d.cancelled;
+            if (!cancelled) {
+                const DeformationDiagrams nd = ProjectDeformationDiagrams(project, control);
+                AddDeformationBoundaries(plots, nd, project);
+                cancelled = nd.cancelled;
+            }
             const auto took = std::chrono::steady_clock::now() - began;
             QMetaObject::invokeMethod(
                 this,
