@@ -13,8 +13,14 @@
 
 namespace vertan {
 
-InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control) {
-    InteractionDiagrams d;
+namespace {
+
+// The diagrams of kind D (with an `error`) computed by `compute` from the project's inputs;
+// none, with the reason, while the constructive checks disable «Рассчитать» or a box does not
+// hold a number.
+template <typename D, typename Compute>
+D FromProjectInputs(const ProjectState& p, const Compute& compute) {
+    D d;
     if (!p.status.calculateEnabled) {
         d.error = p.status.message;
         return d;
@@ -27,25 +33,20 @@ InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl&
         return d;
     }
     in.described = nullptr;
-    return ComputeInteractionDiagrams(in, control);
+    return compute(in);
+}
+
+}  // namespace
+
+InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control) {
+    return FromProjectInputs<InteractionDiagrams>(
+        p, [&](const CheckInputs& in) { return ComputeInteractionDiagrams(in, control); });
 }
 
 DeformationDiagrams ProjectDeformationDiagrams(const ProjectState& p,
                                                const DiagramControl& control) {
-    DeformationDiagrams d;
-    if (!p.status.calculateEnabled) {
-        d.error = p.status.message;
-        return d;
-    }
-    CheckInputs in;
-    try {
-        in = CheckInputsFrom(p);
-    } catch (const std::exception& e) {
-        d.error = e.what();
-        return d;
-    }
-    in.described = nullptr;
-    return ComputeDeformationDiagrams(in, control);
+    return FromProjectInputs<DeformationDiagrams>(
+        p, [&](const CheckInputs& in) { return ComputeDeformationDiagrams(in, control); });
 }
 
 namespace {
