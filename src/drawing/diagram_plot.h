@@ -46,6 +46,7 @@ struct PlotMark {
     // The deformation check's verdict, where known: the colour of a plot that shows that
     // check's boundary alone.
     std::optional<bool> deformationEnsured;
+    std::string deformationText;  // its k (НДМ), «0,450»
     bool operator==(const PlotMark&) const = default;
 };
 

@@ -215,6 +215,7 @@ void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const Deformati
             if (m.isCase) continue;
             if (!k.empty()) m.label += "; k (НДМ) = " + k;
             m.deformationEnsured = ensured;
+            m.deformationText = k;
         }
     }
 }
@@ -250,7 +251,10 @@ void AddCaseMarks(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                   ": kmax = " + r->kmaxText;
         m.isCase = true;
         m.governing = checks.complete && checks.governing == i;
-        if (r->deformation) m.deformationEnsured = r->deformation->ensured;
+        if (r->deformation) {
+            m.deformationEnsured = r->deformation->ensured;
+            m.deformationText = r->deformation->kText;
+        }
         m.N = N;
         // The My–Mz diagram belongs to the main window's N: a case of another N lies on another
         // diagram, so where it falls against this boundary says nothing.

@@ -235,9 +235,18 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
                 m.otherForce ? QStringLiteral("; N = ") + Number(m.N, 1, sep) +
                                    QStringLiteral(" кН — не N диаграммы, точка только для сведения")
                              : QString();
+            // Beside the deformation boundary, the verdict of each method.
+            const QString deformation =
+                plot.hasDeformation && plot.shown != DiagramBoundaries::kLimitForces &&
+                        m.deformationEnsured
+                    ? "; k (НДМ) = " + Q(m.deformationText) +
+                          (*m.deformationEnsured ? QStringLiteral(", обеспечена")
+                                                 : QStringLiteral(", НЕ обеспечена"))
+                    : QString();
             hover_->setText(
                 Q(m.name) + ": " + values + force + "; kmax = " + Number(m.kmax, 3, sep) +
-                (m.ensured ? QStringLiteral(", обеспечена") : QStringLiteral(", НЕ обеспечена")));
+                (m.ensured ? QStringLiteral(", обеспечена") : QStringLiteral(", НЕ обеспечена")) +
+                deformation);
             views_[index]->setToolTip(hover_->text());
             return;
         }

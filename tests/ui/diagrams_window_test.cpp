@@ -193,6 +193,17 @@ void DiagramsWindowTest::theChoiceOfBoundariesIsTheSessionsAndRedraws() {
     QVERIFY2(hover.contains(QStringLiteral("; kmax = ")) &&
                  hover.contains(QStringLiteral("; k (НДМ) = 0,")),
              qPrintable(hover));
+    // The design point tells the verdict of each method.
+    QXYSeries* design = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (series->name().startsWith(QStringLiteral("Расчётная точка")))
+            design = qobject_cast<QXYSeries*>(series);
+    QVERIFY(design);
+    emit design->hovered(design->at(0), true);
+    const QString told = form->findChild<QLabel*>(QStringLiteral("DiagramHover"))->text();
+    QVERIFY2(
+        told.contains(QStringLiteral("kmax = 1,065, НЕ обеспечена; k (НДМ) = 0,450, обеспечена")),
+        qPrintable(told));
 
     auto* choice = form->findChild<QComboBox*>(QStringLiteral("ComboBox_DiagramBoundaries"));
     QVERIFY(choice);
