@@ -279,8 +279,7 @@ void Session::ScheduleCaseChecks(bool force) {
             // The table shows kНДМ beside kmax: each case is checked by both methods.
             CaseChecker checker(p_, gridY_, gridZ_);
             checker.CheckDeformation(true);
-            caseBatch_.Start(std::move(checker), std::move(missing), p_.cases.signs, 0,
-                             caseNotify_, caseGate_);
+            caseBatch_.Start(std::move(checker), std::move(missing), p_.cases.signs, 0, caseGate_);
         }
     }
     AssembleCaseResults();
@@ -353,7 +352,8 @@ void Session::CancelCaseChecks() {
 }
 
 CaseProgress Session::caseProgress() const {
-    return {caseBatch_.running(), caseBatch_.done(), caseBatch_.total()};
+    const RunProgress run = caseBatch_.progress();
+    return {run.computing, run.done, run.total};
 }
 
 void Session::UpdateCaseSection() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "calc/minimum_reinforcement.h"
@@ -35,6 +36,11 @@ QSpinBox* CountBox(int value) {
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
+
+// How often the progress bar follows the search, and how soon a take that met a command under
+// way is tried again, in milliseconds.
+constexpr int kProgressInterval = 50;
+constexpr int kRetry = 50;
 
 }  // namespace
 
@@ -138,12 +144,11 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
         for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
     });
     connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
+    progressPoll_ = new QTimer(this);
+    progressPoll_->setInterval(kProgressInterval);
+    connect(progressPoll_, &QTimer::timeout, this, &TSelectionForm::ShowProgress);
     projectNumber_ = link_.session().projectNumber();
     UpdateButtons();
-}
-
-TSelectionForm::~TSelectionForm() {
-    if (worker_) worker_->request_stop();
 }
 
 SelectionSpace TSelectionForm::Space() const {
@@ -160,24 +165,23 @@ SelectionSpace TSelectionForm::Space() const {
 }
 
 void TSelectionForm::Start() {
-    if (worker_) return;
-    const ProjectState project = link_.session().project();
-    std::vector<SelectionLoad> loads;
-    const bool byCases = byCases_->isChecked() && !link_.session().cases().rows.empty();
-    try {
-        loads = byCases ? CaseTableLoads(link_.session().cases()) : MainWindowLoads(project);
-    } catch (const std::exception& e) {
-        status_->setText(QStringLiteral("Подбор невозможен: ") + Q(e.what()));
+    if (searching()) return;
+    const SelectionSpace space = Space();
+    const LoadCaseTable& cases = link_.session().cases();
+    const bool byCases = byCases_->isChecked() && !cases.rows.empty();
+    std::string problem;
+    link_.Call([&](Session& s) { problem = s.StartSelection(space, byCases); });
+    if (!problem.empty()) {
+        status_->setText(QStringLiteral("Подбор невозможен: ") + Q(problem));
         return;
     }
-    const SelectionSpace space = Space();
+    if (!searching()) return;
     // With the deformation model alone the factor shown is kНДМ.
     table_->horizontalHeaderItem(6)->setText(space.criterion == SelectionCriterion::DeformationModel
                                                  ? QStringLiteral("kНДМ")
                                                  : QStringLiteral("kmax"));
     loadNames_.clear();
     if (byCases) {
-        const LoadCaseTable& cases = link_.session().cases();
         for (size_t i = 0; i < cases.rows.size(); ++i)
             loadNames_.push_back(
                 QStringLiteral("№%1 %2").arg(i + 1).arg(Q(cases.rows[i].name)).trimmed());
@@ -189,29 +193,34 @@ void TSelectionForm::Start() {
     rejected_->clear();
     progress_->setRange(0, 0);
     status_->setText(QStringLiteral("Идёт подбор…"));
-    // The search works on copies; its answers come back to this thread through queued calls.
-    worker_ = std::make_unique<std::jthread>([this, project, loads, space](std::stop_token stop) {
-        SelectionControl control;
-        control.stop = stop;
-        control.progress = [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
-        };
-        SelectionResult r = SelectSections(project, loads, space, control);
-        QMetaObject::invokeMethod(
-            this, [this, r = std::move(r)]() mutable { ShowResult(std::move(r)); },
-            Qt::QueuedConnection);
-    });
+    progressPoll_->start();
     UpdateButtons();
 }
 
 void TSelectionForm::Cancel() {
-    if (worker_) worker_->request_stop();
+    link_.Call([](Session& s) { s.CancelSelection(); });
 }
 
-void TSelectionForm::ShowProgress(int done, int total) {
-    progress_->setRange(0, total);
-    progress_->setValue(done);
+void TSelectionForm::Poll() {
+    // A command under way (its message box open) takes the answer once it has ended.
+    if (link_.busy()) {
+        QTimer::singleShot(kRetry, this, &TSelectionForm::Poll);
+        return;
+    }
+    bool answered = false;
+    link_.Call([&answered](Session& s) { answered = s.PollSelection(); });
+    if (answered) ShowResult();
+}
+
+void TSelectionForm::ShowProgress() {
+    const RunProgress progress = link_.session().selection().progress();
+    if (!progress.computing) {
+        progressPoll_->stop();
+        return;
+    }
+    if (progress.total == 0) return;  // the candidates are still being laid out
+    progress_->setRange(0, static_cast<int>(progress.total));
+    progress_->setValue(static_cast<int>(progress.done));
 }
 
 void TSelectionForm::Clear(const QString& status) {
@@ -225,21 +234,17 @@ void TSelectionForm::Clear(const QString& status) {
     UpdateButtons();
 }
 
+// The session has dropped the search and the answer of the project before.
 void TSelectionForm::ForgetAnswerOfAnotherProject() {
     if (link_.session().projectNumber() == projectNumber_) return;
     projectNumber_ = link_.session().projectNumber();
-    if (worker_) worker_->request_stop();
+    progressPoll_->stop();
     Clear(QString());
 }
 
-void TSelectionForm::ShowResult(SelectionResult r) {
-    worker_.reset();  // joins: the worker has already handed its result over
-    if (link_.session().projectNumber() != projectNumber_) {
-        Clear(QString());
-        emit finished();
-        return;
-    }
-    result_ = std::move(r);
+void TSelectionForm::ShowResult() {
+    progressPoll_->stop();
+    result_ = link_.session().selection().result();
     // With nothing passing the nearest candidate stands in the table, to be looked at or applied.
     rows_ = result_.passing;
     if (rows_.empty() && result_.nearest) rows_.push_back(*result_.nearest);
@@ -327,10 +332,11 @@ void TSelectionForm::showEvent(QShowEvent* event) {
 }
 
 void TSelectionForm::UpdateButtons() {
-    byCases_->setEnabled(!worker_ && !link_.session().cases().rows.empty());
-    start_->setEnabled(!worker_);
-    cancel_->setEnabled(worker_ != nullptr);
-    apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&
+    const bool searching = this->searching();
+    byCases_->setEnabled(!searching && !link_.session().cases().rows.empty());
+    start_->setEnabled(!searching);
+    cancel_->setEnabled(searching);
+    apply_->setEnabled(!searching && table_->currentRow() >= 0 &&
                        table_->currentRow() < static_cast<int>(rows_.size()));
 }
 
