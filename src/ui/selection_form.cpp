@@ -50,6 +50,26 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     setWindowTitle(QStringLiteral("Подбор сечения"));
     resize(760, 560);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildSpace());
+    layout->addLayout(BuildRunRow());
+    BuildAnswer();
+    layout->addWidget(status_);
+    layout->addWidget(table_, 1);
+    QHBoxLayout* bottom = BuildBottomRow();
+    layout->addWidget(rejected_);
+    layout->addLayout(bottom);
+
+    connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
+    progressPoll_ = new QTimer(this);
+    progressPoll_->setInterval(kProgressInterval);
+    connect(progressPoll_, &QTimer::timeout, this, &TSelectionForm::ShowProgress);
+    projectNumber_ = link_.session().projectNumber();
+    UpdateButtons();
+}
+
+// «Что подбирать»: the series, the diameters, the counts, the loads and the check of a variant.
+QGroupBox* TSelectionForm::BuildSpace() {
     auto* vary = new QGroupBox(QStringLiteral("Что подбирать"));
     auto* varyLayout = new QGridLayout(vary);
     allSeries_ =
@@ -90,7 +110,15 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     criterionRow->addWidget(criterion_);
     criterionRow->addStretch(1);
     varyLayout->addLayout(criterionRow, 7, 0, 1, 5);
+    for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(false);
+    connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
+        for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
+    });
+    return vary;
+}
 
+// «Подобрать», «Прервать» and the progress of the search.
+QHBoxLayout* TSelectionForm::BuildRunRow() {
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     cancel_ = new QPushButton(QStringLiteral("Прервать"));
     progress_ = new QProgressBar;
@@ -100,6 +128,13 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     run->addWidget(cancel_);
     run->addWidget(progress_, 1);
 
+    connect(start_, &QPushButton::clicked, this, &TSelectionForm::Start);
+    connect(cancel_, &QPushButton::clicked, this, &TSelectionForm::Cancel);
+    return run;
+}
+
+// The answer: its status line and the table of candidates.
+void TSelectionForm::BuildAnswer() {
     status_ = new QLabel;
     status_->setWordWrap(true);
     table_ = new QTableWidget(0, kColumns.size());
@@ -109,7 +144,13 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
+    connect(table_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { ApplyRow(row); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &TSelectionForm::UpdateButtons);
+}
 
+// Why the lighter ones failed (shown on demand) and «Применить».
+QHBoxLayout* TSelectionForm::BuildBottomRow() {
     auto* rejectedCaption = new QCheckBox(QStringLiteral("Почему не прошли более лёгкие варианты"));
     rejected_ = new QPlainTextEdit;
     rejected_->setReadOnly(true);
@@ -124,31 +165,9 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     bottom->addStretch(1);
     bottom->addWidget(apply_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(vary);
-    layout->addLayout(run);
-    layout->addWidget(status_);
-    layout->addWidget(table_, 1);
-    layout->addWidget(rejected_);
-    layout->addLayout(bottom);
-
-    connect(start_, &QPushButton::clicked, this, &TSelectionForm::Start);
-    connect(cancel_, &QPushButton::clicked, this, &TSelectionForm::Cancel);
     connect(apply_, &QPushButton::clicked, this, [this] { ApplyRow(table_->currentRow()); });
-    connect(table_, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { ApplyRow(row); });
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &TSelectionForm::UpdateButtons);
     connect(rejectedCaption, &QCheckBox::toggled, rejected_, &QWidget::setVisible);
-    for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(false);
-    connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
-        for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
-    });
-    connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
-    progressPoll_ = new QTimer(this);
-    progressPoll_->setInterval(kProgressInterval);
-    connect(progressPoll_, &QTimer::timeout, this, &TSelectionForm::ShowProgress);
-    projectNumber_ = link_.session().projectNumber();
-    UpdateButtons();
+    return bottom;
 }
 
 SelectionSpace TSelectionForm::Space() const {

@@ -13,6 +13,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -43,6 +45,11 @@ class TSelectionForm : public QWidget {
     void finished();
 
   private:
+    // The parts of the window, each with its connections.
+    QGroupBox* BuildSpace();
+    QHBoxLayout* BuildRunRow();
+    void BuildAnswer();
+    QHBoxLayout* BuildBottomRow();
     SelectionSpace Space() const;
     void ShowProgress();
     void ShowResult();
