@@ -118,7 +118,8 @@ void TDiagramsForm::Follow() {
     if (!isVisible()) return;
     const Session& s = link_.session();
     const std::string key = DiagramInputsKey(s.project());
-    const bool changed = key.empty() || key != key_;
+    // The window's own requests and takes change no input, though the key may be empty.
+    const bool changed = !ownCall_ && (key.empty() || key != key_);
     key_ = key;
     if (changed) delay_->start(static_cast<int>(s.diagramStartDelay().count()));
     Show();
@@ -132,7 +133,7 @@ void TDiagramsForm::Start() {
         delay_->start(kRetry);
         return;
     }
-    link_.Call([](Session& s) { s.StartDiagrams(); });
+    CallSession([](Session& s) { s.StartDiagrams(); });
 }
 
 void TDiagramsForm::Poll() {
@@ -141,7 +142,13 @@ void TDiagramsForm::Poll() {
         QTimer::singleShot(kRetry, this, &TDiagramsForm::Poll);
         return;
     }
-    link_.Call([](Session& s) { s.PollDiagrams(); });
+    CallSession([](Session& s) { s.PollDiagrams(); });
+}
+
+void TDiagramsForm::CallSession(const std::function<void(Session&)>& command) {
+    ownCall_ = true;
+    link_.Call(command);
+    ownCall_ = false;
 }
 
 void TDiagramsForm::Show() {
