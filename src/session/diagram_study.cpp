@@ -7,7 +7,7 @@ namespace vertan {
 
 void DiagramStudy::Request(const ProjectState& p) {
     if (!p.status.calculateEnabled) {
-        // Nothing to wait for: the pictures go at once, with the reason.
+        // Nothing to wait for: the plots go at once, with the reason.
         runner_.Cancel();
         plots_ = DiagramPlots(ProjectDiagrams(p), p);
         ++number_;

@@ -303,8 +303,8 @@ class Session {
     const CaseCheckState& caseChecks() const { return caseState_; }
     CaseProgress caseProgress() const;
     bool canUndoCases() const { return caseHistory_.canUndo(); }
-    // The three diagrams without the load cases' points: with the reason while the checks
-    // disable «Рассчитать», otherwise the latest taken.
+    // The plots of the three diagrams without the load cases' marks: with the reason while the
+    // checks disable «Рассчитать», otherwise the latest taken.
     std::array<DiagramPlot, 3> diagramPlots() const;
     bool diagramsComputing() const { return p_.status.calculateEnabled && diagrams_.computing(); }
     // Counts the diagrams taken, so a window knows new ones from those it shows.

@@ -157,7 +157,7 @@ void TDiagramsForm::Show() {
     status_->setText(s.diagramsComputing() ? QStringLiteral("Построение диаграмм...")
                                            : Q(DiagramStatus(computed)));
     std::array<DiagramPlot, 3> shown = computed;
-    AddCaseMarkers(shown, s.project(), s.caseChecks());
+    AddCaseMarks(shown, s.project(), s.caseChecks());
     const bool fresh = s.diagramsNumber() != shownNumber_;
     shownNumber_ = s.diagramsNumber();
     if (!drawn_ || shown != plots_) Draw(std::move(shown));
@@ -167,7 +167,7 @@ void TDiagramsForm::Show() {
 void TDiagramsForm::Draw(std::array<DiagramPlot, 3> shown) {
     plots_ = std::move(shown);
     drawn_ = true;
-    // The values shown belonged to the curves replaced.
+    // The values shown belonged to the plots replaced.
     hover_->setText(kHoverHint);
     for (int i = 0; i < 3; ++i) {
         QChart* chart = MakeDiagramChart(plots_[i]).release();
@@ -191,8 +191,8 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
     const QString values = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1, sep) +
                            " кН·м; " + Q(plot.yTitle).section(',', 0, 0) + " = " +
                            Number(point.y(), 1, sep) + (force ? " кН" : " кН·м");
-    // A marked load tells its own check's kmax (a case has its own third load and duration).
-    for (const PlotMarker& m : plot.markers) {
+    // A mark tells its own check's kmax (a case has its own third load and duration).
+    for (const PlotMark& m : plot.marks) {
         if (m.at.x == point.x() && m.at.y == point.y()) {
             const QString force =
                 m.otherForce ? QStringLiteral("; N = ") + Number(m.N, 1, sep) +
@@ -212,8 +212,8 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
 
 void TDiagramsForm::Export(int index, PictureFormat proposed) {
     if (index < 0 || index > 2) return;
-    // A copy: new curves may arrive while the file dialog is open; the picture saved is the one
-    // shown when the button was pressed.
+    // A copy: new plots may arrive while the file dialog is open; the picture saved is of the
+    // plot shown when the button was pressed.
     const DiagramPlot plot = plots_[index];
     // The PNG is the chart as laid out on screen, drawn at twice its size or more.
     const QSize shown = views_[index]->size().expandedTo(QSize(300, 300));

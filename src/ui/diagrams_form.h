@@ -48,7 +48,7 @@ class TDiagramsForm : public QWidget {
     void Follow();  // the inputs may have changed: recompute when shown
     void Start();
     void CallSession(const std::function<void(Session&)>& command);
-    void Show();  // the session's pictures, with the load cases as they stand
+    void Show();  // the session's plots, with the load cases' marks as they stand
     void Draw(std::array<DiagramPlot, 3> shown);
     void Hovered(int index, const QPointF& point, bool state);
 
@@ -60,7 +60,7 @@ class TDiagramsForm : public QWidget {
     QTimer* delay_ = nullptr;
     std::array<DiagramPlot, 3> plots_;  // as shown
     bool drawn_ = false;
-    std::string key_;  // the inputs of the shown or coming pictures (DiagramInputsKey)
+    std::string key_;                // the inputs of the shown or coming plots (DiagramInputsKey)
     std::uint64_t shownNumber_ = 0;  // the session's diagrams last shown (diagramsNumber)
     bool ownCall_ = false;           // a request or a take of this window is under way
 };

@@ -41,10 +41,10 @@ TEST_F(BackgroundStudiesTest, WhileTheChecksDisableTheCalculationTheDiagramsSayW
     TypeAndEnter(TextBox::ED_L, "20000");
     const std::string message = session.project().status.message;
     ASSERT_FALSE(session.project().status.calculateEnabled);
-    // Before any request: nothing is computing and the pictures carry the reason.
+    // Before any request: nothing is computing and the plots carry the reason.
     EXPECT_FALSE(session.diagramsComputing());
     EXPECT_NE(DiagramStatus(session.diagramPlots()).find(message), std::string::npos);
-    for (const DiagramPlot& plot : session.diagramPlots()) EXPECT_TRUE(plot.lines.empty());
+    for (const DiagramPlot& plot : session.diagramPlots()) EXPECT_TRUE(plot.pieces.empty());
     EXPECT_EQ(session.diagramStartDelay().count(), 0);
 
     session.StartDiagrams();  // cancels the computation under way
@@ -53,7 +53,7 @@ TEST_F(BackgroundStudiesTest, WhileTheChecksDisableTheCalculationTheDiagramsSayW
     // The calculation allowed again: the reason stays until new diagrams are taken.
     TypeAndEnter(TextBox::ED_L, "3000,0");
     ASSERT_TRUE(session.project().status.calculateEnabled);
-    for (const DiagramPlot& plot : session.diagramPlots()) EXPECT_TRUE(plot.lines.empty());
+    for (const DiagramPlot& plot : session.diagramPlots()) EXPECT_TRUE(plot.pieces.empty());
 }
 
 TEST_F(BackgroundStudiesTest, TheSearchGivesWhatTheSelectionGives) {
