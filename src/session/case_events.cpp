@@ -344,7 +344,8 @@ void Session::WaitForCaseChecks() {
 }
 
 void Session::CancelCaseChecks() {
-    if (!caseBatch_.running()) return;
+    // A computation that has just finished is taken, not thrown away.
+    if (PollCaseChecks() || !caseBatch_.running()) return;
     caseBatch_.Cancel();
     pendingRows_.clear();
     caseState_.cancelled = true;

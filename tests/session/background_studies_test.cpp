@@ -1,6 +1,9 @@
 // The diagrams and the selection as the session runs them in the background for their windows:
 // the latest result is the one of the inputs as they stand, a newer request supersedes the one
 // under way, «Прервать» keeps what the search found, and a new project drops the search.
+#include <condition_variable>
+#include <mutex>
+
 #include "session/diagram_status.h"
 #include "session/selection_commands.h"
 #include "session_fixture.h"
@@ -109,6 +112,31 @@ TEST_F(BackgroundStudiesTest, ASearchUnderALoadThatIsNotANumberSaysWhyAndDoesNot
     const std::string why = session.StartSelection(SelectionSpace{}, false);
     EXPECT_NE(why.find("7700,0x"), std::string::npos) << why;
     EXPECT_FALSE(session.selection().searching());
+}
+
+// «Прервать» pressed after the computation finished, before the window took it: the results
+// are taken, not thrown away with the computation.
+TEST_F(BackgroundStudiesTest, CancellingTheCasesJustAfterTheyFinishedKeepsTheirResults) {
+    std::mutex mutex;
+    std::condition_variable told;
+    bool finished = false;
+    session.SetCaseNotifier([&] {
+        const std::lock_guard lock(mutex);
+        finished = true;
+        told.notify_all();
+    });
+    session.ReplaceCaseTable(
+        {CaseSigns::Magnitudes, {{"С1", "2000", "100", "50", 0}, {"С2", "7700", "490,5", "0", 1}}});
+    {
+        std::unique_lock lock(mutex);
+        told.wait(lock, [&] { return finished; });
+    }
+    ASSERT_FALSE(session.caseChecks().complete);  // finished, not yet taken
+    session.CancelCaseChecks();
+    EXPECT_TRUE(session.caseChecks().complete);
+    EXPECT_FALSE(session.caseChecks().cancelled);
+    EXPECT_FALSE(session.caseProgress().computing);
+    session.SetCaseNotifier({});
 }
 
 }  // namespace
