@@ -153,14 +153,13 @@ void TDiagramsForm::CallSession(const std::function<void(Session&)>& command) {
 
 void TDiagramsForm::Show() {
     const Session& s = link_.session();
-    const std::array<DiagramPlot, 3> computed = s.diagramPlots();
-    status_->setText(s.diagramsComputing() ? QStringLiteral("Построение диаграмм...")
-                                           : Q(DiagramStatus(computed)));
-    std::array<DiagramPlot, 3> shown = computed;
+    std::array<DiagramPlot, 3> shown = s.diagramPlots();
     AddCaseMarks(shown, s.project(), s.caseChecks());
     const bool fresh = s.diagramsNumber() != shownNumber_;
     shownNumber_ = s.diagramsNumber();
     if (!drawn_ || shown != plots_) Draw(std::move(shown));
+    status_->setText(s.diagramsComputing() ? QStringLiteral("Построение диаграмм...")
+                                           : Q(DiagramStatus(plots_)));
     if (fresh) emit updated();
 }
 
