@@ -118,8 +118,7 @@ void TDiagramsForm::Follow() {
     if (!isVisible()) return;
     const Session& s = link_.session();
     const std::string key = DiagramInputsKey(s.project());
-    // The window's own requests and takes change no input, though the key may be empty.
-    const bool changed = !ownCall_ && (key.empty() || key != key_);
+    const bool changed = key.empty() || key != key_;
     key_ = key;
     if (changed) delay_->start(static_cast<int>(s.diagramStartDelay().count()));
     Show();
@@ -129,26 +128,20 @@ void TDiagramsForm::Follow() {
 
 void TDiagramsForm::Start() {
     // A command under way (its message box open) is not interrupted: the request follows it.
-    if (link_.busy()) {
+    if (!link_.CallUnseen([](Session& s) { s.StartDiagrams(); })) {
         delay_->start(kRetry);
         return;
     }
-    CallSession([](Session& s) { s.StartDiagrams(); });
+    Show();
 }
 
 void TDiagramsForm::Poll() {
     // A command under way (its message box open) takes the diagrams once it has ended.
-    if (link_.busy()) {
+    if (!link_.CallUnseen([](Session& s) { s.PollDiagrams(); })) {
         QTimer::singleShot(kRetry, this, &TDiagramsForm::Poll);
         return;
     }
-    CallSession([](Session& s) { s.PollDiagrams(); });
-}
-
-void TDiagramsForm::CallSession(const std::function<void(Session&)>& command) {
-    ownCall_ = true;
-    link_.Call(command);
-    ownCall_ = false;
+    Show();
 }
 
 void TDiagramsForm::Show() {

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "session/picture_file.h"
 #include "studies/diagram_plots.h"
@@ -14,10 +13,6 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QTimer;
-
-namespace vertan {
-class Session;
-}
 
 namespace vertan::ui {
 
@@ -47,7 +42,6 @@ class TDiagramsForm : public QWidget {
   private:
     void Follow();  // the inputs may have changed: recompute when shown
     void Start();
-    void CallSession(const std::function<void(Session&)>& command);
     void Show();  // the session's plots, with the load cases' marks as they stand
     void Draw(std::array<DiagramPlot, 3> shown);
     void Hovered(int index, const QPointF& point, bool state);
@@ -62,7 +56,6 @@ class TDiagramsForm : public QWidget {
     bool drawn_ = false;
     std::string key_;                // the inputs of the shown or coming plots (DiagramInputsKey)
     std::uint64_t shownNumber_ = 0;  // the session's diagrams last shown (diagramsNumber)
-    bool ownCall_ = false;           // a request or a take of this window is under way
 };
 
 }  // namespace vertan::ui
