@@ -303,6 +303,7 @@ class Session {
     const CaseCheckState& caseChecks() const { return caseState_; }
     CaseProgress caseProgress() const;
     bool canUndoCases() const { return caseHistory_.canUndo(); }
+    bool canRedoCases() const { return caseHistory_.canRedo(); }
     // The plots of the three diagrams without the load cases' marks: with the reason while the
     // checks disable «Рассчитать», otherwise the latest taken.
     std::array<DiagramPlot, 3> diagramPlots() const;
@@ -312,7 +313,6 @@ class Session {
     // How long the diagrams wait after a change of the inputs before they are computed.
     std::chrono::milliseconds diagramStartDelay() const;
     const SelectionStudy& selection() const { return selection_; }
-    bool canRedoCases() const { return caseHistory_.canRedo(); }
 
     // For tests and the command-line tool: run the calculation and report whether it completed.
     bool lastRunCompleted() const { return lastRunCompleted_; }
