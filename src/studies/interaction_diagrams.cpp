@@ -8,7 +8,10 @@
 
 #include "calc/axis_pass.h"
 #include "calc/column_check.h"
+#include "calc/eccentricities.h"
+#include "model/design_limits.h"
 #include "studies/fixed_force_check.h"
+#include "studies/zone_not_found.h"
 #include "util/worker_crew.h"
 
 namespace vertan {
@@ -90,13 +93,16 @@ struct ZoneKey {
 
 class AxisZones {
   public:
-    AxisZones(const CheckInputs& in, Axis axis) : a_(MakeAxisSection(in, axis)) {
+    AxisZones(const CheckInputs& in, Axis axis, double xi_R)
+        : a_(MakeAxisSection(in, axis)), rateBound_(ObtainedHeightRateBound(a_, xi_R)) {
         for (double ti : a_.barDepths) {
             edges_.push_back(ti - a_.da / 2);
             edges_.push_back(ti + a_.da / 2);
         }
         std::sort(edges_.begin(), edges_.end());
     }
+
+    double rateBound() const { return rateBound_; }
 
     ZoneKey KeyOf(const PassHeight& h) const {
         ZoneKey k;
@@ -131,6 +137,7 @@ class AxisZones {
 
   private:
     AxisSection a_;
+    double rateBound_;
     std::vector<double> edges_;
 };
 
@@ -175,6 +182,11 @@ bool SameZones(const ForceSample& a, const ForceSample& b) {
     return a.key[0] == b.key[0] && a.key[1] == b.key[1];
 }
 
+double LimitingHeightOf(const CheckInputs& in) {
+    StageOutput silent(nullptr, nullptr);
+    return ComputeLimitingHeight(silent, in.materials).xi_R;
+}
+
 // A force to try and how many times in a row the step it is placed beside was predicted.
 struct Probe {
     double N = 0;
@@ -189,7 +201,8 @@ class ForceCurves {
           control_(control),
           acc_(acc),
           crew_(crew),
-          zones_{AxisZones(in, Axis::Y), AxisZones(in, Axis::Z)} {}
+          zones_{AxisZones(in, Axis::Y, LimitingHeightOf(in)),
+                 AxisZones(in, Axis::Z, LimitingHeightOf(in))} {}
 
     // False when stopped. `aside` runs beside the first forces, on the crew.
     bool Run(double N_hi, const std::function<void()>& aside) {
@@ -385,6 +398,52 @@ class ForceCurves {
         return at;
     }
 
+    // Where the run turns valid between samples i and i + 1, one valid and one not. At a fixed
+    // accepted height the obtained one follows a line along N, so near that force the least delta
+    // of an axis whose zone was not found follows the line of the invalid end's kept depth, as
+    // long as that depth stays the nearest; the turn is where that line comes within the limit
+    // on the side of the valid end, or, where it turns away, where the line of the valid end's
+    // kept depth leaves it, or else the chord. The run turns valid where its last such axis
+    // does, and no closer to the invalid end than its reach.
+    std::optional<double> ValidityEdge(size_t i) const {
+        const ForceSample &a = samples_[i], &b = samples_[i + 1];
+        const ForceSample& bad = a.valid ? b : a;
+        const ForceSample& good = a.valid ? a : b;
+        const double towardsGood = good.N > bad.N ? 1 : -1;
+        std::optional<double> edge;
+        for (int axis = 0; axis < 2; ++axis) {
+            const PassHeight &hb = bad.height[axis], &hg = good.height[axis];
+            if (!ZoneNotFound(hb)) continue;
+            std::optional<double> at = WithinLimit(bad.N, hb, towardsGood);
+            if (!at && hg.method2) at = LeavesLimit(good.N, hg, -towardsGood);
+            if (!at && hg.method2)
+                at = good.N + (limits::kMaxHeightDelta - hg.delta) / (hb.delta - hg.delta) *
+                                  (bad.N - good.N);
+            if (!at || !std::isfinite(*at)) return std::nullopt;
+            // the axis nearest to the valid end turns last
+            if (!edge || (*at - *edge) * towardsGood > 0) edge = at;
+        }
+        if (!edge) return std::nullopt;
+        const double reach = InvalidReach(bad, good);
+        return a.valid ? std::min(*edge, b.N - reach) : std::max(*edge, a.N + reach);
+    }
+
+    // Along the line of the kept depth of a pass at N, going the way `direction` says (+1: up
+    // in N), the force at which its delta comes down to the limit; nothing when it grows there.
+    static std::optional<double> WithinLimit(double N, const PassHeight& h, double direction) {
+        const double gap = h.x - h.accepted;  // grows with N at the obtained height's rate
+        if (!(h.obtainedRate > 0) || !(gap * direction < 0)) return std::nullopt;
+        return N - (gap - std::copysign(limits::kMaxHeightDelta, gap)) / h.obtainedRate;
+    }
+
+    // Likewise, where its delta grows past the limit; nothing when it falls there.
+    static std::optional<double> LeavesLimit(double N, const PassHeight& h, double direction) {
+        const double gap = h.x - h.accepted;
+        if (!(h.obtainedRate > 0) || !(gap * direction > 0 || gap == 0)) return std::nullopt;
+        const double target = direction > 0 ? limits::kMaxHeightDelta : -limits::kMaxHeightDelta;
+        return N + (target - gap) / h.obtainedRate;
+    }
+
     // Where a step between samples i and i + 1 is expected. While its zones stay, the height
     // of a pass grows nearly in proportion to N (and without a jump across a bar edge, though
     // at another rate), so where the height of the one pass whose zones differ rises across
@@ -395,7 +454,30 @@ class ForceCurves {
     // the height falls (the second method turns to another depth), see JumpBetween; where no
     // line can be drawn, nothing is predicted and the interval is halved. Where a curve ends
     // between them with the zones the same, where kmax or N / Ncr with its moment zero reaches 1.
+    // Where one end is valid and the other not, the run may also turn valid between them; of
+    // the two, the one nearer to the valid end is tried first.
     std::optional<double> PredictedStep(size_t i, int c) const {
+        const ForceSample& a = samples_[i];
+        const ForceSample& b = samples_[i + 1];
+        const auto inside = [&](std::optional<double> at) {
+            return at && *at > a.N && *at < b.N ? at : std::nullopt;
+        };
+        const std::optional<double> step = inside(ZoneStep(i, c));
+        if (a.valid == b.valid) return step;
+        const std::optional<double> turn = inside(ValidityEdge(i));
+        if (!step || !turn) return step ? step : turn;
+        return a.valid ? std::min(*step, *turn) : std::max(*step, *turn);
+    }
+
+    // Where kmax or N / Ncr of curve c with its moment zero reaches 1 between samples a and b,
+    // drawn as a line; nothing when it does not.
+    static std::optional<double> EndReachesOne(const ForceSample& a, const ForceSample& b, int c) {
+        const double ka = a.end[c], kb = b.end[c];
+        if ((ka <= 1) == (kb <= 1) || !std::isfinite(ka - kb)) return std::nullopt;
+        return a.N + (1 - ka) / (kb - ka) * (b.N - a.N);
+    }
+
+    std::optional<double> ZoneStep(size_t i, int c) const {
         const ForceSample& a = samples_[i];
         const ForceSample& b = samples_[i + 1];
         int differing = 0, axis = 0;
@@ -429,19 +511,37 @@ class ForceCurves {
             if (after && b.N - *after < reach) best = *after;
             return best;
         }
-        if (differing == 0 && c >= 0) {
-            const double ka = a.end[c], kb = b.end[c];
-            if ((ka <= 1) == (kb <= 1) || !std::isfinite(ka - kb)) return std::nullopt;
-            return a.N + (1 - ka) / (kb - ka) * (b.N - a.N);
-        }
+        if (differing == 0 && c >= 0) return EndReachesOne(a, b, c);
         return std::nullopt;
+    }
+
+    // How far either side of sample s the run is surely invalid, towards sample `other`.
+    double InvalidReach(const ForceSample& s, const ForceSample& other) const {
+        double reach = 0;
+        for (int axis = 0; axis < 2; ++axis)
+            reach = std::max(
+                reach, NotFoundReach(s.height[axis], other.height[axis], zones_[axis].rateBound()));
+        return reach;
+    }
+
+    // Whether no force between samples a and b gives a valid run, so nothing there is ensured:
+    // a force is invalid where the zone of either pass is not found.
+    bool SurelyInvalidBetween(const ForceSample& a, const ForceSample& b) const {
+        if (a.valid || b.valid) return false;
+        const double width = b.N - a.N;
+        if (InvalidReach(a, b) + InvalidReach(b, a) >= width) return true;
+        for (int axis = 0; axis < 2; ++axis)
+            if (NotFoundThroughout(a.height[axis], b.height[axis], width, zones_[axis].rateBound()))
+                return true;
+        return false;
     }
 
     // The forces to try next: a pair close around a predicted step, a midpoint where a step
     // cannot be predicted or a curve still bends off its chords, and where a curve runs close
     // to kmax = 1 (where the teeth of kmax may open narrow gaps), forces a bracket apart over
-    // that stretch, found where kmax with the moment zero comes that close. Empty when every
-    // interval is settled or narrower than the bracket.
+    // that stretch, found where kmax with the moment zero comes that close. Nothing between
+    // two invalid runs where the compressed zone is surely not found all the way: nothing is
+    // ensured there. Empty when every interval is settled or narrower than the bracket.
     std::vector<Probe> Probes() const {
         const double tolerance[2] = {acc_.chord * Largest(0), acc_.chord * Largest(1)};
         double narrowest = INFINITY;  // the bracket, on the curve with the lower top
@@ -455,6 +555,7 @@ class ForceCurves {
             const double width = b.N - a.N;
             bool split = false, step = false, onCurve = false;
             int stepCurve = -1, nearOne = -1;
+            if (SurelyInvalidBetween(a, b)) continue;
             for (int c = 0; c < 2; ++c) {
                 if (top_[c] < 0 || a.N < start_[c]) continue;
                 if (width <= acc_.bracket * top_[c]) continue;
@@ -463,11 +564,13 @@ class ForceCurves {
                 // Where the zones differ between them and kmax with the moment zero is close to
                 // 1, the step may take kmax below 1 for a stretch after it: an island of the
                 // curve, found as a step is found.
-                // So is a stretch between forces at which the second method found no
-                // compressed zone: forces between them may be ensured.
+                // So is a stretch from a force at which the second method found no compressed
+                // zone, where kmax there is below 1: forces beyond it may be ensured. (A run
+                // found invalid keeps its kmax, which does not jump where the zone is found.)
                 if (!ea && !eb) {
-                    const bool varies = !SameZones(a, b) || !a.valid || !b.valid;
-                    if (varies && std::min(a.end[c], b.end[c]) < 1 + kTuning.islandMargin)
+                    const double least = std::min(a.end[c], b.end[c]);
+                    if ((!SameZones(a, b) && least < 1 + kTuning.islandMargin) ||
+                        ((!a.valid || !b.valid) && least < 1))
                         step = true;
                     continue;
                 }
@@ -487,7 +590,11 @@ class ForceCurves {
                                                          width > kTuning.predictionRoom * half
                                                      ? PredictedStep(i, stepCurve)
                                                      : std::nullopt;
-                if (at && *at > a.N && *at < b.N) {
+                if (!a.valid && !b.valid) {
+                    // what lies beyond the reach of both ends, halved
+                    const double from = a.N + InvalidReach(a, b), to = b.N - InvalidReach(b, a);
+                    probes.push_back({from + (to - from) / 2});
+                } else if (at && *at > a.N && *at < b.N) {
                     const double margin = tries > kTuning.missesBeforeNarrowing
                                               ? width / kTuning.narrowedMargin
                                               : kTuning.firstMargin * half;

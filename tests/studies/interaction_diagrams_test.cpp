@@ -75,6 +75,16 @@ const DiagramProject kProjects[] = {
          p.input.ED_L = "7000";
          p.input.ED_Nx = "5000";
      }},
+    // The 10ДК1 profile with Ø28 bars: the second method finds no compressed zone over long
+    // stretches of N, inside the curves and above them.
+    {"a small profile, the zone not found over long stretches",
+     [](ProjectState& p) {
+         p.input.ComboBox_type_dvutavr = kSeriesDK;
+         p.input.series[kSeriesDK].position = 0;
+         LookupProfile(SeriesNames(kSeriesDK)[0], p.input, p.steel);
+         p.input.ED_da = "28,0";
+         p.input.ED_Nx = "4400";  // the zone is found at this force
+     }},
 };
 
 ProjectState Project(const DiagramProject& c) {
@@ -375,6 +385,50 @@ TEST(InteractionDiagrams, StraightLinesFollowTheBoundaryOrBracketAStep) {
             }
         }
     }
+}
+
+// Along N the curves leave gaps exactly where nothing is ensured: at forces spaced 0.1 % of the
+// top apart, away from the ends of the pieces, a force on a piece is ensured with the varied
+// moment zero and one off every piece is not. A stretch in which the compressed zone is found
+// shows as a piece and one in which it is not found as a gap, unless it is narrower than the
+// bracket (an island of a tooth of kmax may be): no two forces in a row disagree.
+TEST(InteractionDiagrams, GapsLieWhereNoForceIsEnsured) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const CheckInputs in = CheckInputsFrom(Project(c));
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        const double top = std::max(d.nMy.pieces.back().back().a, d.nMz.pieces.back().back().a);
+        const double start =
+            std::min(d.nMy.pieces.front().front().a, d.nMz.pieces.front().front().a);
+        bool disagreed[2] = {false, false};
+        for (double N = start; N < 1.2 * top; N += 0.001 * top) {
+            const auto f = FixedForceCheck::At(in, N);
+            ASSERT_TRUE(f);
+            for (int k = 0; k < 2; ++k) {
+                const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
+                bool onPiece = false, nearEnd = false;
+                for (const auto& piece : curve.pieces) {
+                    onPiece = onPiece || (piece.front().a <= N && N <= piece.back().a);
+                    for (const double end : {piece.front().a, piece.back().a})
+                        nearEnd = nearEnd || std::fabs(N - end) < 0.002 * top;
+                }
+                const MomentVerdict v = k == 0 ? f->Judge(0, curve.held) : f->Judge(curve.held, 0);
+                const bool disagrees = !nearEnd && v.ensured != onPiece;
+                EXPECT_FALSE(disagrees && disagreed[k])
+                    << (k == 0 ? "N–My" : "N–Mz") << " N " << N << " ensured " << v.ensured;
+                disagreed[k] = disagrees;
+            }
+        }
+    }
+}
+
+// A stretch of N over which the compressed zone is not found is told from a few forces in it:
+// the default project has three, two of them inside its curves (990 checks when every bracket of
+// them was tried).
+TEST(InteractionDiagrams, StretchesWithoutTheZoneTakeAFewChecks) {
+    const InteractionDiagrams d =
+        ComputeInteractionDiagrams(CheckInputsFrom(testing::DefaultProject()));
+    EXPECT_LE(d.forceChecks, 150);
 }
 
 TEST(InteractionDiagrams, TheDesignPointLiesWhereItsVerdictSays) {
