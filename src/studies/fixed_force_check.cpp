@@ -17,9 +17,13 @@ PassHeight HeightOf(const CheckInputs& c, Axis axis, const AxisPassResult& pass,
     if (!pass.method2) return h;
     h.delta = pass.m2.delta;
     // the obtained height is affine in N at the kept depth: its value at no force gives the rate
-    const AxisSection a = MakeAxisSection(c, axis);
-    const double unloaded = ObtainedHeight(a, pass.m2.zoning, pass.m2.h0, 0, xi_R);
-    h.obtainedRate = (pass.m2.xz - unloaded) / c.loads.Nx;
+    try {
+        const AxisSection a = MakeAxisSection(c, axis);
+        const double unloaded = ObtainedHeight(a, pass.m2.zoning, pass.m2.h0, 0, xi_R);
+        h.obtainedRate = (pass.m2.xz - unloaded) / c.loads.Nx;
+    } catch (const ArithmeticError&) {
+        h.obtainedRate = 0;  // not known: nothing is predicted from it
+    }
     return h;
 }
 
