@@ -11,8 +11,8 @@ std::string Number(double value) {
     return FormatFixed(value, 3, '.');
 }
 
-std::string CurveJson(const DiagramCurve& c, const char* heldName, double heldScale,
-                      double aScale) {
+std::string OneDiagramJson(const DiagramCurve& c, const char* heldName, double heldScale,
+                           double aScale) {
     std::string j = "{" + JsonString(heldName) + ": " + Number(c.held / heldScale);
     j += ", \"points\": [";
     bool first = true;
@@ -40,9 +40,9 @@ std::string DiagramsJson(const InteractionDiagrams& d) {
     for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
         if (error.empty() && c->empty()) error = c->error;
     if (!d.error.empty()) return "{\"error\": " + JsonString(error) + "}";
-    std::string j = "{\"N_My\": " + CurveJson(d.nMy, "Mz", 1e6, 1000);
-    j += ", \"N_Mz\": " + CurveJson(d.nMz, "My", 1e6, 1000);
-    j += ", \"My_Mz\": " + CurveJson(d.myMz, "N", 1000, 1e6);
+    std::string j = "{\"N_My\": " + OneDiagramJson(d.nMy, "Mz", 1e6, 1000);
+    j += ", \"N_Mz\": " + OneDiagramJson(d.nMz, "My", 1e6, 1000);
+    j += ", \"My_Mz\": " + OneDiagramJson(d.myMz, "N", 1000, 1e6);
     j += ", \"error\": " + (error.empty() ? std::string("null") : JsonString(error));
     return j + "}";
 }

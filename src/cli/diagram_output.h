@@ -1,5 +1,6 @@
 // vertan-report --diagrams and --diagrams-svg: the three interaction diagrams of the opened
-// project as JSON (kN and kN·m, first quadrant, each curve in order along it) and as pictures.
+// project as JSON (kN and kN·m, first quadrant, each boundary in order along it) and as
+// pictures.
 #pragma once
 
 #include <functional>
@@ -12,14 +13,15 @@
 namespace vertan {
 
 // {"N_My": {"Mz": …, "points": [[N, My], …], "pieces": [n, …]}, "N_Mz": …, "My_Mz": …,
-// "error": null}. "pieces" counts the points of each piece where a curve has gaps; a curve that
-// cannot be made has no points and its own "error"; "error" at the top names the first reason.
+// "error": null}. "pieces" counts the points of each piece where a boundary has gaps; a diagram
+// that cannot be made has no points and its own "error"; "error" at the top names the first
+// reason.
 std::string DiagramsJson(const InteractionDiagrams& d);
 
-// Whether every curve was made.
+// Whether every diagram was made.
 bool AllDiagramsMade(const InteractionDiagrams& d);
 
-// Writes one picture to a file; returns an error text on failure.
+// Writes one plot's picture to a file; returns an error text on failure.
 using DiagramSvgWriter =
     std::function<std::optional<std::string>(const DiagramPlot& plot, const std::string& path)>;
 

@@ -183,7 +183,7 @@ NdmOutcome NdmOutcomeOf(const std::string& text, const std::optional<Deformation
     return o;
 }
 
-// The diagrams of the opened project into the files asked for; false when a curve could not be
+// The diagrams of the opened project into the files asked for; false when one could not be
 // made or a file not written (the reason then goes to `error`).
 bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
                    const DiagramSvgWriter& writeDiagram, std::optional<std::string>& error) {

@@ -73,7 +73,7 @@ struct FileOutcome {
     std::optional<std::string> error;
     bool unreadable = false;
     std::optional<SelectionReport> selection;
-    bool diagramsFailed = false;          // asked for, and a curve could not be made or written
+    bool diagramsFailed = false;          // asked for, and a diagram could not be made or written
     std::optional<std::string> pdfError;  // the report document could not be written
     std::optional<std::string> odtError;  // nor its OpenDocument Text
     // The load cases, when the project has some or they were asked for.

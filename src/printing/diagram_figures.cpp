@@ -15,14 +15,14 @@ std::vector<FigureContent> DiagramFigures(const ProjectState& project) {
     for (const DiagramPlot& plot : DiagramPlots(diagrams, project)) {
         // The chart is laid out on a grid of 560 × 420 and then scaled into the box, so that
         // its texts come out at about 7 points on paper, as readable as the report's.
-        figures.push_back({QString::fromStdString(plot.title), aspect, Mm(kPrintedDiagramMm),
+        figures.push_back({QString::fromStdString(plot.title), aspect, Mm(kDiagramFigureMm),
                            [plot](QPainter& painter, const QRectF& box) {
                                const QSizeF chart(560, 420);
                                painter.save();
                                painter.translate(box.topLeft());
                                painter.scale(box.width() / chart.width(),
                                              box.height() / chart.height());
-                               PaintDiagram(plot, painter, QRectF(QPointF(0, 0), chart));
+                               PaintDiagramChart(plot, painter, QRectF(QPointF(0, 0), chart));
                                painter.restore();
                            }});
     }

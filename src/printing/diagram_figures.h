@@ -1,5 +1,5 @@
-// The interaction diagrams of a run's project as figures of the printed document, drawn by the
-// same charts as the window's diagrams.
+// The plots of a run's project's interaction diagrams as figures of the printed document, drawn
+// by the same charts as the window's.
 #pragma once
 
 #include <vector>
@@ -9,10 +9,10 @@
 
 namespace vertan::printing {
 
-inline constexpr double kPrintedDiagramMm = 110.0;
+inline constexpr double kDiagramFigureMm = 110.0;
 
-// The three diagrams with the design point; none when no diagram can be made (the run is not
-// valid), and a diagram without its curve says why under its title.
+// The three plots with the design point; none when no diagram can be made (the run is not
+// valid), and a plot without its boundary says why under its title.
 std::vector<FigureContent> DiagramFigures(const ProjectState& project);
 
 }  // namespace vertan::printing

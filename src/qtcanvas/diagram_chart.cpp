@@ -24,7 +24,7 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-const QColor kOutline(31, 90, 170);
+const QColor kBoundary(31, 90, 170);
 const QColor kEnsured(0, 140, 60);
 const QColor kNotEnsured(200, 30, 30);
 
@@ -35,7 +35,7 @@ void Widen(double& lo, double& hi, double margin) {
     hi += margin * span;
 }
 
-// A chart without a curve shows, instead of empty axes, why there is none, wrapped across its
+// A chart without a boundary shows, instead of empty axes, why there is none, wrapped across its
 // plot area.
 void ShowErrorInstead(QChart& chart, const QString& error) {
     for (QAbstractAxis* axis : chart.axes()) axis->setVisible(false);
@@ -72,11 +72,13 @@ void KeepTicksRound(QValueAxis& axis) {
     QObject::connect(&axis, &QValueAxis::rangeChanged, &axis, follow);
 }
 
-// The labels of the design point and the governing case beside their points; a label that would
-// cover one placed before goes below its point instead of above. Placed again whenever the plot
+// The marks that carry a label, each with the series that draws it.
+using LabelledMarks = std::vector<std::pair<QScatterSeries*, const PlotMark*>>;
+
+// The labels of the design point and the governing case beside their marks; a label that would
+// cover one placed before goes below its mark instead of above. Placed again whenever the plot
 // area or a range changes (a zoom).
-void PlaceLabels(QChart& chart,
-                 const std::vector<std::pair<QScatterSeries*, const PlotMarker*>>& labelled) {
+void PlaceLabels(QChart& chart, const LabelledMarks& labelled) {
     if (labelled.empty()) return;
     // The design point's label first: it was added last, drawn on top.
     std::vector<std::pair<QScatterSeries*, QGraphicsSimpleTextItem*>> items;
@@ -86,7 +88,7 @@ void PlaceLabels(QChart& chart,
         items.emplace_back(it->first, text);
     }
     auto place = [&chart, items] {
-        constexpr qreal kGap = 9;  // from the point's centre, past its marker
+        constexpr qreal kGap = 9;  // from the mark's centre, past its marker
         std::vector<QRectF> taken;
         for (const auto& [series, text] : items) {
             const QPointF at = chart.mapToPosition(series->at(0), series);
@@ -96,8 +98,8 @@ void PlaceLabels(QChart& chart,
         for (const auto& [series, text] : items) {
             const QPointF at = chart.mapToPosition(series->at(0), series);
             const QSizeF box = text->boundingRect().size();
-            // Above the point, else below, right or left of it: the first place that covers no
-            // label placed before and no marked point.
+            // Above the mark, else below, right or left of it: the first place that covers no
+            // label placed before and no mark.
             const QRectF places[] = {
                 {QPointF(at.x() - box.width() / 2, at.y() - kGap - box.height()), box},
                 {QPointF(at.x() - box.width() / 2, at.y() + kGap), box},
@@ -153,7 +155,7 @@ void Attach(QChart& chart, QAbstractSeries* series, const Axes& axes) {
     series->attachAxis(axes.y);
 }
 
-// What the axes must show: every point of the outline and every marker.
+// What the axes must show: every point of the pieces and every mark.
 struct Extent {
     double xMax = 1, yLo = 0, yHi = 1;
     bool anyY = false;
@@ -166,17 +168,17 @@ struct Extent {
     }
 };
 
-// The boundary of strength, one series per line, named once in the legend. Every series gets
+// The boundary, one series per piece, named once in the legend. Every series gets
 // its points in one call: point by point, each addition redraws.
-void AddOutline(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
+void AddBoundary(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
     bool named = false;
-    for (const auto& line : plot.lines) {
+    for (const auto& piece : plot.pieces) {
         auto* series = new QLineSeries;
         series->setName(QStringLiteral("Граница прочности"));
-        series->setPen(QPen(kOutline, 2));
+        series->setPen(QPen(kBoundary, 2));
         QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(line.size()));
-        for (const PlotPoint& p : line) {
+        points.reserve(static_cast<qsizetype>(piece.size()));
+        for (const PlotPoint& p : piece) {
             points.append(QPointF(p.x, p.y));
             extent.Include(p);
         }
@@ -187,66 +189,65 @@ void AddOutline(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent
     }
 }
 
-// A series of marked loads; those of another N on the My–Mz picture hollow.
-QScatterSeries* AddPoints(QChart& chart, const Axes& axes, const QString& name, bool ensured,
-                          QScatterSeries::MarkerShape shape, qreal size, bool hollow) {
-    auto* points = new QScatterSeries;
-    points->setName(
+// A series of marks; those of another N on the My–Mz plot hollow.
+QScatterSeries* AddMarkSeries(QChart& chart, const Axes& axes, const QString& name, bool ensured,
+                              QScatterSeries::MarkerShape shape, qreal size, bool hollow) {
+    auto* marks = new QScatterSeries;
+    marks->setName(
         name + (ensured ? QStringLiteral(" (обеспечена)") : QStringLiteral(" (НЕ обеспечена)")));
     const QColor colour = ensured ? kEnsured : kNotEnsured;
-    points->setColor(hollow ? QColor(Qt::transparent) : colour);
-    points->setBorderColor(hollow ? colour : QColor(Qt::black));
-    if (hollow) points->setPen(QPen(colour, 1.5));
-    points->setMarkerShape(shape);
-    points->setMarkerSize(size);
-    Attach(chart, points, axes);
-    return points;
+    marks->setColor(hollow ? QColor(Qt::transparent) : colour);
+    marks->setBorderColor(hollow ? colour : QColor(Qt::black));
+    if (hollow) marks->setPen(QPen(colour, 1.5));
+    marks->setMarkerShape(shape);
+    marks->setMarkerSize(size);
+    Attach(chart, marks, axes);
+    return marks;
 }
 
-// The cases other than the governing one (there may be thousands): one series per verdict and
-// per fill, unlabelled.
-void AddCaseGroups(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
-    QList<QPointF> casePoints[2][2];  // by verdict (not ensured, ensured) and hollow
-    for (const PlotMarker& m : plot.markers) {
+// The marks of the cases other than the governing one (there may be thousands): one series per
+// verdict and per fill, unlabelled.
+void AddCaseMarkGroups(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
+    QList<QPointF> caseMarks[2][2];  // by verdict (not ensured, ensured) and hollow
+    for (const PlotMark& m : plot.marks) {
         extent.Include(m.at);
         if (m.isCase && !m.governing)
-            casePoints[m.ensured ? 1 : 0][m.otherForce ? 1 : 0].append(QPointF(m.at.x, m.at.y));
+            caseMarks[m.ensured ? 1 : 0][m.otherForce ? 1 : 0].append(QPointF(m.at.x, m.at.y));
     }
     for (int ensured = 0; ensured < 2; ++ensured)
         for (int hollow = 0; hollow < 2; ++hollow) {
-            if (casePoints[ensured][hollow].isEmpty()) continue;
+            if (caseMarks[ensured][hollow].isEmpty()) continue;
             QScatterSeries* group =
-                AddPoints(chart, axes, QStringLiteral("Сочетания"), ensured == 1,
-                          QScatterSeries::MarkerShapeRectangle, 7, hollow);
-            group->replace(casePoints[ensured][hollow]);
+                AddMarkSeries(chart, axes, QStringLiteral("Сочетания"), ensured == 1,
+                              QScatterSeries::MarkerShapeRectangle, 7, hollow);
+            group->replace(caseMarks[ensured][hollow]);
             chart.legend()->markers(group).front()->setVisible(false);
         }
 }
 
-using LabelledPoints = std::vector<std::pair<QScatterSeries*, const PlotMarker*>>;
-
-// The governing case, then the design point, each a series of its own over the cases; the
-// labelled ones are given back for their labels.
-LabelledPoints AddNamedPoints(QChart& chart, const DiagramPlot& plot, const Axes& axes) {
-    std::vector<const PlotMarker*> order;
-    for (const PlotMarker& m : plot.markers) order.push_back(&m);
-    auto rank = [](const PlotMarker* m) { return !m->isCase ? 2 : m->governing ? 1 : 0; };
+// The marks of the governing case, then of the design point, each a series of its own over the
+// cases; the labelled ones are given back for their labels.
+LabelledMarks AddNamedMarks(QChart& chart, const DiagramPlot& plot, const Axes& axes) {
+    std::vector<const PlotMark*> order;
+    for (const PlotMark& m : plot.marks) order.push_back(&m);
+    auto rank = [](const PlotMark* m) { return !m->isCase ? 2 : m->governing ? 1 : 0; };
     std::stable_sort(order.begin(), order.end(),
-                     [&](const PlotMarker* a, const PlotMarker* b) { return rank(a) < rank(b); });
-    LabelledPoints labelled;
-    for (const PlotMarker* marker : order) {
-        const PlotMarker& m = *marker;
+                     [&](const PlotMark* a, const PlotMark* b) { return rank(a) < rank(b); });
+    LabelledMarks labelled;
+    for (const PlotMark* mark : order) {
+        const PlotMark& m = *mark;
         if (m.isCase && !m.governing) continue;
-        QScatterSeries* point =
-            m.isCase ? AddPoints(chart, axes, QStringLiteral("Определяющее сочетание"), m.ensured,
-                                 QScatterSeries::MarkerShapeRectangle, 11, m.otherForce)
-                     : AddPoints(chart, axes, Q(m.name), m.ensured,
-                                 QScatterSeries::MarkerShapeCircle, 12, false);
-        point->append(m.at.x, m.at.y);
-        if (!m.label.empty()) labelled.emplace_back(point, &m);
-        // The legend has room for the outline and the design point; the window says what the
+        QScatterSeries* series =
+            m.isCase
+                ? AddMarkSeries(chart, axes, QStringLiteral("Определяющее сочетание"), m.ensured,
+                                QScatterSeries::MarkerShapeRectangle, 11, m.otherForce)
+                : AddMarkSeries(chart, axes, Q(m.name), m.ensured,
+                                QScatterSeries::MarkerShapeCircle, 12, false);
+        series->append(m.at.x, m.at.y);
+        if (!m.label.empty()) labelled.emplace_back(series, &m);
+        // The legend has room for the boundary and the design point; the window says what the
         // cases' squares mean, and the governing one carries its name.
-        if (m.isCase) chart.legend()->markers(point).front()->setVisible(false);
+        if (m.isCase) chart.legend()->markers(series).front()->setVisible(false);
     }
     return labelled;
 }
@@ -283,16 +284,16 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
     WriteNumbersAsTheProgram(*chart, plot.separator);
     const Axes axes = AddAxes(*chart, plot);
     Extent extent;
-    AddOutline(*chart, plot, axes, extent);
-    AddCaseGroups(*chart, plot, axes, extent);
-    const LabelledPoints labelled = AddNamedPoints(*chart, plot, axes);
+    AddBoundary(*chart, plot, axes, extent);
+    AddCaseMarkGroups(*chart, plot, axes, extent);
+    const LabelledMarks labelled = AddNamedMarks(*chart, plot, axes);
     SetRanges(plot, extent, axes);
     PlaceLabels(*chart, labelled);
     if (!plot.error.empty()) ShowErrorInstead(*chart, Q(plot.error));
     return chart;
 }
 
-void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& target) {
+void PaintDiagramChart(const DiagramPlot& plot, QPainter& painter, const QRectF& target) {
     QGraphicsScene scene;
     QChart* chart = MakeDiagramChart(plot).release();
     scene.addItem(chart);  // the scene owns it now
@@ -304,7 +305,7 @@ void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& targ
 
 std::string DiagramSvgBytes(const DiagramPlot& plot, QSize size) {
     return SvgBytes(size, Q(plot.title), [&](QPainter& painter) {
-        PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
+        PaintDiagramChart(plot, painter, QRectF(QPointF(0, 0), size));
     });
 }
 
@@ -315,7 +316,7 @@ std::string DiagramPngBytes(const DiagramPlot& plot, QSize size, double scale) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
-        PaintDiagram(plot, painter, QRectF(QPointF(0, 0), size));
+        PaintDiagramChart(plot, painter, QRectF(QPointF(0, 0), size));
     }
     return PngBytes(image);
 }

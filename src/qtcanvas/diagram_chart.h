@@ -1,6 +1,6 @@
-// One interaction diagram as a Qt Charts chart: the outlines as lines, the marked loads as
-// points coloured by their verdict, value axes titled in kN and kN·m. The same chart is shown in
-// the window and painted into PNG and SVG files (and any QPainter), so they all look alike.
+// One interaction diagram's plot as a Qt Charts chart: the boundary's pieces as lines, the marks
+// coloured by their verdict, value axes titled in kN and kN·m. The same chart is shown in the
+// window and painted into PNG and SVG pictures (and any QPainter), so they all look alike.
 // Needs a QApplication.
 #pragma once
 
@@ -19,7 +19,7 @@ namespace vertan {
 std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot);
 
 // Paints the plot's chart into the rectangle.
-void PaintDiagram(const DiagramPlot& plot, QPainter& painter, const QRectF& target);
+void PaintDiagramChart(const DiagramPlot& plot, QPainter& painter, const QRectF& target);
 
 // The size pictures are written at, in pixels.
 inline constexpr QSize kDiagramPictureSize{800, 600};

@@ -47,40 +47,40 @@ TypedLoads Typed(const ProjectState& p) {
     return t;
 }
 
-// Where loads (kN, kN·m; the moments signed) go on a picture.
-PlotPoint OnPicture(DiagramKind kind, double N, double My, double Mz) {
+// Where loads (kN, kN·m; the moments signed) go on a plot.
+PlotPoint OnPlot(DiagramKind kind, double N, double My, double Mz) {
     if (kind == DiagramKind::NMy) return {My, N};
     if (kind == DiagramKind::NMz) return {Mz, N};
     return {My, Mz};
 }
 
-// An N–M curve as an outline over both signs of the moment: down the negative side, up the
-// positive one, each piece on its own and closed. Above a piece's last force no moment is
+// An N–M diagram's pieces on its plot, over both signs of the moment: down the negative side, up
+// the positive one, each piece on its own and closed. Above a piece's last force no moment is
 // ensured, not even none: its top runs across at that force through M = 0, as its bottom does.
-std::vector<std::vector<PlotPoint>> ForceOutline(const DiagramCurve& c) {
-    std::vector<std::vector<PlotPoint>> lines;
+std::vector<std::vector<PlotPoint>> ForcePieces(const DiagramCurve& c) {
+    std::vector<std::vector<PlotPoint>> pieces;
     for (const auto& piece : c.pieces) {
-        std::vector<PlotPoint> line;
+        std::vector<PlotPoint> closed;
         for (auto it = piece.rbegin(); it != piece.rend(); ++it)
-            line.push_back({-it->b / 1e6, it->a / 1000});
-        for (const DiagramPoint& v : piece) line.push_back({v.b / 1e6, v.a / 1000});
-        if (!line.empty() && !(line.back() == line.front())) line.push_back(line.front());
-        lines.push_back(std::move(line));
+            closed.push_back({-it->b / 1e6, it->a / 1000});
+        for (const DiagramPoint& v : piece) closed.push_back({v.b / 1e6, v.a / 1000});
+        if (!closed.empty() && !(closed.back() == closed.front())) closed.push_back(closed.front());
+        pieces.push_back(std::move(closed));
     }
-    return lines;
+    return pieces;
 }
 
-// The My–Mz quarter mirrored into the four quadrants, as one closed outline.
-std::vector<std::vector<PlotPoint>> MomentOutline(const DiagramCurve& c) {
+// The My–Mz quarter mirrored into the four quadrants, as one closed piece.
+std::vector<std::vector<PlotPoint>> MomentPieces(const DiagramCurve& c) {
     if (c.pieces.empty()) return {};
     const auto& q = c.pieces.front();
-    std::vector<PlotPoint> line;
-    for (const DiagramPoint& v : q) line.push_back({v.a / 1e6, v.b / 1e6});
-    for (auto it = q.rbegin(); it != q.rend(); ++it) line.push_back({-it->a / 1e6, it->b / 1e6});
-    for (const DiagramPoint& v : q) line.push_back({-v.a / 1e6, -v.b / 1e6});
-    for (auto it = q.rbegin(); it != q.rend(); ++it) line.push_back({it->a / 1e6, -it->b / 1e6});
-    line.push_back(line.front());
-    return {line};
+    std::vector<PlotPoint> closed;
+    for (const DiagramPoint& v : q) closed.push_back({v.a / 1e6, v.b / 1e6});
+    for (auto it = q.rbegin(); it != q.rend(); ++it) closed.push_back({-it->a / 1e6, it->b / 1e6});
+    for (const DiagramPoint& v : q) closed.push_back({-v.a / 1e6, -v.b / 1e6});
+    for (auto it = q.rbegin(); it != q.rend(); ++it) closed.push_back({it->a / 1e6, -it->b / 1e6});
+    closed.push_back(closed.front());
+    return {closed};
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
 std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const ProjectState& p) {
     const char sep = p.decimalSeparator;
     const TypedLoads t = Typed(p);
-    PlotMarker design;
+    PlotMark design;
     design.name = "Расчётная точка";
     try {
         CheckInputs in = CheckInputsFrom(p);
@@ -116,47 +116,47 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
     } catch (const std::exception&) {
     }
 
-    // One picture: the design point goes where its two loads put it; a picture without a curve
-    // shows no point. The held load is named only when the diagrams were computed with it.
+    // One plot: the design point goes where its two loads put it; a plot without a boundary
+    // shows no mark. The held load is named only when the diagrams were computed with it.
     auto plot = [&](DiagramKind kind, const char* name, const std::string& held, const char* xTitle,
                     const char* yTitle, const char* fileSuffix,
-                    std::vector<std::vector<PlotPoint>> lines, const std::string& curveError) {
+                    std::vector<std::vector<PlotPoint>> pieces, const std::string& diagramError) {
         DiagramPlot out;
         out.kind = kind;
         out.title = d.error.empty() ? std::string(name) + " при " + held : name;
         out.xTitle = xTitle;
         out.yTitle = yTitle;
         out.fileSuffix = fileSuffix;
-        out.lines = std::move(lines);
-        out.error = d.error.empty() ? curveError : d.error;
+        out.pieces = std::move(pieces);
+        out.error = d.error.empty() ? diagramError : d.error;
         out.separator = sep;
         if (out.error.empty()) {
-            out.markers = {design};
-            out.markers[0].at = OnPicture(kind, t.N, t.My, t.Mz);
-            out.markers[0].N = t.N;
+            out.marks = {design};
+            out.marks[0].at = OnPlot(kind, t.N, t.My, t.Mz);
+            out.marks[0].N = t.N;
         }
         return out;
     };
     return {
         plot(DiagramKind::NMy, "N–My",
              "Mz = " + FormatGeneral(units::KilonewtonMetres(d.nMy.held), sep) + " кН·м",
-             "My, кН·м", "N, кН", "N-My", ForceOutline(d.nMy), d.nMy.error),
+             "My, кН·м", "N, кН", "N-My", ForcePieces(d.nMy), d.nMy.error),
         plot(DiagramKind::NMz, "N–Mz",
              "My = " + FormatGeneral(units::KilonewtonMetres(d.nMz.held), sep) + " кН·м",
-             "Mz, кН·м", "N, кН", "N-Mz", ForceOutline(d.nMz), d.nMz.error),
+             "Mz, кН·м", "N, кН", "N-Mz", ForcePieces(d.nMz), d.nMz.error),
         plot(DiagramKind::MyMz, "My–Mz",
              "N = " + FormatGeneral(units::Kilonewtons(d.myMz.held), sep) + " кН", "My, кН·м",
-             "Mz, кН·м", "My-Mz", MomentOutline(d.myMz), d.myMz.error),
+             "Mz, кН·м", "My-Mz", MomentPieces(d.myMz), d.myMz.error),
     };
 }
 
-void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
-                    const CaseCheckState& checks) {
+void AddCaseMarks(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
+                  const CaseCheckState& checks) {
     const auto& rows = p.cases.rows;
     const double held = Typed(p).N;
     for (std::size_t i = 0; i < rows.size() && i < checks.results.size(); ++i) {
         const std::optional<CaseResult>& r = checks.results[i];
-        // Only a run that reached its verdict has a point: a row in tension, with a bad text or
+        // Only a run that reached its verdict has a mark: a row in tension, with a bad text or
         // under a duration the constructive checks refuse has none.
         if (!r || r->outcome != CaseOutcome::Completed) continue;
         double N = 0, My = 0, Mz = 0;
@@ -167,7 +167,7 @@ void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
         } catch (const std::exception&) {
             continue;
         }
-        PlotMarker m;
+        PlotMark m;
         m.name = "Сочетание №" + std::to_string(i + 1) +
                  (rows[i].name.empty() ? "" : " «" + rows[i].name + "»");
         m.ensured = r->ensured();
@@ -177,14 +177,14 @@ void AddCaseMarkers(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
         m.isCase = true;
         m.governing = checks.complete && checks.governing == i;
         m.N = N;
-        // The My–Mz curve belongs to the main window's N: a case of another N lies on another
-        // curve, so where it falls against this one says nothing.
+        // The My–Mz diagram belongs to the main window's N: a case of another N lies on another
+        // diagram, so where it falls against this boundary says nothing.
         const bool sameForce = std::fabs(N - held) <= 1e-9 * std::max(1.0, std::fabs(held));
         for (DiagramPlot& plot : plots) {
             if (!plot.error.empty()) continue;
-            m.at = OnPicture(plot.kind, N, My, Mz);
+            m.at = OnPlot(plot.kind, N, My, Mz);
             m.otherForce = plot.kind == DiagramKind::MyMz && !sameForce;
-            plot.markers.push_back(m);
+            plot.marks.push_back(m);
         }
     }
 }

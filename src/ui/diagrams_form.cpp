@@ -119,14 +119,14 @@ void TDiagramsForm::Follow() {
     const ProjectState& p = link_.session().project();
     const std::string key = DiagramInputsKey(p);
     if (!key.empty() && key == key_) {
-        // The same inputs (a load case's result arrived, say): the curves stand, the points may
-        // have moved.
+        // The same inputs (a load case's result arrived, say): the boundaries stand, the marks
+        // may have moved.
         Redraw();
         return;
     }
     key_ = key;
     if (!p.status.calculateEnabled) {
-        // Nothing stale: the pictures go at once, with the reason.
+        // Nothing stale: the plots go at once, with the reason.
         ++generation_;
         if (worker_) worker_->request_stop();
         Show(DiagramPlots(ProjectDiagrams(p), p), generation_);
@@ -180,11 +180,11 @@ void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) 
 
 void TDiagramsForm::Redraw() {
     std::array<DiagramPlot, 3> shown = computed_;
-    AddCaseMarkers(shown, link_.session().project(), link_.session().caseChecks());
+    AddCaseMarks(shown, link_.session().project(), link_.session().caseChecks());
     if (drawn_ && shown == plots_) return;
     plots_ = std::move(shown);
     drawn_ = true;
-    // The values shown belonged to the curves replaced.
+    // The values shown belonged to the plots replaced.
     hover_->setText(kHoverHint);
     for (int i = 0; i < 3; ++i) {
         QChart* chart = MakeDiagramChart(plots_[i]).release();
@@ -208,8 +208,8 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
     const QString values = Q(plot.xTitle).section(',', 0, 0) + " = " + Number(point.x(), 1, sep) +
                            " кН·м; " + Q(plot.yTitle).section(',', 0, 0) + " = " +
                            Number(point.y(), 1, sep) + (force ? " кН" : " кН·м");
-    // A marked load tells its own check's kmax (a case has its own third load and duration).
-    for (const PlotMarker& m : plot.markers) {
+    // A mark tells its own check's kmax (a case has its own third load and duration).
+    for (const PlotMark& m : plot.marks) {
         if (m.at.x == point.x() && m.at.y == point.y()) {
             const QString force =
                 m.otherForce ? QStringLiteral("; N = ") + Number(m.N, 1, sep) +
@@ -229,8 +229,8 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
 
 void TDiagramsForm::Export(int index, PictureFormat proposed) {
     if (index < 0 || index > 2) return;
-    // A copy: new curves may arrive while the file dialog is open; the picture saved is the one
-    // shown when the button was pressed.
+    // A copy: new plots may arrive while the file dialog is open; the picture saved is of the
+    // plot shown when the button was pressed.
     const DiagramPlot plot = plots_[index];
     // The PNG is the chart as laid out on screen, drawn at twice its size or more.
     const QSize shown = views_[index]->size().expandedTo(QSize(300, 300));

@@ -44,7 +44,7 @@ class TDiagramsForm : public QWidget {
     void Follow();  // the inputs may have changed: recompute when shown
     void Start();
     void Show(std::array<DiagramPlot, 3> plots, unsigned generation);
-    void Redraw();  // the computed pictures with the load cases as they stand
+    void Redraw();  // the computed plots with the load cases' marks as they stand
     void Hovered(int index, const QPointF& point, bool state);
 
     SessionLink& link_;
@@ -53,10 +53,10 @@ class TDiagramsForm : public QWidget {
     QLabel* hover_ = nullptr;
     QComboBox* exportChoice_ = nullptr;
     QTimer* delay_ = nullptr;
-    std::array<DiagramPlot, 3> computed_;  // the last computed pictures, without the cases
+    std::array<DiagramPlot, 3> computed_;  // the last computed plots, without the cases
     std::array<DiagramPlot, 3> plots_;     // as shown
     bool drawn_ = false;
-    std::string key_;  // the inputs of the shown or coming pictures (DiagramInputsKey)
+    std::string key_;  // the inputs of the shown or coming plots (DiagramInputsKey)
     std::unique_ptr<std::jthread> worker_;
     unsigned generation_ = 0;
     bool pending_ = false;  // a change arrived while a computation ran

@@ -34,7 +34,7 @@ void DiagramsWindowTest::opensFollowsAnInputChangeAndExports() {
     QTRY_VERIFY_WITH_TIMEOUT(updated.count() >= 1 && !form->computing(), 60000);
     QCOMPARE(QString::fromStdString(form->plots()[2].title),
              QStringLiteral("My–Mz при N = 7700 кН"));
-    for (const DiagramPlot& plot : form->plots()) QVERIFY(!plot.lines.empty());
+    for (const DiagramPlot& plot : form->plots()) QVERIFY(!plot.pieces.empty());
     auto* view = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"));
     QVERIFY(view && view->chart() && !view->chart()->series().isEmpty());
 
@@ -84,13 +84,13 @@ void DiagramsWindowTest::saysWhyWhileTheChecksDisableTheCalculation() {
     QVERIFY(!window.session().project().status.calculateEnabled);
     QVERIFY(form->status().contains(message));  // at once, without waiting for a computation
     for (const DiagramPlot& plot : form->plots()) {
-        QVERIFY(plot.lines.empty());
-        QVERIFY(plot.markers.empty());
+        QVERIFY(plot.pieces.empty());
+        QVERIFY(plot.marks.empty());
     }
 }
 
 // The hover readout writes numbers as the program does (no "-0,0") and is cleared with the
-// curves it read; a zoomed range keeps its ticks at round numbers.
+// plot it read; a zoomed range keeps its ticks at round numbers.
 void DiagramsWindowTest::hoverZoomAndPictureFollowTheProgramsWays() {
     ScriptedPrompts prompts;
     TVertanForm window(&prompts, ',');
@@ -103,11 +103,11 @@ void DiagramsWindowTest::hoverZoomAndPictureFollowTheProgramsWays() {
     auto* hover = form->findChild<QLabel*>(QStringLiteral("DiagramHover"));
     const QString hint = hover->text();
     QChart* chart = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart();
-    QLineSeries* outline = nullptr;
+    QLineSeries* boundary = nullptr;
     for (QAbstractSeries* series : chart->series())
-        if (!outline) outline = qobject_cast<QLineSeries*>(series);
-    QVERIFY(outline);
-    emit outline->hovered(QPointF(-0.04, 5000.02), true);
+        if (!boundary) boundary = qobject_cast<QLineSeries*>(series);
+    QVERIFY(boundary);
+    emit boundary->hovered(QPointF(-0.04, 5000.02), true);
     QVERIFY2(hover->text().startsWith(QStringLiteral("My = 0,0 кН·м; N = 5000,0 кН")),
              qPrintable(hover->text()));
 
@@ -131,21 +131,22 @@ void DiagramsWindowTest::hoverZoomAndPictureFollowTheProgramsWays() {
     QVERIFY(prompts.errors.empty());
 }
 
-// The design point and the governing case at nearly the same place: their labels both show.
-void DiagramsWindowTest::labelsOfPointsCloseTogetherDoNotOverlap() {
+// The marks of the design point and the governing case at nearly the same place: their labels
+// both show.
+void DiagramsWindowTest::labelsOfMarksCloseTogetherDoNotOverlap() {
     DiagramPlot plot;
     plot.title = "N–My";
-    plot.lines = {{{-100, 0}, {-100, 1000}, {100, 1000}, {100, 0}}};
-    PlotMarker design;
+    plot.pieces = {{{-100, 0}, {-100, 1000}, {100, 1000}, {100, 0}}};
+    PlotMark design;
     design.name = "Расчётная точка";
     design.at = {50, 500};
     design.label = "kmax = 0,800";
-    PlotMarker governing = design;
+    PlotMark governing = design;
     governing.name = "Сочетание №1";
     governing.isCase = governing.governing = true;
     governing.at = {51, 505};
     governing.label = "№1: kmax = 0,810";
-    plot.markers = {design, governing};
+    plot.marks = {design, governing};
     QGraphicsScene scene;
     QChart* chart = MakeDiagramChart(plot).release();
     scene.addItem(chart);

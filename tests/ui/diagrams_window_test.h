@@ -13,7 +13,7 @@ class DiagramsWindowTest : public QObject {
     void opensFollowsAnInputChangeAndExports();
     void saysWhyWhileTheChecksDisableTheCalculation();
     void hoverZoomAndPictureFollowTheProgramsWays();
-    void labelsOfPointsCloseTogetherDoNotOverlap();
+    void labelsOfMarksCloseTogetherDoNotOverlap();
 };
 
 }  // namespace vertan::ui::test
