@@ -49,8 +49,8 @@ struct ForceCurveTuning {
     double islandMargin = 0.1;
     // Close to kmax = 1 the forces are this share of the bracket apart.
     double fillShare = 0.95;
-    // While the last of the first forces is still ensured, the range of forces doubles, up to
-    // this many times.
+    // While the last force is still ensured or near it, forces are added over a range above it
+    // twice the one before, up to this many times.
     int extensions = 4;
 };
 
@@ -204,19 +204,21 @@ class ForceCurves {
           zones_{AxisZones(in, Axis::Y, LimitingHeightOf(in)),
                  AxisZones(in, Axis::Z, LimitingHeightOf(in))} {}
 
-    // False when stopped. `aside` runs beside the first forces, on the crew.
+    // False when stopped. `aside` runs beside the first forces, on the crew. The first forces
+    // lie over (0, N_hi].
     bool Run(double N_hi, const std::function<void()>& aside) {
-        std::function<void()> first = aside;
-        for (int extension = 0; extension < kTuning.extensions; ++extension) {
-            std::vector<Probe> forces;
-            const int n = std::max(acc_.firstForces, 2);
-            for (int k = 1; k <= n; ++k) forces.push_back({N_hi * k / n});
-            if (!Add(forces, first)) return false;
-            first = nullptr;
-            // Still ensured at the last force: the curves go on above it.
-            if (!Ensured(samples_.back(), 0) && !Ensured(samples_.back(), 1)) break;
-            samples_.clear();
+        const int n = std::max(acc_.firstForces, 2);
+        std::vector<Probe> forces;
+        for (int k = 1; k <= n; ++k) forces.push_back({N_hi * k / n});
+        if (!Add(forces, aside)) return false;
+        // Still ensured at the last force, or close enough to it that a change of zones above
+        // may bring kmax below 1 again: the forces go on above it, each range twice the last.
+        for (int extension = 0; extension < kTuning.extensions && GoesOnAbove(samples_.back());
+             ++extension) {
+            forces.clear();
+            for (int k = 1; k <= n; ++k) forces.push_back({N_hi + N_hi * k / n});
             N_hi *= 2;
+            if (!Add(forces, nullptr)) return false;
         }
         // A force of the round at which the second method finds no compressed zone is not
         // ensured, though forces below it may be: below a round without an ensured force the
@@ -262,6 +264,11 @@ class ForceCurves {
     int checks() const { return checks_; }
 
   private:
+    static bool GoesOnAbove(const ForceSample& s) {
+        return Ensured(s, 0) || Ensured(s, 1) ||
+               std::min(s.end[0], s.end[1]) < 1 + kTuning.islandMargin;
+    }
+
     bool AnyEnsured(int c) const {
         for (const ForceSample& s : samples_)
             if (Ensured(s, c)) return true;
@@ -821,7 +828,8 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
     WorkerCrew crew(control.threads);
     ForceCurves forces(in, control, accuracy, crew);
     // The My–Mz curve needs one check and is done beside the first forces.
-    const bool ran = forces.Run(r.N_ult(), [&] { FillMomentCurve(in, control, accuracy, d); });
+    const bool ran = forces.Run(accuracy.firstRange * r.N_ult(),
+                                [&] { FillMomentCurve(in, control, accuracy, d); });
     if (!ran || d.cancelled) {
         d.cancelled = true;
         return d;

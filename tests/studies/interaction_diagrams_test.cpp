@@ -340,13 +340,16 @@ void ExpectForceCurvesFollowTheBoundary(const CheckInputs& in, const Interaction
 // The forces of the first round are where the curves' refinement starts from: with others, the
 // steps, the jumps of the second method and the islands past the top are found all the same.
 // (Some of these first rounds let a step down and back up between three forces pass for a
-// straight stretch, or skipped an island of the curve between two forces outside it.)
+// straight stretch, or skipped an island of the curve between two forces outside it.) A first
+// round that ends below the tops goes on above them.
 TEST(InteractionDiagrams, FollowTheBoundaryWhereverTheFirstForcesFall) {
     std::mt19937 random(1617);
-    for (const int first : {5, 9, 12, 13}) {
-        SCOPED_TRACE(::testing::Message() << first << " first forces");
+    const std::pair<int, double> rounds[] = {{5, 0.25}, {9, 0.5}, {12, 0.2}, {13, 1.0}};
+    for (const auto& [first, range] : rounds) {
+        SCOPED_TRACE(::testing::Message() << first << " first forces over " << range << " N_ult");
         DiagramAccuracy accuracy;
         accuracy.firstForces = first;
+        accuracy.firstRange = range;
         for (const DiagramProject& c : kProjects) {
             SCOPED_TRACE(c.name);
             const CheckInputs in = CheckInputsFrom(Project(c));
