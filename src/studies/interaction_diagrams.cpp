@@ -59,23 +59,63 @@ constexpr ForceCurveTuning kTuning{};
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
 constexpr double kQuarterTurn = 1.5707963267948966;
 
-// The largest t >= 0 with ensured(t), or -1 when t = 0 is not ensured. The ensured loads along
-// each line the diagrams follow form one interval from zero: at a fixed N, kmax grows with each
-// moment (through e0, and through kb the critical forces fall and the deflection factors grow),
-// and a lost stability stays lost as the critical forces fall, so once a moment fails every
-// larger one does. Bisection then finds the one boundary.
-double Boundary(const std::function<bool(double)>& ensured, double scale, double precision) {
-    if (!ensured(0.0)) return -1;
-    double lo = 0;
+// How far a verdict is from failing: kmax and N / Ncr both fail above 1.
+double Margin(const MomentVerdict& v) {
+    return std::max(v.kmax, v.stability);
+}
+
+// The largest t >= 0 whose verdict is ensured, or -1 when t = 0 is not ensured, within
+// `precision` of t. The ensured loads along each line the diagrams follow form one interval
+// from zero: at a fixed N, kmax grows with each moment (through e0, and through kb the critical
+// forces fall and the deflection factors grow), and a lost stability stays lost as the critical
+// forces fall, so once a moment fails every larger one does. The bracket of that one boundary
+// is narrowed where the line through its ends' kmax (or N / Ncr) reaches 1, the end that stayed
+// twice in a row drawn halfway to 1 (so both ends close in), and halved wherever those values
+// do not tell the verdict.
+double Boundary(const std::function<MomentVerdict(double)>& judge, double scale, double precision) {
+    const MomentVerdict atZero = judge(0.0);
+    if (!atZero.ensured) return -1;
+    double lo = 0, gLo = Margin(atZero);
     double hi = scale > 0 && std::isfinite(scale) ? scale : 1e6;
-    for (int i = 0; ensured(hi); ++i) {
+    MomentVerdict atHi = judge(hi);
+    for (int i = 0; atHi.ensured; ++i) {
         lo = hi;
+        gLo = Margin(atHi);
         hi *= 2;
         if (i > 64 || !std::isfinite(hi)) return lo;
+        atHi = judge(hi);
     }
+    double gHi = Margin(atHi);
+    int stayed = 0;  // > 0: lo stayed that many times in a row; < 0: hi did
     while (hi - lo > precision * hi) {
-        const double mid = lo + (hi - lo) / 2;
-        (ensured(mid) ? lo : hi) = mid;
+        const double width = hi - lo;
+        double t = lo + width / 2;
+        if (gLo <= 1 && gHi > 1 && std::isfinite(gHi - gLo)) {
+            const double at = lo + (1 - gLo) / (gHi - gLo) * width;
+            // no closer to an end than half the precision: the bracket shrinks, and closes
+            // at once where the line was right
+            const double room = 0.45 * precision * hi;
+            if (width > 4 * room && std::isfinite(at)) t = std::clamp(at, lo + room, hi - room);
+        }
+        const MomentVerdict v = judge(t);
+        const double g = Margin(v);
+        const bool tells = v.ensured ? g <= 1 : g > 1;
+        if (v.ensured) {
+            lo = t;
+            gLo = g;
+            stayed = stayed < 0 ? stayed - 1 : -1;
+        } else {
+            hi = t;
+            gHi = g;
+            stayed = stayed > 0 ? stayed + 1 : 1;
+        }
+        if (!tells) {
+            gLo = 2;  // halve from now on
+        } else if (stayed >= 2) {
+            gLo = 1 - (1 - gLo) / 2;
+        } else if (stayed <= -2) {
+            gHi = 1 + (gHi - 1) / 2;
+        }
     }
     return lo;
 }
@@ -167,8 +207,8 @@ ForceSample SampleAt(const CheckInputs& in, double N, const std::array<double, 2
         s.k0[c] = zero[c].kmax;
         s.end[c] = std::max(zero[c].kmax, zero[c].stability);
     }
-    s.M[0] = Boundary([&](double t) { return f->Judge(t, Mz0).ensured; }, f->M_maxY(), precision);
-    s.M[1] = Boundary([&](double t) { return f->Judge(My0, t).ensured; }, f->M_maxZ(), precision);
+    s.M[0] = Boundary([&](double t) { return f->Judge(t, Mz0); }, f->M_maxY(), precision);
+    s.M[1] = Boundary([&](double t) { return f->Judge(My0, t); }, f->M_maxZ(), precision);
     s.height[0] = f->heightY();
     s.height[1] = f->heightZ();
     return s;
@@ -747,7 +787,7 @@ class MomentCurve {
         const double s = angle <= 0 ? 0 : angle >= kQuarterTurn ? 1 : std::sin(angle);
         const double scale = std::max(f_.M_maxY(), f_.M_maxZ());
         const double r =
-            Boundary([&](double t) { return f_.Judge(t * c, t * s).ensured; }, scale, acc_.vertex);
+            Boundary([&](double t) { return f_.Judge(t * c, t * s); }, scale, acc_.vertex);
         return Along(angle, std::max(r, 0.0));
     }
 
