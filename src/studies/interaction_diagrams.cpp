@@ -265,17 +265,17 @@ class ForceCurves {
         // forces are halved a few times.
         for (int k = 0; k < kTuning.lowerForces && !AnyEnsured(0) && !AnyEnsured(1); ++k)
             if (!Add({{samples_.front().N / 2}}, nullptr)) return false;
-        std::vector<Probe> starts;
+        // Both curves start at the lower of their starts: one force, and the stretch between
+        // two starts is not searched.
+        double start = INFINITY;
         for (int c = 0; c < 2; ++c) {
             top_[c] = -1;
             for (const ForceSample& s : samples_)
                 if (Ensured(s, c)) top_[c] = s.N;
-            start_[c] = top_[c] * kTuning.startShare;
-            // both curves often share their top, and so their start
-            if (top_[c] > 0 && (starts.empty() || starts.back().N != start_[c]))
-                starts.push_back({start_[c]});
+            if (top_[c] > 0) start = std::min(start, top_[c] * kTuning.startShare);
         }
-        if (!Add(starts, nullptr)) return false;
+        for (int c = 0; c < 2; ++c) start_[c] = top_[c] > 0 ? start : top_[c] * kTuning.startShare;
+        if (std::isfinite(start) && !Add({{start}}, nullptr)) return false;
         while (true) {
             std::vector<Probe> probes = Probes();
             if (probes.empty()) return true;
