@@ -868,8 +868,11 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
     WorkerCrew crew(control.threads);
     ForceCurves forces(in, control, accuracy, crew);
     // The My–Mz curve needs one check and is done beside the first forces.
-    const bool ran = forces.Run(accuracy.firstRange * r.N_ult(),
-                                [&] { FillMomentCurve(in, control, accuracy, d); });
+    const double range = accuracy.firstRange > 0 && std::isfinite(accuracy.firstRange)
+                             ? accuracy.firstRange
+                             : DiagramAccuracy{}.firstRange;
+    const bool ran =
+        forces.Run(range * r.N_ult(), [&] { FillMomentCurve(in, control, accuracy, d); });
     if (!ran || d.cancelled) {
         d.cancelled = true;
         return d;
