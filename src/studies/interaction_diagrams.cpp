@@ -87,10 +87,12 @@ double Boundary(const std::function<MomentVerdict(double)>& judge, double scale,
     }
     double gHi = Margin(atHi);
     int stayed = 0;  // > 0: lo stayed that many times in a row; < 0: hi did
-    while (hi - lo > precision * hi) {
+    // past this many steps only halving, which ends within a few dozen more whatever kmax does
+    constexpr int kDrawnSteps = 40;
+    for (int step = 0; hi - lo > precision * hi; ++step) {
         const double width = hi - lo;
         double t = lo + width / 2;
-        if (gLo <= 1 && gHi > 1 && std::isfinite(gHi - gLo)) {
+        if (step < kDrawnSteps && gLo <= 1 && gHi > 1 && std::isfinite(gHi - gLo)) {
             const double at = lo + (1 - gLo) / (gHi - gLo) * width;
             // no closer to an end than half the precision: the bracket shrinks, and closes
             // at once where the line was right
