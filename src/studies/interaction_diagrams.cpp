@@ -332,13 +332,26 @@ class ForceCurves {
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::sort(order.begin(), order.end(),
                   [&](size_t x, size_t y) { return forces[x].N > forces[y].N; });
-        const size_t first = aside ? 1 : 0;
-        crew_.ForEach(forces.size() + first, [&](size_t job) {
-            if (control_.stop.stop_requested()) return;
-            if (job < first) return aside();
-            const size_t i = order[job - first];
-            added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
-        });
+        if (samples_.empty() && control_.threads <= 1) {
+            // On one thread the first forces, whose heights nothing tells yet, run one after
+            // another from the smallest, each expecting its heights on the line through the
+            // two before it (they grow with N), so that their scans start near them.
+            if (aside) aside();
+            for (size_t k = 0; k < order.size() && !control_.stop.stop_requested(); ++k) {
+                const size_t i = order[order.size() - 1 - k];
+                if (k >= 2) near[i] = ExtrapolatedHeights(added, order, k, forces[i].N);
+                if (k == 1) near[i] = KeptHeights(added[order.back()]);
+                added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
+            }
+        } else {
+            const size_t first = aside ? 1 : 0;
+            crew_.ForEach(forces.size() + first, [&](size_t job) {
+                if (control_.stop.stop_requested()) return;
+                if (job < first) return aside();
+                const size_t i = order[job - first];
+                added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
+            });
+        }
         if (control_.stop.stop_requested()) return false;
         for (size_t i = 0; i < added.size(); ++i) {
             ForceSample& s = added[i];
@@ -350,6 +363,27 @@ class ForceCurves {
             samples_.insert(at, s);
         }
         return true;
+    }
+
+    static std::array<double, 2> KeptHeights(const ForceSample& s) {
+        return {s.height[0].accepted, s.height[1].accepted};
+    }
+
+    // The kept depths at N on the line through the two samples run before the k-th smallest
+    // force (order: from the largest).
+    static std::array<double, 2> ExtrapolatedHeights(const std::vector<ForceSample>& added,
+                                                     const std::vector<size_t>& order, size_t k,
+                                                     double N) {
+        const ForceSample& a = added[order[order.size() - k + 1]];
+        const ForceSample& b = added[order[order.size() - k]];
+        std::array<double, 2> near{};
+        for (int axis = 0; axis < 2; ++axis) {
+            const double xa = a.height[axis].accepted, xb = b.height[axis].accepted;
+            near[axis] = xa > 0 && xb > 0 && b.N > a.N
+                             ? std::max(0.0, xb + (xb - xa) * (N - b.N) / (b.N - a.N))
+                             : xb;
+        }
+        return near;
     }
 
     // The depth the second method's scan about `axis` is expected to keep at N, from the samples

@@ -434,6 +434,31 @@ TEST(InteractionDiagrams, StretchesWithoutTheZoneTakeAFewChecks) {
     EXPECT_LE(d.forceChecks, 150);
 }
 
+// On one thread the first forces run one after another, expecting the heights the forces
+// before them found; the curves are the same to the last bit as on two.
+TEST(InteractionDiagrams, OneThreadDrawsTheSameCurvesAsTwo) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const CheckInputs in = CheckInputsFrom(Project(c));
+        const InteractionDiagrams one = ComputeInteractionDiagrams(in, DiagramControl{{}, 1});
+        const InteractionDiagrams two = ComputeInteractionDiagrams(in, DiagramControl{{}, 2});
+        EXPECT_EQ(one.forceChecks, two.forceChecks);
+        const DiagramCurve* curves[2][3] = {{&one.nMy, &one.nMz, &one.myMz},
+                                            {&two.nMy, &two.nMz, &two.myMz}};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(curves[0][k]->pieces.size(), curves[1][k]->pieces.size());
+            for (size_t p = 0; p < curves[0][k]->pieces.size(); ++p) {
+                const auto &a = curves[0][k]->pieces[p], &b = curves[1][k]->pieces[p];
+                ASSERT_EQ(a.size(), b.size());
+                for (size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(a[i].a, b[i].a);
+                    EXPECT_EQ(a[i].b, b[i].b);
+                }
+            }
+        }
+    }
+}
+
 TEST(InteractionDiagrams, TheDesignPointLiesWhereItsVerdictSays) {
     for (const DiagramProject& c : kProjects) {
         SCOPED_TRACE(c.name);
