@@ -22,6 +22,13 @@ void MakeLargest(Session& s) {
     Type(s, TextBox::ED_Nx, "40000,0");
 }
 
+void MakeSmallProfile(Session& s) {
+    s.ListPicked(ListBox::ComboBox_type_dvutavr, kSeriesDK);
+    s.ListPicked(ListBox::CB_dvutavr_DK, 0);  // "10ДК1"
+    Type(s, TextBox::ED_da, "28,0");
+    Type(s, TextBox::ED_Nx, "4400,0");
+}
+
 int SecondMethodPasses(const ReportText& report) {
     return static_cast<int>(std::count_if(report.begin(), report.end(), [](const std::string& l) {
         return l.find("формула 4.7.") != std::string::npos;
@@ -41,6 +48,11 @@ std::unique_ptr<BenchSession> OpenBenchProject(BenchProject project) {
         s.Button_CalculateClick();
         if (SecondMethodPasses(s.report()) != 2)
             throw std::runtime_error("the second method does not run about both axes");
+    }
+    if (project == BenchProject::kSmallProfile) {
+        MakeSmallProfile(s);
+        if (s.project().input.ED_da != "28,0" || s.project().steel.hst > 100)
+            throw std::runtime_error("the 10ДК1 profile with 28 mm bars is not set");
     }
     if (!b->prompts.errors.empty()) throw std::runtime_error(b->prompts.errors.front());
     if (!s.lastRunCompleted()) throw std::runtime_error("the calculation did not complete");

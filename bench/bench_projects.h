@@ -44,6 +44,9 @@ enum class BenchProject {
     // the whole grid, uniform steps, and an axial force that needs the second method about
     // both axes.
     kLargest,
+    // The default project with the 10ДК1 profile, 28 mm bars and N = 4400 kN: over long
+    // stretches of N the compressed zone is not found, inside the diagrams and above them.
+    kSmallProfile,
 };
 
 // The session after start-up and the events that lead to the project. Throws std::runtime_error

@@ -1,6 +1,7 @@
 // The three interaction diagrams of the default project at the accuracy the window draws them,
-// on both cores, beside BM_CheckOnly/default: one check of the same project; and on the caller
-// alone, which shows how much the second core gives.
+// on both cores, beside BM_CheckOnly/default: one check of the same project; on the caller
+// alone, which shows how much the second core gives; and of a project whose compressed zone is
+// not found over long stretches of N.
 #include <benchmark/benchmark.h>
 
 #include "bench_projects.h"
@@ -9,8 +10,8 @@
 namespace vertan::bench {
 namespace {
 
-void BM_Diagrams(benchmark::State& state, int threads) {
-    const auto project = OpenBenchProject(BenchProject::kDefault);
+void BM_Diagrams(benchmark::State& state, BenchProject which, int threads) {
+    const auto project = OpenBenchProject(which);
     const CheckInputs in = CheckInputsFrom(project->session.project());
     size_t vertices = 0;
     int checks = 0;
@@ -30,7 +31,14 @@ void BM_Diagrams(benchmark::State& state, int threads) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Diagrams, default, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Diagrams, default_one_thread, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Diagrams, default, BenchProject::kDefault, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Diagrams, default_one_thread, BenchProject::kDefault, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Diagrams, small_profile, BenchProject::kSmallProfile, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace vertan::bench

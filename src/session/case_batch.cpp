@@ -1,94 +1,40 @@
 #include "session/case_batch.h"
 
 #include <algorithm>
+#include <memory>
+#include <thread>
+
+#include "util/worker_crew.h"
 
 namespace vertan {
 
-struct CaseBatch::Job {
-    std::optional<CaseChecker> checker;
-    std::vector<LoadCase> rows;
-    CaseSigns signs = CaseSigns::Magnitudes;
-    std::vector<CaseResult> results;
-    std::function<void()> finished;
-    RowGate gate;
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-    std::atomic<bool> cancelled{false};
-    bool taken = false;
-    std::vector<std::jthread> workers;  // last member: joined before the rest is destroyed
-
-    void Work(std::stop_token stop) {
-        const std::size_t n = rows.size();
-        for (;;) {
-            if (cancelled.load(std::memory_order_relaxed)) return;
-            const std::size_t i = next.fetch_add(1);
-            if (i >= n) return;
-            if (gate) gate(stop);
-            if (cancelled.load(std::memory_order_relaxed) || stop.stop_requested()) return;
-            results[i] = checker->Check(rows[i], signs);
-            if (done.fetch_add(1) + 1 == n && finished) finished();
-        }
-    }
-};
-
-CaseBatch::CaseBatch() = default;
-
-CaseBatch::~CaseBatch() {
-    Cancel();
-}
-
 void CaseBatch::Start(CaseChecker checker, std::vector<LoadCase> rows, CaseSigns signs,
-                      unsigned threads, std::function<void()> finished, RowGate gate) {
+                      unsigned threads, RowGate gate) {
     Cancel();
-    job_ = std::make_unique<Job>();
-    Job& job = *job_;
-    job.checker.emplace(std::move(checker));
-    job.rows = std::move(rows);
-    job.signs = signs;
-    job.results.resize(job.rows.size());
-    job.finished = std::move(finished);
-    job.gate = std::move(gate);
-    if (job.rows.empty()) {
-        if (job.finished) job.finished();
-        return;
-    }
     if (threads == 0) threads = std::max(2u, std::thread::hardware_concurrency());
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, job.rows.size()));
-    for (unsigned t = 0; t < threads; ++t)
-        job.workers.emplace_back([&job](std::stop_token stop) { job.Work(stop); });
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, rows.size()));
+    const std::size_t total = rows.size();
+    // The checker is shared by the crew's threads: it keeps nothing between checks.
+    auto shared = std::make_shared<const CaseChecker>(std::move(checker));
+    runner_.Start(
+        [shared, rows = std::move(rows), signs, threads, gate = std::move(gate)](RunControl& run) {
+            std::vector<CaseResult> results(rows.size());
+            WorkerCrew crew(static_cast<int>(threads));
+            crew.ForEach(rows.size(), [&](std::size_t i) {
+                if (run.stopRequested()) return;
+                if (gate) gate(run.stop());
+                if (run.stopRequested()) return;
+                results[i] = shared->Check(rows[i], signs);
+                run.AddDone();
+            });
+            return results;
+        },
+        total);
 }
 
 void CaseBatch::Cancel() {
-    if (!job_) return;
-    job_->cancelled = true;
-    job_->workers.clear();  // joins
-    job_.reset();
-}
-
-// Joins without asking the workers to stop (destroying a jthread would).
-void CaseBatch::Wait() {
-    if (!job_) return;
-    for (std::jthread& worker : job_->workers) worker.join();
-    job_->workers.clear();
-}
-
-bool CaseBatch::running() const {
-    return job_ && job_->done.load() < job_->rows.size();
-}
-
-std::size_t CaseBatch::done() const {
-    return job_ ? job_->done.load() : 0;
-}
-
-std::size_t CaseBatch::total() const {
-    return job_ ? job_->rows.size() : 0;
-}
-
-std::optional<std::vector<CaseResult>> CaseBatch::TakeResults() {
-    if (!job_ || job_->taken || job_->done.load() < job_->rows.size()) return std::nullopt;
-    job_->workers.clear();
-    job_->taken = true;
-    return std::move(job_->results);
+    runner_.Cancel();
+    runner_.Wait();
 }
 
 }  // namespace vertan

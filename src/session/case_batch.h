@@ -1,18 +1,17 @@
-// Checks many load cases on a small pool of worker threads. One batch at a time: starting a
-// new one cancels the one before; a cancelled batch hands back nothing. The results are
-// collected by the owner (polling, or waiting), so nothing here needs the windowing toolkit.
+// Checks many load cases on a runner in the background, the rows shared by a crew of kept
+// threads. One batch at a time: starting a new one supersedes the one before, whose results are
+// never handed back, nor those of a cancelled one. The owner collects the results (polling,
+// waiting, or told by a callback), so nothing here needs the windowing toolkit.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stop_token>
-#include <thread>
 #include <vector>
 
 #include "studies/case_check.h"
+#include "util/background_runner.h"
 
 namespace vertan {
 
@@ -22,30 +21,28 @@ class CaseBatch {
     // to stop (the batch is being cancelled). Tests hold a batch there to edit while it runs.
     using RowGate = std::function<void(std::stop_token stop)>;
 
-    CaseBatch();
-    CaseBatch(const CaseBatch&) = delete;
-    CaseBatch& operator=(const CaseBatch&) = delete;
-    ~CaseBatch();
-
     // Checks every row of `rows` with `checker`. `threads` 0 means one per core (at least 2).
-    // `finished`, when given, is called on a worker thread once the last row is done.
+    // The batch before is cancelled first, as Cancel does.
     void Start(CaseChecker checker, std::vector<LoadCase> rows, CaseSigns signs,
-               unsigned threads = 0, std::function<void()> finished = {}, RowGate gate = {});
-    // Stops the running batch: the rows being checked finish, no other starts.
+               unsigned threads = 0, RowGate gate = {});
+    // Stops the running batch and returns once the rows being checked have finished; no other
+    // row starts. So nothing of a cancelled batch still runs beside the next one.
     void Cancel();
     // Blocks until the running batch has finished (or returns at once when there is none).
-    void Wait();
+    void Wait() { runner_.Wait(); }
+    // Called on a worker thread when a batch's results are ready to be taken.
+    void SetNotify(std::function<void()> notify) { runner_.SetNotify(std::move(notify)); }
 
-    bool running() const;
-    std::size_t done() const;
-    std::size_t total() const;
+    // From the start of a batch until its results are taken or it is cancelled.
+    bool running() const { return runner_.computing(); }
+    RunProgress progress() const { return runner_.progress(); }
 
-    // The results of a finished batch, once; nothing while it runs or after a cancel.
-    std::optional<std::vector<CaseResult>> TakeResults();
+    // The results of the latest batch once it has finished, once; nothing while it runs or
+    // after a cancel.
+    std::optional<std::vector<CaseResult>> TakeResults() { return runner_.TakeResult(); }
 
   private:
-    struct Job;
-    std::unique_ptr<Job> job_;
+    BackgroundRunner<std::vector<CaseResult>> runner_;
 };
 
 }  // namespace vertan

@@ -279,8 +279,7 @@ void Session::ScheduleCaseChecks(bool force) {
             // The table shows kНДМ beside kmax: each case is checked by both methods.
             CaseChecker checker(p_, gridY_, gridZ_);
             checker.CheckDeformation(true);
-            caseBatch_.Start(std::move(checker), std::move(missing), p_.cases.signs, 0,
-                             caseNotify_, caseGate_);
+            caseBatch_.Start(std::move(checker), std::move(missing), p_.cases.signs, 0, caseGate_);
         }
     }
     AssembleCaseResults();
@@ -345,7 +344,8 @@ void Session::WaitForCaseChecks() {
 }
 
 void Session::CancelCaseChecks() {
-    if (!caseBatch_.running()) return;
+    // A computation that has just finished is taken, not thrown away.
+    if (PollCaseChecks() || !caseBatch_.running()) return;
     caseBatch_.Cancel();
     pendingRows_.clear();
     caseState_.cancelled = true;
@@ -353,7 +353,8 @@ void Session::CancelCaseChecks() {
 }
 
 CaseProgress Session::caseProgress() const {
-    return {caseBatch_.running(), caseBatch_.done(), caseBatch_.total()};
+    const RunProgress run = caseBatch_.progress();
+    return {run.computing, run.done, run.total};
 }
 
 void Session::UpdateCaseSection() {

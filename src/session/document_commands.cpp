@@ -95,6 +95,7 @@ void Session::ApplyNew() {
     doc_.title = kNewProjectTitle;
     results_ = ResultsDisplay{};
     ++projectNumber_;
+    selection_.Forget();
     p_.cases = {};
     unreadCaseRows_ = 0;
     p_.titleBlock = newTitleBlock_;

@@ -6,6 +6,8 @@
 // before the error stays changed.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,11 +26,13 @@
 #include "session/case_batch.h"
 #include "session/case_history.h"
 #include "session/deformation_display.h"
+#include "session/diagram_study.h"
 #include "session/field_naming_prompts.h"
 #include "session/picture_file.h"
 #include "session/prompts.h"
 #include "session/recent_projects.h"
 #include "session/report_snapshot.h"
+#include "session/selection_study.h"
 #include "session/verdict.h"
 #include "util/program_version.h"
 
@@ -220,7 +224,7 @@ class Session {
 
     // The live check runs on worker threads. `notify` (may be empty) is called on a worker
     // thread when a computation finishes; the window then calls PollCaseChecks on its own.
-    void SetCaseNotifier(std::function<void()> notify) { caseNotify_ = std::move(notify); }
+    void SetCaseNotifier(std::function<void()> notify) { caseBatch_.SetNotify(std::move(notify)); }
     // Passed to every computation of the live check (see CaseBatch::RowGate).
     void SetCaseRowGate(CaseBatch::RowGate gate) { caseGate_ = std::move(gate); }
     // Takes a finished computation; returns whether the results changed.
@@ -237,11 +241,36 @@ class Session {
     // Rows of the last imported file that are not in the table.
     std::size_t unreadCaseRows() const { return unreadCaseRows_; }
 
-    // ---- Diagrams window ----
+    // ---- The interaction diagrams (their window) ----
+    // The diagrams of the inputs as they stand, computed on worker threads; a computation
+    // under way is superseded. While the checks disable «Рассчитать», the reason at once.
+    void StartDiagrams() { diagrams_.Request(p_); }
+    // Takes finished diagrams; returns whether there are new ones.
+    bool PollDiagrams() { return diagrams_.Take(); }
+    void WaitForDiagrams() { diagrams_.Wait(); }
+    // `notify` (may be empty) is called on a worker thread when diagrams are ready to be taken.
+    void SetDiagramNotifier(std::function<void()> notify) {
+        diagrams_.SetNotify(std::move(notify));
+    }
     // The boundaries the diagrams window draws: by the limit forces, by the deformation model
     // or both. A choice of the program's session, kept through New and Open.
     void DiagramBoundariesPicked(DiagramBoundaries which) { diagramBoundaries_ = which; }
     DiagramBoundaries diagramBoundaries() const { return diagramBoundaries_; }
+
+    // ---- The selection of a section (its window) ----
+    // «Подобрать»: the search of `space` under the loads of the case table (`byCases`, when the
+    // table has rows) or of the main window's boxes. Returns why it cannot start (a load that
+    // is not a number), or empty. Nothing starts while a search is under way.
+    std::string StartSelection(const SelectionSpace& space, bool byCases);
+    // «Прервать»: the search ends early; its answer says how far it got.
+    void CancelSelection() { selection_.Interrupt(); }
+    // Takes a finished answer; returns whether there is a new one.
+    bool PollSelection() { return selection_.Take(); }
+    void WaitForSelection() { selection_.Wait(); }
+    // `notify` (may be empty) is called on a worker thread when an answer is ready to be taken.
+    void SetSelectionNotifier(std::function<void()> notify) {
+        selection_.SetNotify(std::move(notify));
+    }
 
     // ---- State shown by the window ----
     const ProjectState& project() const { return p_; }
@@ -280,6 +309,15 @@ class Session {
     CaseProgress caseProgress() const;
     bool canUndoCases() const { return caseHistory_.canUndo(); }
     bool canRedoCases() const { return caseHistory_.canRedo(); }
+    // The plots of the three diagrams without the load cases' marks: with the reason while the
+    // checks disable «Рассчитать», otherwise the latest taken.
+    std::array<DiagramPlot, 3> diagramPlots() const;
+    bool diagramsComputing() const { return p_.status.calculateEnabled && diagrams_.computing(); }
+    // Counts the diagrams taken, so a window knows new ones from those it shows.
+    std::uint64_t diagramsNumber() const { return diagrams_.number(); }
+    // How long the diagrams wait after a change of the inputs before they are computed.
+    std::chrono::milliseconds diagramStartDelay() const;
+    const SelectionStudy& selection() const { return selection_; }
 
     // For tests and the command-line tool: run the calculation and report whether it completed.
     bool lastRunCompleted() const { return lastRunCompleted_; }
@@ -353,13 +391,15 @@ class Session {
     std::size_t unreadCaseRows_ = 0;
     CaseCheckState caseState_;
     CaseBatch caseBatch_;
-    std::function<void()> caseNotify_;
     CaseBatch::RowGate caseGate_;
     std::map<std::string, CaseResult> caseCache_;  // by loads and duration, for one fingerprint
     std::string cacheFingerprint_;
     std::vector<LoadCase> pendingRows_;      // the rows the running computation checks
     std::string pendingFingerprint_;         // and the inputs it checks them under
     std::optional<std::size_t> reportBase_;  // lines of sections 1–8 of the current report
+
+    DiagramStudy diagrams_;
+    SelectionStudy selection_;
 };
 
 }  // namespace vertan

@@ -2,11 +2,32 @@
 
 #include <algorithm>
 
+#include "calc/axis_pass.h"
+#include "calc/axis_scan.h"
 #include "calc/bending_stage.h"
 #include "calc/verdict.h"
 #include "util/errors.h"
 
 namespace vertan {
+
+namespace {
+
+PassHeight HeightOf(const CheckInputs& c, Axis axis, const AxisPassResult& pass, double xi_R) {
+    PassHeight h{pass.x, pass.method2, xi_R * pass.h0_1, pass.m2.xi};
+    if (!pass.method2) return h;
+    h.delta = pass.m2.delta;
+    // the obtained height is affine in N at the kept depth: its value at no force gives the rate
+    try {
+        const AxisSection a = MakeAxisSection(c, axis);
+        const double unloaded = ObtainedHeight(a, pass.m2.zoning, pass.m2.h0, 0, xi_R);
+        h.obtainedRate = (pass.m2.xz - unloaded) / c.loads.Nx;
+    } catch (const ArithmeticError&) {
+        h.obtainedRate = 0;  // not known: nothing is predicted from it
+    }
+    return h;
+}
+
+}  // namespace
 
 std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double N,
                                                    std::string* why, double nearY, double nearZ) {
@@ -29,8 +50,8 @@ std::optional<FixedForceCheck> FixedForceCheck::At(const CheckInputs& in, double
     f.M_maxZ_ = r.passZ.M_max;
     f.N_ult_ = r.N_ult();
     const double xi_R = r.limitingHeight.xi_R;
-    f.heightY_ = {r.passY.x, r.passY.method2, xi_R * r.passY.h0_1, r.passY.m2.xi};
-    f.heightZ_ = {r.passZ.x, r.passZ.method2, xi_R * r.passZ.h0_1, r.passZ.m2.xi};
+    f.heightY_ = HeightOf(c, Axis::Y, r.passY, xi_R);
+    f.heightZ_ = HeightOf(c, Axis::Z, r.passZ, xi_R);
     f.Eb1_ = c.materials.Eb1;
     f.y_ = r.deflection.bendingY;
     f.z_ = r.deflection.bendingZ;

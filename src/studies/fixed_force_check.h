@@ -23,6 +23,10 @@ struct PassHeight {
     bool method2 = false;
     double firstMethodLimit = 0;
     double accepted = 0;
+    // With the second method: how far the obtained height x lies from the kept depth, and how
+    // fast x grows with N at that depth (mm per N; at a fixed accepted height x follows a line).
+    double delta = 0;
+    double obtainedRate = 0;
 };
 
 struct MomentVerdict {

@@ -8,7 +8,10 @@
 
 #include "calc/axis_pass.h"
 #include "calc/column_check.h"
+#include "calc/eccentricities.h"
+#include "model/design_limits.h"
 #include "studies/fixed_force_check.h"
+#include "studies/zone_not_found.h"
 #include "util/worker_crew.h"
 
 namespace vertan {
@@ -46,8 +49,8 @@ struct ForceCurveTuning {
     double islandMargin = 0.1;
     // Close to kmax = 1 the forces are this share of the bracket apart.
     double fillShare = 0.95;
-    // While the last of the first forces is still ensured, the range of forces doubles, up to
-    // this many times.
+    // While the last force is still ensured or near it, forces are added over a range above it
+    // twice the one before, up to this many times.
     int extensions = 4;
 };
 
@@ -56,23 +59,65 @@ constexpr ForceCurveTuning kTuning{};
 constexpr int kCoarseAngles = 17;  // the first directions of the My–Mz curve
 constexpr double kQuarterTurn = 1.5707963267948966;
 
-// The largest t >= 0 with ensured(t), or -1 when t = 0 is not ensured. The ensured loads along
-// each line the diagrams follow form one interval from zero: at a fixed N, kmax grows with each
-// moment (through e0, and through kb the critical forces fall and the deflection factors grow),
-// and a lost stability stays lost as the critical forces fall, so once a moment fails every
-// larger one does. Bisection then finds the one boundary.
-double Boundary(const std::function<bool(double)>& ensured, double scale, double precision) {
-    if (!ensured(0.0)) return -1;
-    double lo = 0;
+// How far a verdict is from failing: kmax and N / Ncr both fail above 1.
+double Margin(const MomentVerdict& v) {
+    return std::max(v.kmax, v.stability);
+}
+
+// The largest t >= 0 whose verdict is ensured, or -1 when t = 0 is not ensured, within
+// `precision` of t. The ensured loads along each line the diagrams follow form one interval
+// from zero: at a fixed N, kmax grows with each moment (through e0, and through kb the critical
+// forces fall and the deflection factors grow), and a lost stability stays lost as the critical
+// forces fall, so once a moment fails every larger one does. The bracket of that one boundary
+// is narrowed where the line through its ends' kmax (or N / Ncr) reaches 1, the end that stayed
+// twice in a row drawn halfway to 1 (so both ends close in), and halved wherever those values
+// do not tell the verdict.
+double Boundary(const std::function<MomentVerdict(double)>& judge, double scale, double precision) {
+    const MomentVerdict atZero = judge(0.0);
+    if (!atZero.ensured) return -1;
+    double lo = 0, gLo = Margin(atZero);
     double hi = scale > 0 && std::isfinite(scale) ? scale : 1e6;
-    for (int i = 0; ensured(hi); ++i) {
+    MomentVerdict atHi = judge(hi);
+    for (int i = 0; atHi.ensured; ++i) {
         lo = hi;
+        gLo = Margin(atHi);
         hi *= 2;
         if (i > 64 || !std::isfinite(hi)) return lo;
+        atHi = judge(hi);
     }
-    while (hi - lo > precision * hi) {
-        const double mid = lo + (hi - lo) / 2;
-        (ensured(mid) ? lo : hi) = mid;
+    double gHi = Margin(atHi);
+    int stayed = 0;  // > 0: lo stayed that many times in a row; < 0: hi did
+    // past this many steps only halving, which ends within a few dozen more whatever kmax does
+    constexpr int kDrawnSteps = 40;
+    for (int step = 0; hi - lo > precision * hi; ++step) {
+        const double width = hi - lo;
+        double t = lo + width / 2;
+        if (step < kDrawnSteps && gLo <= 1 && gHi > 1 && std::isfinite(gHi - gLo)) {
+            const double at = lo + (1 - gLo) / (gHi - gLo) * width;
+            // no closer to an end than half the precision: the bracket shrinks, and closes
+            // at once where the line was right
+            const double room = 0.45 * precision * hi;
+            if (width > 4 * room && std::isfinite(at)) t = std::clamp(at, lo + room, hi - room);
+        }
+        const MomentVerdict v = judge(t);
+        const double g = Margin(v);
+        const bool tells = v.ensured ? g <= 1 : g > 1;
+        if (v.ensured) {
+            lo = t;
+            gLo = g;
+            stayed = stayed < 0 ? stayed - 1 : -1;
+        } else {
+            hi = t;
+            gHi = g;
+            stayed = stayed > 0 ? stayed + 1 : 1;
+        }
+        if (!tells) {
+            gLo = 2;  // halve from now on
+        } else if (stayed >= 2) {
+            gLo = 1 - (1 - gLo) / 2;
+        } else if (stayed <= -2) {
+            gHi = 1 + (gHi - 1) / 2;
+        }
     }
     return lo;
 }
@@ -90,13 +135,16 @@ struct ZoneKey {
 
 class AxisZones {
   public:
-    AxisZones(const CheckInputs& in, Axis axis) : a_(MakeAxisSection(in, axis)) {
+    AxisZones(const CheckInputs& in, Axis axis, double xi_R)
+        : a_(MakeAxisSection(in, axis)), rateBound_(ObtainedHeightRateBound(a_, xi_R)) {
         for (double ti : a_.barDepths) {
             edges_.push_back(ti - a_.da / 2);
             edges_.push_back(ti + a_.da / 2);
         }
         std::sort(edges_.begin(), edges_.end());
     }
+
+    double rateBound() const { return rateBound_; }
 
     ZoneKey KeyOf(const PassHeight& h) const {
         ZoneKey k;
@@ -131,6 +179,7 @@ class AxisZones {
 
   private:
     AxisSection a_;
+    double rateBound_;
     std::vector<double> edges_;
 };
 
@@ -160,8 +209,8 @@ ForceSample SampleAt(const CheckInputs& in, double N, const std::array<double, 2
         s.k0[c] = zero[c].kmax;
         s.end[c] = std::max(zero[c].kmax, zero[c].stability);
     }
-    s.M[0] = Boundary([&](double t) { return f->Judge(t, Mz0).ensured; }, f->M_maxY(), precision);
-    s.M[1] = Boundary([&](double t) { return f->Judge(My0, t).ensured; }, f->M_maxZ(), precision);
+    s.M[0] = Boundary([&](double t) { return f->Judge(t, Mz0); }, f->M_maxY(), precision);
+    s.M[1] = Boundary([&](double t) { return f->Judge(My0, t); }, f->M_maxZ(), precision);
     s.height[0] = f->heightY();
     s.height[1] = f->heightZ();
     return s;
@@ -173,6 +222,11 @@ bool Ensured(const ForceSample& s, int c) {
 
 bool SameZones(const ForceSample& a, const ForceSample& b) {
     return a.key[0] == b.key[0] && a.key[1] == b.key[1];
+}
+
+double LimitingHeightOf(const CheckInputs& in) {
+    StageOutput silent(nullptr, nullptr);
+    return ComputeLimitingHeight(silent, in.materials).xi_R;
 }
 
 // A force to try and how many times in a row the step it is placed beside was predicted.
@@ -189,38 +243,41 @@ class ForceCurves {
           control_(control),
           acc_(acc),
           crew_(crew),
-          zones_{AxisZones(in, Axis::Y), AxisZones(in, Axis::Z)} {}
+          zones_{AxisZones(in, Axis::Y, LimitingHeightOf(in)),
+                 AxisZones(in, Axis::Z, LimitingHeightOf(in))} {}
 
-    // False when stopped. `aside` runs beside the first forces, on the crew.
+    // False when stopped. `aside` runs beside the first forces, on the crew. The first forces
+    // lie over (0, N_hi].
     bool Run(double N_hi, const std::function<void()>& aside) {
-        std::function<void()> first = aside;
-        for (int extension = 0; extension < kTuning.extensions; ++extension) {
-            std::vector<Probe> forces;
-            const int n = std::max(acc_.firstForces, 2);
-            for (int k = 1; k <= n; ++k) forces.push_back({N_hi * k / n});
-            if (!Add(forces, first)) return false;
-            first = nullptr;
-            // Still ensured at the last force: the curves go on above it.
-            if (!Ensured(samples_.back(), 0) && !Ensured(samples_.back(), 1)) break;
-            samples_.clear();
+        const int n = std::max(acc_.firstForces, 2);
+        std::vector<Probe> forces;
+        for (int k = 1; k <= n; ++k) forces.push_back({N_hi * k / n});
+        if (!Add(forces, aside)) return false;
+        // Still ensured at the last force, or close enough to it that a change of zones above
+        // may bring kmax below 1 again: the forces go on above it, each range twice the last.
+        for (int extension = 0; extension < kTuning.extensions && GoesOnAbove(samples_.back());
+             ++extension) {
+            forces.clear();
+            for (int k = 1; k <= n; ++k) forces.push_back({N_hi + N_hi * k / n});
             N_hi *= 2;
+            if (!Add(forces, nullptr)) return false;
         }
         // A force of the round at which the second method finds no compressed zone is not
         // ensured, though forces below it may be: below a round without an ensured force the
         // forces are halved a few times.
         for (int k = 0; k < kTuning.lowerForces && !AnyEnsured(0) && !AnyEnsured(1); ++k)
             if (!Add({{samples_.front().N / 2}}, nullptr)) return false;
-        std::vector<Probe> starts;
+        // Both curves start at the lower of their starts: one force, and the stretch between
+        // two starts is not searched.
+        double start = INFINITY;
         for (int c = 0; c < 2; ++c) {
             top_[c] = -1;
             for (const ForceSample& s : samples_)
                 if (Ensured(s, c)) top_[c] = s.N;
-            start_[c] = top_[c] * kTuning.startShare;
-            // both curves often share their top, and so their start
-            if (top_[c] > 0 && (starts.empty() || starts.back().N != start_[c]))
-                starts.push_back({start_[c]});
+            if (top_[c] > 0) start = std::min(start, top_[c] * kTuning.startShare);
         }
-        if (!Add(starts, nullptr)) return false;
+        for (int c = 0; c < 2; ++c) start_[c] = top_[c] > 0 ? start : top_[c] * kTuning.startShare;
+        if (std::isfinite(start) && !Add({{start}}, nullptr)) return false;
         while (true) {
             std::vector<Probe> probes = Probes();
             if (probes.empty()) return true;
@@ -249,6 +306,11 @@ class ForceCurves {
     int checks() const { return checks_; }
 
   private:
+    static bool GoesOnAbove(const ForceSample& s) {
+        return Ensured(s, 0) || Ensured(s, 1) ||
+               std::min(s.end[0], s.end[1]) < 1 + kTuning.islandMargin;
+    }
+
     bool AnyEnsured(int c) const {
         for (const ForceSample& s : samples_)
             if (Ensured(s, c)) return true;
@@ -270,13 +332,26 @@ class ForceCurves {
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::sort(order.begin(), order.end(),
                   [&](size_t x, size_t y) { return forces[x].N > forces[y].N; });
-        const size_t first = aside ? 1 : 0;
-        crew_.ForEach(forces.size() + first, [&](size_t job) {
-            if (control_.stop.stop_requested()) return;
-            if (job < first) return aside();
-            const size_t i = order[job - first];
-            added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
-        });
+        if (samples_.empty() && control_.threads <= 1) {
+            // On one thread the first forces, whose heights nothing tells yet, run one after
+            // another from the smallest, each expecting its heights on the line through the
+            // two before it (they grow with N), so that their scans start near them.
+            if (aside) aside();
+            for (size_t k = 0; k < order.size() && !control_.stop.stop_requested(); ++k) {
+                const size_t i = order[order.size() - 1 - k];
+                if (k >= 2) near[i] = ExtrapolatedHeights(added, order, k, forces[i].N);
+                if (k == 1) near[i] = KeptHeights(added[order.back()]);
+                added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
+            }
+        } else {
+            const size_t first = aside ? 1 : 0;
+            crew_.ForEach(forces.size() + first, [&](size_t job) {
+                if (control_.stop.stop_requested()) return;
+                if (job < first) return aside();
+                const size_t i = order[job - first];
+                added[i] = SampleAt(in_, forces[i].N, near[i], acc_.vertex);
+            });
+        }
         if (control_.stop.stop_requested()) return false;
         for (size_t i = 0; i < added.size(); ++i) {
             ForceSample& s = added[i];
@@ -288,6 +363,27 @@ class ForceCurves {
             samples_.insert(at, s);
         }
         return true;
+    }
+
+    static std::array<double, 2> KeptHeights(const ForceSample& s) {
+        return {s.height[0].accepted, s.height[1].accepted};
+    }
+
+    // The kept depths at N on the line through the two samples run before the k-th smallest
+    // force (order: from the largest).
+    static std::array<double, 2> ExtrapolatedHeights(const std::vector<ForceSample>& added,
+                                                     const std::vector<size_t>& order, size_t k,
+                                                     double N) {
+        const ForceSample& a = added[order[order.size() - k + 1]];
+        const ForceSample& b = added[order[order.size() - k]];
+        std::array<double, 2> near{};
+        for (int axis = 0; axis < 2; ++axis) {
+            const double xa = a.height[axis].accepted, xb = b.height[axis].accepted;
+            near[axis] = xa > 0 && xb > 0 && b.N > a.N
+                             ? std::max(0.0, xb + (xb - xa) * (N - b.N) / (b.N - a.N))
+                             : xb;
+        }
+        return near;
     }
 
     // The depth the second method's scan about `axis` is expected to keep at N, from the samples
@@ -385,6 +481,52 @@ class ForceCurves {
         return at;
     }
 
+    // Where the run turns valid between samples i and i + 1, one valid and one not. At a fixed
+    // accepted height the obtained one follows a line along N, so near that force the least delta
+    // of an axis whose zone was not found follows the line of the invalid end's kept depth, as
+    // long as that depth stays the nearest; the turn is where that line comes within the limit
+    // on the side of the valid end, or, where it turns away, where the line of the valid end's
+    // kept depth leaves it, or else the chord. The run turns valid where its last such axis
+    // does, and no closer to the invalid end than its reach.
+    std::optional<double> ValidityEdge(size_t i) const {
+        const ForceSample &a = samples_[i], &b = samples_[i + 1];
+        const ForceSample& bad = a.valid ? b : a;
+        const ForceSample& good = a.valid ? a : b;
+        const double towardsGood = good.N > bad.N ? 1 : -1;
+        std::optional<double> edge;
+        for (int axis = 0; axis < 2; ++axis) {
+            const PassHeight &hb = bad.height[axis], &hg = good.height[axis];
+            if (!ZoneNotFound(hb)) continue;
+            std::optional<double> at = WithinLimit(bad.N, hb, towardsGood);
+            if (!at && hg.method2) at = LeavesLimit(good.N, hg, -towardsGood);
+            if (!at && hg.method2)
+                at = good.N + (limits::kMaxHeightDelta - hg.delta) / (hb.delta - hg.delta) *
+                                  (bad.N - good.N);
+            if (!at || !std::isfinite(*at)) return std::nullopt;
+            // the axis nearest to the valid end turns last
+            if (!edge || (*at - *edge) * towardsGood > 0) edge = at;
+        }
+        if (!edge) return std::nullopt;
+        const double reach = InvalidReach(bad, good);
+        return a.valid ? std::min(*edge, b.N - reach) : std::max(*edge, a.N + reach);
+    }
+
+    // Along the line of the kept depth of a pass at N, going the way `direction` says (+1: up
+    // in N), the force at which its delta comes down to the limit; nothing when it grows there.
+    static std::optional<double> WithinLimit(double N, const PassHeight& h, double direction) {
+        const double gap = h.x - h.accepted;  // grows with N at the obtained height's rate
+        if (!(h.obtainedRate > 0) || !(gap * direction < 0)) return std::nullopt;
+        return N - (gap - std::copysign(limits::kMaxHeightDelta, gap)) / h.obtainedRate;
+    }
+
+    // Likewise, where its delta grows past the limit; nothing when it falls there.
+    static std::optional<double> LeavesLimit(double N, const PassHeight& h, double direction) {
+        const double gap = h.x - h.accepted;
+        if (!(h.obtainedRate > 0) || !(gap * direction > 0 || gap == 0)) return std::nullopt;
+        const double target = direction > 0 ? limits::kMaxHeightDelta : -limits::kMaxHeightDelta;
+        return N + (target - gap) / h.obtainedRate;
+    }
+
     // Where a step between samples i and i + 1 is expected. While its zones stay, the height
     // of a pass grows nearly in proportion to N (and without a jump across a bar edge, though
     // at another rate), so where the height of the one pass whose zones differ rises across
@@ -395,7 +537,30 @@ class ForceCurves {
     // the height falls (the second method turns to another depth), see JumpBetween; where no
     // line can be drawn, nothing is predicted and the interval is halved. Where a curve ends
     // between them with the zones the same, where kmax or N / Ncr with its moment zero reaches 1.
+    // Where one end is valid and the other not, the run may also turn valid between them; of
+    // the two, the one nearer to the valid end is tried first.
     std::optional<double> PredictedStep(size_t i, int c) const {
+        const ForceSample& a = samples_[i];
+        const ForceSample& b = samples_[i + 1];
+        const auto inside = [&](std::optional<double> at) {
+            return at && *at > a.N && *at < b.N ? at : std::nullopt;
+        };
+        const std::optional<double> step = inside(ZoneStep(i, c));
+        if (a.valid == b.valid) return step;
+        const std::optional<double> turn = inside(ValidityEdge(i));
+        if (!step || !turn) return step ? step : turn;
+        return a.valid ? std::min(*step, *turn) : std::max(*step, *turn);
+    }
+
+    // Where kmax or N / Ncr of curve c with its moment zero reaches 1 between samples a and b,
+    // drawn as a line; nothing when it does not.
+    static std::optional<double> EndReachesOne(const ForceSample& a, const ForceSample& b, int c) {
+        const double ka = a.end[c], kb = b.end[c];
+        if ((ka <= 1) == (kb <= 1) || !std::isfinite(ka - kb)) return std::nullopt;
+        return a.N + (1 - ka) / (kb - ka) * (b.N - a.N);
+    }
+
+    std::optional<double> ZoneStep(size_t i, int c) const {
         const ForceSample& a = samples_[i];
         const ForceSample& b = samples_[i + 1];
         int differing = 0, axis = 0;
@@ -429,19 +594,37 @@ class ForceCurves {
             if (after && b.N - *after < reach) best = *after;
             return best;
         }
-        if (differing == 0 && c >= 0) {
-            const double ka = a.end[c], kb = b.end[c];
-            if ((ka <= 1) == (kb <= 1) || !std::isfinite(ka - kb)) return std::nullopt;
-            return a.N + (1 - ka) / (kb - ka) * (b.N - a.N);
-        }
+        if (differing == 0 && c >= 0) return EndReachesOne(a, b, c);
         return std::nullopt;
+    }
+
+    // How far either side of sample s the run is surely invalid, towards sample `other`.
+    double InvalidReach(const ForceSample& s, const ForceSample& other) const {
+        double reach = 0;
+        for (int axis = 0; axis < 2; ++axis)
+            reach = std::max(
+                reach, NotFoundReach(s.height[axis], other.height[axis], zones_[axis].rateBound()));
+        return reach;
+    }
+
+    // Whether no force between samples a and b gives a valid run, so nothing there is ensured:
+    // a force is invalid where the zone of either pass is not found.
+    bool SurelyInvalidBetween(const ForceSample& a, const ForceSample& b) const {
+        if (a.valid || b.valid) return false;
+        const double width = b.N - a.N;
+        if (InvalidReach(a, b) + InvalidReach(b, a) >= width) return true;
+        for (int axis = 0; axis < 2; ++axis)
+            if (NotFoundThroughout(a.height[axis], b.height[axis], width, zones_[axis].rateBound()))
+                return true;
+        return false;
     }
 
     // The forces to try next: a pair close around a predicted step, a midpoint where a step
     // cannot be predicted or a curve still bends off its chords, and where a curve runs close
     // to kmax = 1 (where the teeth of kmax may open narrow gaps), forces a bracket apart over
-    // that stretch, found where kmax with the moment zero comes that close. Empty when every
-    // interval is settled or narrower than the bracket.
+    // that stretch, found where kmax with the moment zero comes that close. Nothing between
+    // two invalid runs where the compressed zone is surely not found all the way: nothing is
+    // ensured there. Empty when every interval is settled or narrower than the bracket.
     std::vector<Probe> Probes() const {
         const double tolerance[2] = {acc_.chord * Largest(0), acc_.chord * Largest(1)};
         double narrowest = INFINITY;  // the bracket, on the curve with the lower top
@@ -455,6 +638,7 @@ class ForceCurves {
             const double width = b.N - a.N;
             bool split = false, step = false, onCurve = false;
             int stepCurve = -1, nearOne = -1;
+            if (SurelyInvalidBetween(a, b)) continue;
             for (int c = 0; c < 2; ++c) {
                 if (top_[c] < 0 || a.N < start_[c]) continue;
                 if (width <= acc_.bracket * top_[c]) continue;
@@ -463,11 +647,13 @@ class ForceCurves {
                 // Where the zones differ between them and kmax with the moment zero is close to
                 // 1, the step may take kmax below 1 for a stretch after it: an island of the
                 // curve, found as a step is found.
-                // So is a stretch between forces at which the second method found no
-                // compressed zone: forces between them may be ensured.
+                // So is a stretch from a force at which the second method found no compressed
+                // zone, where kmax there is below 1: forces beyond it may be ensured. (A run
+                // found invalid keeps its kmax, which does not jump where the zone is found.)
                 if (!ea && !eb) {
-                    const bool varies = !SameZones(a, b) || !a.valid || !b.valid;
-                    if (varies && std::min(a.end[c], b.end[c]) < 1 + kTuning.islandMargin)
+                    const double least = std::min(a.end[c], b.end[c]);
+                    if ((!SameZones(a, b) && least < 1 + kTuning.islandMargin) ||
+                        ((!a.valid || !b.valid) && least < 1))
                         step = true;
                     continue;
                 }
@@ -487,7 +673,11 @@ class ForceCurves {
                                                          width > kTuning.predictionRoom * half
                                                      ? PredictedStep(i, stepCurve)
                                                      : std::nullopt;
-                if (at && *at > a.N && *at < b.N) {
+                if (!a.valid && !b.valid) {
+                    // what lies beyond the reach of both ends, halved
+                    const double from = a.N + InvalidReach(a, b), to = b.N - InvalidReach(b, a);
+                    probes.push_back({from + (to - from) / 2});
+                } else if (at && *at > a.N && *at < b.N) {
                     const double margin = tries > kTuning.missesBeforeNarrowing
                                               ? width / kTuning.narrowedMargin
                                               : kTuning.firstMargin * half;
@@ -633,7 +823,7 @@ class MomentCurve {
         const double s = angle <= 0 ? 0 : angle >= kQuarterTurn ? 1 : std::sin(angle);
         const double scale = std::max(f_.M_maxY(), f_.M_maxZ());
         const double r =
-            Boundary([&](double t) { return f_.Judge(t * c, t * s).ensured; }, scale, acc_.vertex);
+            Boundary([&](double t) { return f_.Judge(t * c, t * s); }, scale, acc_.vertex);
         return Along(angle, std::max(r, 0.0));
     }
 
@@ -714,7 +904,11 @@ InteractionDiagrams ComputeInteractionDiagrams(const CheckInputs& in, const Diag
     WorkerCrew crew(control.threads);
     ForceCurves forces(in, control, accuracy, crew);
     // The My–Mz curve needs one check and is done beside the first forces.
-    const bool ran = forces.Run(r.N_ult(), [&] { FillMomentCurve(in, control, accuracy, d); });
+    const double range = accuracy.firstRange > 0 && std::isfinite(accuracy.firstRange)
+                             ? accuracy.firstRange
+                             : DiagramAccuracy{}.firstRange;
+    const bool ran =
+        forces.Run(range * r.N_ult(), [&] { FillMomentCurve(in, control, accuracy, d); });
     if (!ran || d.cancelled) {
         d.cancelled = true;
         return d;

@@ -41,7 +41,11 @@ struct DiagramControl {
 
 // How finely the curves follow the boundary.
 struct DiagramAccuracy {
-    int firstForces = 8;      // the forces of the N–M curves' first round, over (0, N_ult]
+    // The forces of the N–M curves' first round, over (0, firstRange · N_ult]: the curves' tops
+    // lie at a third of N_ult or so, and where the last force is ensured or near it, the forces
+    // go on above.
+    int firstForces = 8;
+    double firstRange = 0.5;
     double vertex = 1e-5;     // bisection of a vertex, relative to its moment or radius
     double chord = 0.0025;    // a midpoint off its chord by more than this share of the curve's
                               // largest moment (or radius) splits the interval

@@ -71,6 +71,19 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     setWindowTitle(QStringLiteral("Сочетания нагрузок"));
     resize(900, 560);
 
+    BuildTable();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildEditButtons());
+    layout->addLayout(BuildTableOptions());
+    layout->addWidget(table_, 1);
+    layout->addLayout(BuildCheckRow());
+    AddShortcuts();
+
+    connect(&link_, &SessionLink::changed, this, &TCasesForm::Refresh);
+    Refresh();
+}
+
+void TCasesForm::BuildTable() {
     model_ = new CaseTableModel(link_, this);
     shown_ = new CaseSortFilter(this);
     shown_->setSourceModel(model_);
@@ -89,7 +102,13 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     table_->horizontalHeader()->setStretchLastSection(true);
     const int widths[kCaseTableColumns] = {50, 150, 80, 80, 80, 130, 60, 200, 70, 200};
     for (int c = 0; c < kCaseTableColumns; ++c) table_->setColumnWidth(c, widths[c]);
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!(index.flags() & Qt::ItemIsEditable)) ToMainWindow(TableRow(index));
+    });
+}
 
+// Adding, removing and moving rows; undo and redo.
+QHBoxLayout* TCasesForm::BuildEditButtons() {
     auto* add = Button("Добавить", "Новая строка в конце таблицы с нагрузками главного окна (Ins)");
     auto* insert = Button("Вставить", "Новая строка перед выделенной с нагрузками главного окна");
     auto* duplicate = Button("Дублировать", "Копии выделенных строк после них (Ctrl+D)");
@@ -99,11 +118,6 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     undo_ = Button("Отменить", "Отменить изменение таблицы (Ctrl+Z)");
     undo_->setObjectName(QStringLiteral("CaseUndo"));
     redo_ = Button("Повторить", "Повторить отменённое изменение таблицы (Ctrl+Y)");
-    auto* import = Button("Импорт...", "Прочитать сочетания из файла CSV или текстового файла");
-    auto* exportButton = Button("Экспорт...", "Записать таблицу с результатами в файл CSV");
-    auto* toMain = Button("В главное окно",
-                          "Перенести N, My, Mz и длительность выделенной строки в главное окно "
-                          "(или двойной щелчок по номеру, kmax или выводу)");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {add, insert, duplicate, remove, up, down}) buttons->addWidget(b);
     buttons->addSpacing(12);
@@ -111,6 +125,26 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     buttons->addWidget(redo_);
     buttons->addStretch(1);
 
+    connect(add, &QPushButton::clicked, this, &TCasesForm::AddRows);
+    connect(insert, &QPushButton::clicked, this, &TCasesForm::InsertRows);
+    connect(duplicate, &QPushButton::clicked, this, &TCasesForm::DuplicateRows);
+    connect(remove, &QPushButton::clicked, this, &TCasesForm::DeleteRows);
+    connect(up, &QPushButton::clicked, this, [this] { MoveRows(true); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveRows(false); });
+    connect(undo_, &QPushButton::clicked, this,
+            [this] { link_.Call([](Session& s) { s.CaseUndo(); }); });
+    connect(redo_, &QPushButton::clicked, this,
+            [this] { link_.Call([](Session& s) { s.CaseRedo(); }); });
+    return buttons;
+}
+
+// The sign rule, the filter, import, export and the row into the main window.
+QHBoxLayout* TCasesForm::BuildTableOptions() {
+    auto* import = Button("Импорт...", "Прочитать сочетания из файла CSV или текстового файла");
+    auto* exportButton = Button("Экспорт...", "Записать таблицу с результатами в файл CSV");
+    auto* toMain = Button("В главное окно",
+                          "Перенести N, My, Mz и длительность выделенной строки в главное окно "
+                          "(или двойной щелчок по номеру, kmax или выводу)");
     signs_ = new QComboBox;
     signs_->setObjectName(QStringLiteral("CaseSigns"));
     for (const std::string& text : kCaseSignsTexts) signs_->addItem(Q(text));
@@ -130,6 +164,19 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     second->addWidget(exportButton);
     second->addWidget(toMain);
 
+    connect(import, &QPushButton::clicked, this, &TCasesForm::Import);
+    connect(exportButton, &QPushButton::clicked, this, &TCasesForm::Export);
+    connect(toMain, &QPushButton::clicked, this,
+            [this] { ToMainWindow(TableRow(table_->currentIndex())); });
+    connect(onlyNotEnsured_, &QCheckBox::toggled, shown_, &CaseSortFilter::ShowOnlyNotEnsured);
+    connect(signs_, &QComboBox::activated, this, [this](int position) {
+        link_.Call([position](Session& s) { s.CaseSignsPicked(CaseSigns(position)); });
+    });
+    return second;
+}
+
+// How the check of the rows goes, with its progress, cancel and check again.
+QHBoxLayout* TCasesForm::BuildCheckRow() {
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("CaseStatus"));
     status_->setWordWrap(true);
@@ -142,38 +189,14 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
     run->addWidget(cancel_);
     run->addWidget(recheck_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addLayout(second);
-    layout->addWidget(table_, 1);
-    layout->addLayout(run);
-
-    connect(add, &QPushButton::clicked, this, &TCasesForm::AddRows);
-    connect(insert, &QPushButton::clicked, this, &TCasesForm::InsertRows);
-    connect(duplicate, &QPushButton::clicked, this, &TCasesForm::DuplicateRows);
-    connect(remove, &QPushButton::clicked, this, &TCasesForm::DeleteRows);
-    connect(up, &QPushButton::clicked, this, [this] { MoveRows(true); });
-    connect(down, &QPushButton::clicked, this, [this] { MoveRows(false); });
-    connect(undo_, &QPushButton::clicked, this,
-            [this] { link_.Call([](Session& s) { s.CaseUndo(); }); });
-    connect(redo_, &QPushButton::clicked, this,
-            [this] { link_.Call([](Session& s) { s.CaseRedo(); }); });
-    connect(import, &QPushButton::clicked, this, &TCasesForm::Import);
-    connect(exportButton, &QPushButton::clicked, this, &TCasesForm::Export);
-    connect(toMain, &QPushButton::clicked, this,
-            [this] { ToMainWindow(TableRow(table_->currentIndex())); });
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!(index.flags() & Qt::ItemIsEditable)) ToMainWindow(TableRow(index));
-    });
-    connect(onlyNotEnsured_, &QCheckBox::toggled, shown_, &CaseSortFilter::ShowOnlyNotEnsured);
-    connect(signs_, &QComboBox::activated, this, [this](int position) {
-        link_.Call([position](Session& s) { s.CaseSignsPicked(CaseSigns(position)); });
-    });
     connect(cancel_, &QPushButton::clicked, this,
             [this] { link_.Call([](Session& s) { s.CancelCaseChecks(); }); });
     connect(recheck_, &QPushButton::clicked, this,
             [this] { link_.Call([](Session& s) { s.RecheckCases(); }); });
+    return run;
+}
 
+void TCasesForm::AddShortcuts() {
     const struct {
         QKeySequence keys;
         std::function<void()> run;
@@ -198,9 +221,6 @@ TCasesForm::TCasesForm(SessionLink& link, QWidget* parent)
         connect(action, &QAction::triggered, this, s.run);
         addAction(action);
     }
-
-    connect(&link_, &SessionLink::changed, this, &TCasesForm::Refresh);
-    Refresh();
 }
 
 int TCasesForm::TableRow(const QModelIndex& shown) const {

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -45,6 +46,12 @@ class TCasesForm : public QWidget {
     void ToMainWindow(int row);
 
   private:
+    // The parts of the window, each with its connections.
+    void BuildTable();
+    QHBoxLayout* BuildEditButtons();
+    QHBoxLayout* BuildTableOptions();
+    QHBoxLayout* BuildCheckRow();
+    void AddShortcuts();
     void Refresh();
     // The selected rows as one block: first and count (count 0 when nothing is selected).
     std::pair<std::size_t, std::size_t> SelectedRows() const;

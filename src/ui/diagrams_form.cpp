@@ -11,11 +11,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "qtcanvas/diagram_chart.h"
-#include "session/diagram_start.h"
 #include "session/diagram_status.h"
 #include "ui/session_link.h"
 #include "util/number_format.h"
@@ -40,6 +38,9 @@ const QString kHoverHint = QStringLiteral(
 constexpr int kLeastPictureWidth = 1600;
 
 const char* const kViewNames[] = {"Chart_N_My", "Chart_N_Mz", "Chart_My_Mz"};
+
+// How soon a request or a take that met a command under way is tried again, in milliseconds.
+constexpr int kRetry = 50;
 
 }  // namespace
 
@@ -97,7 +98,6 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
 
     delay_ = new QTimer(this);
     delay_->setSingleShot(true);
-    delay_->setInterval(static_cast<int>(DiagramStartDelay({}).count()));
     connect(delay_, &QTimer::timeout, this, &TDiagramsForm::Start);
     connect(&link_, &SessionLink::changed, this, &TDiagramsForm::Follow);
     connect(reset, &QPushButton::clicked, this, [this] {
@@ -106,8 +106,7 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
     });
     connect(boundaries_, &QComboBox::activated, this, [this](int index) {
         link_.Call([&](Session& s) { s.DiagramBoundariesPicked(DiagramBoundaries(index)); });
-        Redraw();
-        if (!computing()) status_->setText(Q(DiagramStatus(plots_)));
+        Show();
     });
     connect(png, &QPushButton::clicked, this,
             [this] { Export(exportChoice_->currentIndex(), PictureFormat::Png); });
@@ -115,12 +114,12 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
             [this] { Export(exportChoice_->currentIndex(), PictureFormat::Svg); });
 }
 
-TDiagramsForm::~TDiagramsForm() {
-    if (worker_) worker_->request_stop();
-}
-
 QString TDiagramsForm::status() const {
     return status_->text();
+}
+
+bool TDiagramsForm::computing() const {
+    return link_.session().diagramsComputing();
 }
 
 void TDiagramsForm::showEvent(QShowEvent* event) {
@@ -130,78 +129,48 @@ void TDiagramsForm::showEvent(QShowEvent* event) {
 
 void TDiagramsForm::Follow() {
     if (!isVisible()) return;
-    const ProjectState& p = link_.session().project();
-    const std::string key = DiagramInputsKey(p);
-    if (!key.empty() && key == key_) {
-        // The same inputs (a load case's result arrived, say): the boundaries stand, the marks
-        // may have moved.
-        Redraw();
-        return;
-    }
+    const Session& s = link_.session();
+    const std::string key = DiagramInputsKey(s.project());
+    const bool changed = key.empty() || key != key_;
     key_ = key;
-    if (!p.status.calculateEnabled) {
-        // Nothing stale: the plots go at once, with the reason.
-        ++generation_;
-        if (worker_) worker_->request_stop();
-        Show(DiagramPlots(ProjectDiagrams(p), p), generation_);
-        return;
-    }
-    delay_->start();
+    if (changed) delay_->start(static_cast<int>(s.diagramStartDelay().count()));
+    Show();
+    // Nothing to compute while the checks disable the calculation: the reason is shown at once.
+    if (changed && !s.project().status.calculateEnabled) emit updated();
 }
 
 void TDiagramsForm::Start() {
-    if (worker_) {
-        // The running computation is superseded; a new one starts when it ends.
-        worker_->request_stop();
-        pending_ = true;
+    // A command under way (its message box open) is not interrupted: the request follows it.
+    if (!link_.CallUnseen([](Session& s) { s.StartDiagrams(); })) {
+        delay_->start(kRetry);
         return;
     }
-    status_->setText(QStringLiteral("Построение диаграмм..."));
-    const unsigned generation = ++generation_;
-    worker_ = std::make_unique<std::jthread>(
-        [this, project = link_.session().project(), generation](std::stop_token stop) {
-            const auto began = std::chrono::steady_clock::now();
-            DiagramControl control;
-            control.stop = stop;
-            InteractionDiagrams d = ProjectDiagrams(project, control);
-            std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
-            bool cancelled = d.cancelled;
-            if (!cancelled) {
-                const DeformationDiagrams nd = ProjectDeformationDiagrams(project, control);
-                AddDeformationBoundaries(plots, nd, project);
-                cancelled = nd.cancelled;
-            }
-            const auto took = std::chrono::steady_clock::now() - began;
-            QMetaObject::invokeMethod(
-                this,
-                [this, plots = std::move(plots), generation, cancelled, took]() mutable {
-                    worker_.reset();
-                    if (!cancelled) {
-                        delay_->setInterval(static_cast<int>(DiagramStartDelay(took).count()));
-                        Show(std::move(plots), generation);
-                    }
-                    if (pending_ || cancelled) {
-                        pending_ = false;
-                        Start();
-                    }
-                },
-                Qt::QueuedConnection);
-        });
+    Show();
 }
 
-void TDiagramsForm::Show(std::array<DiagramPlot, 3> plots, unsigned generation) {
-    if (generation != generation_) return;
-    computed_ = std::move(plots);
-    Redraw();
-    status_->setText(Q(DiagramStatus(plots_)));
-    emit updated();
+void TDiagramsForm::Poll() {
+    // A command under way (its message box open) takes the diagrams once it has ended.
+    if (!link_.CallUnseen([](Session& s) { s.PollDiagrams(); })) {
+        QTimer::singleShot(kRetry, this, &TDiagramsForm::Poll);
+        return;
+    }
+    Show();
 }
 
-void TDiagramsForm::Redraw() {
-    std::array<DiagramPlot, 3> shown = computed_;
-    AddCaseMarks(shown, link_.session().project(), link_.session().caseChecks());
-    ShowBoundaries(shown, link_.session().diagramBoundaries());
-    if (drawn_ && shown == plots_) return;
+void TDiagramsForm::Show() {
+    const Session& s = link_.session();
+    std::array<DiagramPlot, 3> shown = s.diagramPlots();
+    AddCaseMarks(shown, s.project(), s.caseChecks());
+    ShowBoundaries(shown, s.diagramBoundaries());
+    const bool fresh = s.diagramsNumber() != shownNumber_;
+    shownNumber_ = s.diagramsNumber();
+    if (!drawn_ || shown != plots_) Draw(std::move(shown));
+    status_->setText(s.diagramsComputing() ? QStringLiteral("Построение диаграмм...")
+                                           : Q(DiagramStatus(plots_)));
+    if (fresh) emit updated();
+}
+
+void TDiagramsForm::Draw(std::array<DiagramPlot, 3> shown) {
     plots_ = std::move(shown);
     drawn_ = true;
     // The values shown belonged to the plots replaced.

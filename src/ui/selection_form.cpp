@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "calc/minimum_reinforcement.h"
@@ -36,6 +37,11 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// How often the progress bar follows the search, and how soon a take that met a command under
+// way is tried again, in milliseconds.
+constexpr int kProgressInterval = 50;
+constexpr int kRetry = 50;
+
 }  // namespace
 
 TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
@@ -44,6 +50,26 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     setWindowTitle(QStringLiteral("Подбор сечения"));
     resize(760, 560);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildSpace());
+    layout->addLayout(BuildRunRow());
+    BuildAnswer();
+    layout->addWidget(status_);
+    layout->addWidget(table_, 1);
+    QHBoxLayout* bottom = BuildBottomRow();
+    layout->addWidget(rejected_);
+    layout->addLayout(bottom);
+
+    connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
+    progressPoll_ = new QTimer(this);
+    progressPoll_->setInterval(kProgressInterval);
+    connect(progressPoll_, &QTimer::timeout, this, &TSelectionForm::ShowProgress);
+    projectNumber_ = link_.session().projectNumber();
+    UpdateButtons();
+}
+
+// «Что подбирать»: the series, the diameters, the counts, the loads and the check of a variant.
+QGroupBox* TSelectionForm::BuildSpace() {
     auto* vary = new QGroupBox(QStringLiteral("Что подбирать"));
     auto* varyLayout = new QGridLayout(vary);
     allSeries_ =
@@ -84,7 +110,15 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     criterionRow->addWidget(criterion_);
     criterionRow->addStretch(1);
     varyLayout->addLayout(criterionRow, 7, 0, 1, 5);
+    for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(false);
+    connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
+        for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
+    });
+    return vary;
+}
 
+// «Подобрать», «Прервать» and the progress of the search.
+QHBoxLayout* TSelectionForm::BuildRunRow() {
     start_ = new QPushButton(QStringLiteral("Подобрать"));
     cancel_ = new QPushButton(QStringLiteral("Прервать"));
     progress_ = new QProgressBar;
@@ -94,6 +128,13 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     run->addWidget(cancel_);
     run->addWidget(progress_, 1);
 
+    connect(start_, &QPushButton::clicked, this, &TSelectionForm::Start);
+    connect(cancel_, &QPushButton::clicked, this, &TSelectionForm::Cancel);
+    return run;
+}
+
+// The answer: its status line and the table of candidates.
+void TSelectionForm::BuildAnswer() {
     status_ = new QLabel;
     status_->setWordWrap(true);
     table_ = new QTableWidget(0, kColumns.size());
@@ -103,7 +144,13 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
+    connect(table_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { ApplyRow(row); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &TSelectionForm::UpdateButtons);
+}
 
+// Why the lighter ones failed (shown on demand) and «Применить».
+QHBoxLayout* TSelectionForm::BuildBottomRow() {
     auto* rejectedCaption = new QCheckBox(QStringLiteral("Почему не прошли более лёгкие варианты"));
     rejected_ = new QPlainTextEdit;
     rejected_->setReadOnly(true);
@@ -118,32 +165,9 @@ TSelectionForm::TSelectionForm(SessionLink& link, QWidget* parent)
     bottom->addStretch(1);
     bottom->addWidget(apply_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(vary);
-    layout->addLayout(run);
-    layout->addWidget(status_);
-    layout->addWidget(table_, 1);
-    layout->addWidget(rejected_);
-    layout->addLayout(bottom);
-
-    connect(start_, &QPushButton::clicked, this, &TSelectionForm::Start);
-    connect(cancel_, &QPushButton::clicked, this, &TSelectionForm::Cancel);
     connect(apply_, &QPushButton::clicked, this, [this] { ApplyRow(table_->currentRow()); });
-    connect(table_, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { ApplyRow(row); });
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &TSelectionForm::UpdateButtons);
     connect(rejectedCaption, &QCheckBox::toggled, rejected_, &QWidget::setVisible);
-    for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(false);
-    connect(varyCounts_, &QCheckBox::toggled, this, [this](bool on) {
-        for (QSpinBox* box : {rowsMin_, rowsMax_, colsMin_, colsMax_}) box->setEnabled(on);
-    });
-    connect(&link_, &SessionLink::changed, this, &TSelectionForm::ForgetAnswerOfAnotherProject);
-    projectNumber_ = link_.session().projectNumber();
-    UpdateButtons();
-}
-
-TSelectionForm::~TSelectionForm() {
-    if (worker_) worker_->request_stop();
+    return bottom;
 }
 
 SelectionSpace TSelectionForm::Space() const {
@@ -160,24 +184,23 @@ SelectionSpace TSelectionForm::Space() const {
 }
 
 void TSelectionForm::Start() {
-    if (worker_) return;
-    const ProjectState project = link_.session().project();
-    std::vector<SelectionLoad> loads;
-    const bool byCases = byCases_->isChecked() && !link_.session().cases().rows.empty();
-    try {
-        loads = byCases ? CaseTableLoads(link_.session().cases()) : MainWindowLoads(project);
-    } catch (const std::exception& e) {
-        status_->setText(QStringLiteral("Подбор невозможен: ") + Q(e.what()));
+    if (searching()) return;
+    const SelectionSpace space = Space();
+    const LoadCaseTable& cases = link_.session().cases();
+    const bool byCases = byCases_->isChecked() && !cases.rows.empty();
+    std::string problem;
+    link_.Call([&](Session& s) { problem = s.StartSelection(space, byCases); });
+    if (!problem.empty()) {
+        status_->setText(QStringLiteral("Подбор невозможен: ") + Q(problem));
         return;
     }
-    const SelectionSpace space = Space();
+    if (!searching()) return;
     // With the deformation model alone the factor shown is kНДМ.
     table_->horizontalHeaderItem(6)->setText(space.criterion == SelectionCriterion::DeformationModel
                                                  ? QStringLiteral("kНДМ")
                                                  : QStringLiteral("kmax"));
     loadNames_.clear();
     if (byCases) {
-        const LoadCaseTable& cases = link_.session().cases();
         for (size_t i = 0; i < cases.rows.size(); ++i)
             loadNames_.push_back(
                 QStringLiteral("№%1 %2").arg(i + 1).arg(Q(cases.rows[i].name)).trimmed());
@@ -189,29 +212,34 @@ void TSelectionForm::Start() {
     rejected_->clear();
     progress_->setRange(0, 0);
     status_->setText(QStringLiteral("Идёт подбор…"));
-    // The search works on copies; its answers come back to this thread through queued calls.
-    worker_ = std::make_unique<std::jthread>([this, project, loads, space](std::stop_token stop) {
-        SelectionControl control;
-        control.stop = stop;
-        control.progress = [this](int done, int total) {
-            QMetaObject::invokeMethod(
-                this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
-        };
-        SelectionResult r = SelectSections(project, loads, space, control);
-        QMetaObject::invokeMethod(
-            this, [this, r = std::move(r)]() mutable { ShowResult(std::move(r)); },
-            Qt::QueuedConnection);
-    });
+    progressPoll_->start();
     UpdateButtons();
 }
 
 void TSelectionForm::Cancel() {
-    if (worker_) worker_->request_stop();
+    link_.Call([](Session& s) { s.CancelSelection(); });
 }
 
-void TSelectionForm::ShowProgress(int done, int total) {
-    progress_->setRange(0, total);
-    progress_->setValue(done);
+void TSelectionForm::Poll() {
+    // A command under way (its message box open) takes the answer once it has ended.
+    if (link_.busy()) {
+        QTimer::singleShot(kRetry, this, &TSelectionForm::Poll);
+        return;
+    }
+    bool answered = false;
+    link_.Call([&answered](Session& s) { answered = s.PollSelection(); });
+    if (answered) ShowResult();
+}
+
+void TSelectionForm::ShowProgress() {
+    const RunProgress progress = link_.session().selection().progress();
+    if (!progress.computing) {
+        progressPoll_->stop();
+        return;
+    }
+    if (progress.total == 0) return;  // the candidates are still being laid out
+    progress_->setRange(0, static_cast<int>(progress.total));
+    progress_->setValue(static_cast<int>(progress.done));
 }
 
 void TSelectionForm::Clear(const QString& status) {
@@ -225,21 +253,17 @@ void TSelectionForm::Clear(const QString& status) {
     UpdateButtons();
 }
 
+// The session has dropped the search and the answer of the project before.
 void TSelectionForm::ForgetAnswerOfAnotherProject() {
     if (link_.session().projectNumber() == projectNumber_) return;
     projectNumber_ = link_.session().projectNumber();
-    if (worker_) worker_->request_stop();
+    progressPoll_->stop();
     Clear(QString());
 }
 
-void TSelectionForm::ShowResult(SelectionResult r) {
-    worker_.reset();  // joins: the worker has already handed its result over
-    if (link_.session().projectNumber() != projectNumber_) {
-        Clear(QString());
-        emit finished();
-        return;
-    }
-    result_ = std::move(r);
+void TSelectionForm::ShowResult() {
+    progressPoll_->stop();
+    result_ = link_.session().selection().result();
     // With nothing passing the nearest candidate stands in the table, to be looked at or applied.
     rows_ = result_.passing;
     if (rows_.empty() && result_.nearest) rows_.push_back(*result_.nearest);
@@ -327,10 +351,11 @@ void TSelectionForm::showEvent(QShowEvent* event) {
 }
 
 void TSelectionForm::UpdateButtons() {
-    byCases_->setEnabled(!worker_ && !link_.session().cases().rows.empty());
-    start_->setEnabled(!worker_);
-    cancel_->setEnabled(worker_ != nullptr);
-    apply_->setEnabled(!worker_ && table_->currentRow() >= 0 &&
+    const bool searching = this->searching();
+    byCases_->setEnabled(!searching && !link_.session().cases().rows.empty());
+    start_->setEnabled(!searching);
+    cancel_->setEnabled(searching);
+    apply_->setEnabled(!searching && table_->currentRow() >= 0 &&
                        table_->currentRow() < static_cast<int>(rows_.size()));
 }
 

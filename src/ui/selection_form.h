@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
-#include <thread>
 #include <vector>
 
 #include "studies/section_selection.h"
@@ -15,12 +13,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 namespace vertan::ui {
 
@@ -29,23 +30,29 @@ class TSelectionForm : public QWidget {
 
   public:
     TSelectionForm(SessionLink& link, QWidget* parent);
-    ~TSelectionForm() override;
 
     // For the window tests: the search running, and the last answer.
-    bool searching() const { return worker_ != nullptr; }
+    bool searching() const { return link_.session().selection().searching(); }
     const SelectionResult& result() const { return result_; }
 
     void Start();   // «Подобрать»
     void Cancel();  // «Прервать»
     void ApplyRow(int row);
+    // An answer may be ready: takes it from the session (called on this window's thread).
+    void Poll();
 
   signals:
     void finished();
 
   private:
+    // The parts of the window, each with its connections.
+    QGroupBox* BuildSpace();
+    QHBoxLayout* BuildRunRow();
+    void BuildAnswer();
+    QHBoxLayout* BuildBottomRow();
     SelectionSpace Space() const;
-    void ShowProgress(int done, int total);
-    void ShowResult(SelectionResult result);
+    void ShowProgress();
+    void ShowResult();
     void UpdateButtons();
     // A project replaced (New, Open) takes the answer found for the one before with it.
     void ForgetAnswerOfAnotherProject();
@@ -69,7 +76,7 @@ class TSelectionForm : public QWidget {
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
     QPlainTextEdit* rejected_ = nullptr;
-    std::unique_ptr<std::jthread> worker_;
+    QTimer* progressPoll_ = nullptr;  // wakes the window to show the search's progress
     SelectionResult result_;
     std::vector<RankedCandidate> rows_;  // the table's: the passing ones, or the nearest
     std::uint64_t projectNumber_ = 0;    // the project the search under way or shown belongs to

@@ -15,4 +15,15 @@ void SessionLink::Call(const std::function<void(Session&)>& command) {
     emit changed();
 }
 
+bool SessionLink::CallUnseen(const std::function<void(Session&)>& command) {
+    if (busy_) return false;
+    busy_ = true;
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{busy_};
+    command(session_);
+    return true;
+}
+
 }  // namespace vertan::ui

@@ -22,6 +22,10 @@ class SessionLink : public QObject {
     bool busy() const { return busy_; }
 
     void Call(const std::function<void(Session&)>& command);
+    // A command whose outcome only the calling window shows (a study's request, or the take of
+    // its result): dropped like Call while another runs, but no window is refreshed after it.
+    // Returns whether it ran.
+    bool CallUnseen(const std::function<void(Session&)>& command);
 
   signals:
     // The session's state may have changed: every window refreshes itself.

@@ -74,10 +74,22 @@ TVertanForm::TVertanForm(Prompts* prompts, char separator, QWidget* parent)
     session_.SetCaseNotifier(
         [this] { QMetaObject::invokeMethod(this, &TVertanForm::PollCases, Qt::QueuedConnection); });
     diagramsForm_ = std::make_unique<TDiagramsForm>(link_, this);
+    // Called on worker threads: each window takes what is ready on its own thread.
+    session_.SetDiagramNotifier([form = diagramsForm_.get()] {
+        QMetaObject::invokeMethod(form, &TDiagramsForm::Poll, Qt::QueuedConnection);
+    });
+    session_.SetSelectionNotifier([form = selectionForm_.get()] {
+        QMetaObject::invokeMethod(form, &TSelectionForm::Poll, Qt::QueuedConnection);
+    });
     Refresh();
 }
 
-TVertanForm::~TVertanForm() = default;
+// The studies may finish while the windows go: nothing is told to a window gone.
+TVertanForm::~TVertanForm() {
+    session_.SetCaseNotifier({});
+    session_.SetDiagramNotifier({});
+    session_.SetSelectionNotifier({});
+}
 
 void TVertanForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);

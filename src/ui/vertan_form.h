@@ -77,6 +77,10 @@ class TVertanForm : public QMainWindow {
     void BuildClientArea();
     void BuildTabChain(const QHash<QString, QWidget*>& byName);
     QWidget* BuildControl(const ControlPlace& place, QWidget* parent);
+    // Each null for a kind of control it does not build.
+    QWidget* BuildFrameControl(const ControlPlace& place, QWidget* parent);
+    QWidget* BuildInputControl(const ControlPlace& place, QWidget* parent);
+    QWidget* BuildShownControl(const ControlPlace& place, QWidget* parent);
     void BuildInput(const ControlPlace& place, QLineEdit* edit);
     void BuildList(const ControlPlace& place, QComboBox* list);
     void BuildRadio(const ControlPlace& place, QWidget* button, QWidget* group);

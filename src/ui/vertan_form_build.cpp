@@ -92,7 +92,16 @@ void TVertanForm::BuildTabChain(const QHash<QString, QWidget*>& byName) {
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
+// A control of the geometry table: a frame that holds others, an input forwarding to the
+// session, or a box, label or picture that shows the session's state.
 QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
+    if (QWidget* frame = BuildFrameControl(place, parent)) return frame;
+    if (QWidget* input = BuildInputControl(place, parent)) return input;
+    if (QWidget* shown = BuildShownControl(place, parent)) return shown;
+    return new QWidget(parent);
+}
+
+QWidget* TVertanForm::BuildFrameControl(const ControlPlace& place, QWidget* parent) {
     const QString text = QString::fromUtf8(place.text);
     switch (place.kind) {
         case ControlKind::ToolBar: {
@@ -105,49 +114,6 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
             if (QLatin1String(place.name) == QLatin1String("GroupBox_matrix")) matrixGroup_ = group;
             return group;
         }
-        case ControlKind::Label:
-            return MakeLabel(place, parent, false);
-        case ControlKind::WrapLabel:
-            return MakeLabel(place, parent, true);
-        case ControlKind::Message:
-            message_ = MakeLabel(place, parent, true);
-            message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            message_->setFont(MessageFont());
-            return message_;
-        case ControlKind::Note:
-            notes_[place.binding] = MakeLabel(place, parent, false);
-            return notes_[place.binding];
-        case ControlKind::Input:
-        case ControlKind::Plate: {
-            auto* edit = new QLineEdit(parent);
-            BuildInput(place, edit);
-            return edit;
-        }
-        case ControlKind::Result:
-            results_[place.binding] = MakeReadOnlyBox(parent);
-            return results_[place.binding];
-        case ControlKind::Kmax:
-            kmax_ = MakeReadOnlyBox(parent);
-            return kmax_;
-        case ControlKind::Ndm:
-            deformation_ = MakeReadOnlyBox(parent);
-            return deformation_;
-        case ControlKind::Verdict:
-            verdict_ = MakeLabel(place, parent, false);
-            verdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            verdict_->setFont(MessageFont());
-            return verdict_;
-        case ControlKind::Governing:
-            governing_ = MakeLabel(place, parent, false);
-            governing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // The verdict over the cases weighs as much as the main window's own beside it.
-            governing_->setFont(MessageFont());
-            return governing_;
-        case ControlKind::List: {
-            auto* list = new QComboBox(parent);
-            BuildList(place, list);
-            return list;
-        }
         case ControlKind::RadioGroup: {
             auto* group = new QGroupBox(text, parent);
             radios_[place.binding] = new QButtonGroup(group);
@@ -157,6 +123,25 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
                         Call([which, position](Session& s) { s.RadioClicked(which, position); });
                     });
             return group;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* TVertanForm::BuildInputControl(const ControlPlace& place, QWidget* parent) {
+    const QString text = QString::fromUtf8(place.text);
+    switch (place.kind) {
+        case ControlKind::Input:
+        case ControlKind::Plate: {
+            auto* edit = new QLineEdit(parent);
+            BuildInput(place, edit);
+            return edit;
+        }
+        case ControlKind::List: {
+            auto* list = new QComboBox(parent);
+            BuildList(place, list);
+            return list;
         }
         case ControlKind::Radio: {
             auto* button = new QRadioButton(text, parent);
@@ -178,13 +163,53 @@ QWidget* TVertanForm::BuildControl(const ControlPlace& place, QWidget* parent) {
             BuildGrid(place, grid);
             return grid;
         }
+        default:
+            return nullptr;
+    }
+}
+
+QWidget* TVertanForm::BuildShownControl(const ControlPlace& place, QWidget* parent) {
+    switch (place.kind) {
+        case ControlKind::Label:
+            return MakeLabel(place, parent, false);
+        case ControlKind::WrapLabel:
+            return MakeLabel(place, parent, true);
+        case ControlKind::Message:
+            message_ = MakeLabel(place, parent, true);
+            message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            message_->setFont(MessageFont());
+            return message_;
+        case ControlKind::Note:
+            notes_[place.binding] = MakeLabel(place, parent, false);
+            return notes_[place.binding];
+        case ControlKind::Result:
+            results_[place.binding] = MakeReadOnlyBox(parent);
+            return results_[place.binding];
+        case ControlKind::Kmax:
+            kmax_ = MakeReadOnlyBox(parent);
+            return kmax_;
+        case ControlKind::Ndm:
+            deformation_ = MakeReadOnlyBox(parent);
+            return deformation_;
+        case ControlKind::Verdict:
+            verdict_ = MakeLabel(place, parent, false);
+            verdict_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            verdict_->setFont(MessageFont());
+            return verdict_;
+        case ControlKind::Governing:
+            governing_ = MakeLabel(place, parent, false);
+            governing_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The verdict over the cases weighs as much as the main window's own beside it.
+            governing_->setFont(MessageFont());
+            return governing_;
         case ControlKind::Picture:
             picture_ = new QLabel(parent);
             picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             AddPictureMenu(picture_, canvas_, link_);
             return picture_;
+        default:
+            return nullptr;
     }
-    return new QWidget(parent);
 }
 
 void TVertanForm::BuildInput(const ControlPlace& place, QLineEdit* edit) {

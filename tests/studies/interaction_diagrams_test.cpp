@@ -78,6 +78,16 @@ const DiagramProject kProjects[] = {
          p.input.ED_L = "7000";
          p.input.ED_Nx = "5000";
      }},
+    // The 10ДК1 profile with Ø28 bars: the second method finds no compressed zone over long
+    // stretches of N, inside the curves and above them.
+    {"a small profile, the zone not found over long stretches",
+     [](ProjectState& p) {
+         p.input.ComboBox_type_dvutavr = kSeriesDK;
+         p.input.series[kSeriesDK].position = 0;
+         LookupProfile(SeriesNames(kSeriesDK)[0], p.input, p.steel);
+         p.input.ED_da = "28,0";
+         p.input.ED_Nx = "4400";  // the zone is found at this force
+     }},
 };
 
 struct FullVerdict {
@@ -288,13 +298,16 @@ void ExpectForceCurvesFollowTheBoundary(const CheckInputs& in, const Interaction
 // The forces of the first round are where the curves' refinement starts from: with others, the
 // steps, the jumps of the second method and the islands past the top are found all the same.
 // (Some of these first rounds let a step down and back up between three forces pass for a
-// straight stretch, or skipped an island of the curve between two forces outside it.)
+// straight stretch, or skipped an island of the curve between two forces outside it.) A first
+// round that ends below the tops goes on above them.
 TEST(InteractionDiagrams, FollowTheBoundaryWhereverTheFirstForcesFall) {
     std::mt19937 random(1617);
-    for (const int first : {5, 9, 12, 13}) {
-        SCOPED_TRACE(::testing::Message() << first << " first forces");
+    const std::pair<int, double> rounds[] = {{5, 0.25}, {9, 0.5}, {12, 0.2}, {13, 1.0}};
+    for (const auto& [first, range] : rounds) {
+        SCOPED_TRACE(::testing::Message() << first << " first forces over " << range << " N_ult");
         DiagramAccuracy accuracy;
         accuracy.firstForces = first;
+        accuracy.firstRange = range;
         for (const DiagramProject& c : kProjects) {
             SCOPED_TRACE(c.name);
             const CheckInputs in = CheckInputsFrom(Project(c));
@@ -330,6 +343,75 @@ TEST(InteractionDiagrams, StraightLinesFollowTheBoundaryOrBracketAStep) {
                     },
                     radius);
                 EXPECT_NEAR(r, RadiusAt(d.myMz, angle), 0.005 * radius) << "angle " << angle;
+            }
+        }
+    }
+}
+
+// Along N the curves leave gaps exactly where nothing is ensured: at forces spaced 0.1 % of the
+// top apart, away from the ends of the pieces, a force on a piece is ensured with the varied
+// moment zero and one off every piece is not. A stretch in which the compressed zone is found
+// shows as a piece and one in which it is not found as a gap, unless it is narrower than the
+// bracket (an island of a tooth of kmax may be): no two forces in a row disagree.
+TEST(InteractionDiagrams, GapsLieWhereNoForceIsEnsured) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const CheckInputs in = CheckInputsFrom(Project(c));
+        const InteractionDiagrams d = ComputeInteractionDiagrams(in);
+        const double top = std::max(d.nMy.pieces.back().back().a, d.nMz.pieces.back().back().a);
+        const double start =
+            std::min(d.nMy.pieces.front().front().a, d.nMz.pieces.front().front().a);
+        bool disagreed[2] = {false, false};
+        for (double N = start; N < 1.2 * top; N += 0.001 * top) {
+            const auto f = FixedForceCheck::At(in, N);
+            ASSERT_TRUE(f);
+            for (int k = 0; k < 2; ++k) {
+                const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
+                bool onPiece = false, nearEnd = false;
+                for (const auto& piece : curve.pieces) {
+                    onPiece = onPiece || (piece.front().a <= N && N <= piece.back().a);
+                    for (const double end : {piece.front().a, piece.back().a})
+                        nearEnd = nearEnd || std::fabs(N - end) < 0.002 * top;
+                }
+                const MomentVerdict v = k == 0 ? f->Judge(0, curve.held) : f->Judge(curve.held, 0);
+                const bool disagrees = !nearEnd && v.ensured != onPiece;
+                EXPECT_FALSE(disagrees && disagreed[k])
+                    << (k == 0 ? "N–My" : "N–Mz") << " N " << N << " ensured " << v.ensured;
+                disagreed[k] = disagrees;
+            }
+        }
+    }
+}
+
+// A stretch of N over which the compressed zone is not found is told from a few forces in it:
+// the default project has three, two of them inside its curves (990 checks when every bracket of
+// them was tried).
+TEST(InteractionDiagrams, StretchesWithoutTheZoneTakeAFewChecks) {
+    const InteractionDiagrams d =
+        ComputeInteractionDiagrams(CheckInputsFrom(testing::DefaultProject()));
+    EXPECT_LE(d.forceChecks, 150);
+}
+
+// On one thread the first forces run one after another, expecting the heights the forces
+// before them found; the curves are the same to the last bit as on two.
+TEST(InteractionDiagrams, OneThreadDrawsTheSameCurvesAsTwo) {
+    for (const DiagramProject& c : kProjects) {
+        SCOPED_TRACE(c.name);
+        const CheckInputs in = CheckInputsFrom(Project(c));
+        const InteractionDiagrams one = ComputeInteractionDiagrams(in, DiagramControl{{}, 1});
+        const InteractionDiagrams two = ComputeInteractionDiagrams(in, DiagramControl{{}, 2});
+        EXPECT_EQ(one.forceChecks, two.forceChecks);
+        const DiagramCurve* curves[2][3] = {{&one.nMy, &one.nMz, &one.myMz},
+                                            {&two.nMy, &two.nMz, &two.myMz}};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_EQ(curves[0][k]->pieces.size(), curves[1][k]->pieces.size());
+            for (size_t p = 0; p < curves[0][k]->pieces.size(); ++p) {
+                const auto &a = curves[0][k]->pieces[p], &b = curves[1][k]->pieces[p];
+                ASSERT_EQ(a.size(), b.size());
+                for (size_t i = 0; i < a.size(); ++i) {
+                    EXPECT_EQ(a[i].a, b[i].a);
+                    EXPECT_EQ(a[i].b, b[i].b);
+                }
             }
         }
     }
