@@ -78,12 +78,18 @@ void RunnerCore::Run(Request& request) {
         } else if (wanted) {
             settled_ = latest_;
         }
+    }
+    // The owner is told before the request stops running, so one who waits for the runner to
+    // be idle finds the notice given.
+    if (delivered) {
+        const std::lock_guard lock(notifyMutex_);
+        if (notify_) notify_();
+    }
+    {
+        const std::lock_guard lock(mutex_);
         running_.reset();
     }
     changed_.notify_all();
-    if (!delivered) return;
-    const std::lock_guard lock(notifyMutex_);
-    if (notify_) notify_();
 }
 
 void RunnerCore::Cancel() {

@@ -100,7 +100,7 @@ class BackgroundRunner {
     // Asks the work of the latest request to stop early; what it returns is still delivered
     // (a search that says how far it got).
     void Interrupt() { core_.Interrupt(); }
-    // Blocks until no work runs or waits to run.
+    // Blocks until no work runs or waits to run (the owner told of a result delivered).
     void Wait() { core_.Wait(); }
     RunProgress progress() const { return core_.progress(); }
     bool computing() const { return progress().computing; }
