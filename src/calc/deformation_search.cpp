@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "calc/deformation_chain.h"
 #include "util/errors.h"
 
 namespace vertan {
@@ -27,77 +28,6 @@ double Wrap(double a) {
     while (a > 2) a -= 4;
     while (a <= -2) a += 4;
     return a;
-}
-
-// The unit vector of a pseudo-angle.
-void UnitOf(double phi, double& x, double& y) {
-    phi -= 4 * std::floor(phi / 4);
-    const int k = std::min(3, static_cast<int>(phi));
-    const double f = phi - k;
-    const double xs[4] = {1 - f, -f, -(1 - f), f};
-    const double ys[4] = {f, 1 - f, -f, -(1 - f)};
-    const double len = std::sqrt(xs[k] * xs[k] + ys[k] * ys[k]);
-    x = xs[k] / len;
-    y = ys[k] / len;
-}
-
-// A section without steel has no tension limit: its chain stops where the compressed zone is
-// this part of the section's depth.
-constexpr double kLeastCompressedDepth = 1e-3;
-
-// The strain falls along n from the most compressed corner Pc, over the depth D of the
-// rectangle; ds is the depth of the steel fibre or bar farthest from Pc (0 without steel).
-struct Direction {
-    double ny = 0, nz = 0;
-    double cornerDot = 0;  // n·Pc
-    double D = 0, ds = 0;
-};
-
-Direction DirectionAt(const DeformationSection& s, double phi) {
-    Direction d;
-    UnitOf(phi, d.ny, d.nz);
-    d.cornerDot = -(s.B / 2) * std::fabs(d.ny) - (s.H / 2) * std::fabs(d.nz);
-    d.D = s.B * std::fabs(d.ny) + s.H * std::fabs(d.nz);
-    double far = -1e300;
-    for (const SectionRect& r : s.plates)
-        for (const double y : {r.y0, r.y1})
-            for (const double z : {r.z0, r.z1}) far = std::max(far, d.ny * y + d.nz * z);
-    for (const SectionPoint& b : s.bars) far = std::max(far, d.ny * b.y + d.nz * b.z);
-    d.ds = s.HasSteel() ? std::max(0.0, far - d.cornerDot) : 0.0;
-    return d;
-}
-
-bool HasTensionLimit(const Direction& d) {
-    return d.ds > 0;
-}
-
-// Strain εc at the corner Pc and curvature κ of the chain position t.
-StrainPlane ChainPlane(const DeformationSection& s, const Direction& d, double t) {
-    const ConcreteDiagram& c = s.concrete;
-    double ec, kappa;
-    if (t <= 1) {
-        // The whole rectangle shortened: the concrete limit falls from eb2 to eb0 as the least
-        // corner strain rises to the largest.
-        const double r = 1 - t;
-        ec = c.eb2 - (c.eb2 - c.eb0) * r;
-        kappa = (ec - r * ec) / d.D;
-    } else if (t <= 2) {
-        // Turning about the concrete limit at Pc, until the steel reaches its tension limit.
-        const double xLeast = HasTensionLimit(d) ? c.eb2 * d.ds / (c.eb2 + kSteelStrainLimit)
-                                                 : kLeastCompressedDepth * d.D;
-        const double k1 = c.eb2 / d.D, k2 = c.eb2 / xLeast;
-        ec = c.eb2;
-        kappa = k1 + (t - 1) * (k2 - k1);
-    } else {
-        // Turning about the steel's tension limit, until the whole section is stretched to it.
-        ec = c.eb2 + (t - 2) * (-kSteelStrainLimit - c.eb2);
-        kappa = (ec + kSteelStrainLimit) / d.ds;
-    }
-    return {ec + kappa * d.cornerDot, -kappa * d.nz, -kappa * d.ny};
-}
-
-double ChainEnd(const Direction& d) {
-    return HasTensionLimit(d) ? 3.0 : 2.0;
 }
 
 // The forces in a space where N and the moments weigh alike: moments divided by a length.
@@ -235,7 +165,7 @@ class LoadFactorSearch {
         double bestPhi = 0, bestT = 0, best = 2;
         for (int i = 0; i < kDirections; ++i) {
             const double phi = 4.0 * i / kDirections;
-            const Direction d = DirectionAt(s_, phi);
+            const ChainDirection d = ChainDirectionAt(s_, phi);
             for (int j = 0; j <= kPositions; ++j) {
                 const double t = ChainEnd(d) * j / kPositions;
                 const double m = Misalignment(ChainPlane(s_, d, t));
@@ -259,7 +189,7 @@ class LoadFactorSearch {
         const double p2[3] = {u[1] * p1[2] - u[2] * p1[1], u[2] * p1[0] - u[0] * p1[2],
                               u[0] * p1[1] - u[1] * p1[0]};
         const auto residual = [&](double phi, double t, double& g1, double& g2) {
-            const Direction d = DirectionAt(s_, phi);
+            const ChainDirection d = ChainDirectionAt(s_, phi);
             const StrainPlane p = ChainPlane(s_, d, std::clamp(t, 0.0, ChainEnd(d)));
             const Scaled q = Scale(Resultant(s_, p));
             const double qq = std::sqrt(q.n * q.n + q.my * q.my + q.mz * q.mz);
@@ -302,7 +232,7 @@ class LoadFactorSearch {
     // the moment along the forces' moment. False when none has (the forces lie beyond what the
     // section carries in every plane of the chain).
     bool SolveChain(double phi) {
-        const Direction d = DirectionAt(s_, phi);
+        const ChainDirection d = ChainDirectionAt(s_, phi);
         const double end = ChainEnd(d);
         const auto f = [&](double t) {
             return ElevationResidual(Resultant(s_, ChainPlane(s_, d, t)));
@@ -358,7 +288,7 @@ class LoadFactorSearch {
         return Keep(d, t, rising);
     }
 
-    bool Keep(const Direction& d, double t, bool rising) {
+    bool Keep(const ChainDirection& d, double t, bool rising) {
         lastT_ = t;
         lastRising_ = rising;
         lastPlane_ = ChainPlane(s_, d, t);

@@ -11,10 +11,9 @@ std::string Number(double value) {
     return FormatFixed(value, 3, '.');
 }
 
-std::string OneDiagramJson(const DiagramCurve& c, const char* heldName, double heldScale,
-                           double aScale) {
-    std::string j = "{" + JsonString(heldName) + ": " + Number(c.held / heldScale);
-    j += ", \"points\": [";
+// "points": […], "pieces": […], "error": … of one boundary.
+std::string BoundaryJson(const DiagramCurve& c, double aScale) {
+    std::string j = "\"points\": [";
     bool first = true;
     for (const auto& piece : c.pieces)
         for (const DiagramPoint& p : piece) {
@@ -26,23 +25,48 @@ std::string OneDiagramJson(const DiagramCurve& c, const char* heldName, double h
         j += (i ? ", " : "") + std::to_string(c.pieces[i].size());
     j += "], \"error\": ";
     j += c.empty() ? JsonString(c.error.empty() ? "диаграмма не построена" : c.error) : "null";
+    return j;
+}
+
+std::string OneDiagramJson(const DiagramCurve& c, const char* heldName, double heldScale,
+                           double aScale, const DiagramCurve* deformation) {
+    std::string j = "{" + JsonString(heldName) + ": " + Number(c.held / heldScale) + ", ";
+    j += BoundaryJson(c, aScale);
+    if (deformation) j += ", \"ndm\": {" + BoundaryJson(*deformation, aScale) + "}";
     return j + "}";
 }
 
 }  // namespace
 
-bool AllDiagramsMade(const InteractionDiagrams& d) {
-    return d.error.empty() && !d.cancelled && !d.nMy.empty() && !d.nMz.empty() && !d.myMz.empty();
+bool AllDiagramsMade(const InteractionDiagrams& d, const DeformationDiagrams* deformation) {
+    const bool made =
+        d.error.empty() && !d.cancelled && !d.nMy.empty() && !d.nMz.empty() && !d.myMz.empty();
+    if (!deformation) return made;
+    const DeformationDiagrams& n = *deformation;
+    return made && n.error.empty() && !n.cancelled && !n.nMy.empty() && !n.nMz.empty() &&
+           !n.myMz.empty();
 }
 
-std::string DiagramsJson(const InteractionDiagrams& d) {
+std::string DiagramsJson(const InteractionDiagrams& d, const DeformationDiagrams* deformation) {
     std::string error = d.error;
     for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
         if (error.empty() && c->empty()) error = c->error;
     if (!d.error.empty()) return "{\"error\": " + JsonString(error) + "}";
-    std::string j = "{\"N_My\": " + OneDiagramJson(d.nMy, "Mz", 1e6, 1000);
-    j += ", \"N_Mz\": " + OneDiagramJson(d.nMz, "My", 1e6, 1000);
-    j += ", \"My_Mz\": " + OneDiagramJson(d.myMz, "N", 1000, 1e6);
+    // A deformation boundary that cannot be made says why in its own "error"; the model's
+    // section not formed at all is the same reason for each.
+    DeformationDiagrams failed;
+    if (deformation && !deformation->error.empty()) {
+        failed = *deformation;
+        for (DiagramCurve* c : {&failed.nMy, &failed.nMz, &failed.myMz}) c->error = failed.error;
+        deformation = &failed;
+    }
+    const auto of = [&](const DiagramCurve DeformationDiagrams::*curve) {
+        return deformation ? &(deformation->*curve) : nullptr;
+    };
+    std::string j =
+        "{\"N_My\": " + OneDiagramJson(d.nMy, "Mz", 1e6, 1000, of(&DeformationDiagrams::nMy));
+    j += ", \"N_Mz\": " + OneDiagramJson(d.nMz, "My", 1e6, 1000, of(&DeformationDiagrams::nMz));
+    j += ", \"My_Mz\": " + OneDiagramJson(d.myMz, "N", 1000, 1e6, of(&DeformationDiagrams::myMz));
     j += ", \"error\": " + (error.empty() ? std::string("null") : JsonString(error));
     return j + "}";
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "studies/deformation_diagrams.h"
 #include "studies/diagram_plots.h"
 #include "studies/interaction_diagrams.h"
 
@@ -16,10 +17,14 @@ namespace vertan {
 // "error": null}. "pieces" counts the points of each piece where a boundary has gaps; a diagram
 // that cannot be made has no points and its own "error"; "error" at the top names the first
 // reason.
-std::string DiagramsJson(const InteractionDiagrams& d);
+// With the deformation check's diagrams (the project asks for that check), each diagram's
+// object also has "ndm": {"points": …, "pieces": …, "error": …}, its boundary by the same rules.
+std::string DiagramsJson(const InteractionDiagrams& d,
+                         const DeformationDiagrams* deformation = nullptr);
 
-// Whether every diagram was made.
-bool AllDiagramsMade(const InteractionDiagrams& d);
+// Whether every diagram was made (and every deformation boundary, when given).
+bool AllDiagramsMade(const InteractionDiagrams& d,
+                     const DeformationDiagrams* deformation = nullptr);
 
 // Writes one plot's picture to a file; returns an error text on failure.
 using DiagramSvgWriter =

@@ -188,17 +188,25 @@ NdmOutcome NdmOutcomeOf(const std::string& text, const std::optional<Deformation
 bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
                    const DiagramSvgWriter& writeDiagram, std::optional<std::string>& error) {
     const InteractionDiagrams d = ProjectDiagrams(project);
-    bool ok = AllDiagramsMade(d);
+    // The deformation check's boundaries go beside the limit-force ones where the project asks
+    // for that check (its box ticked, or --ndm).
+    std::optional<DeformationDiagrams> nd;
+    if (project.deformationInReport && d.error.empty()) nd = ProjectDeformationDiagrams(project);
+    const DeformationDiagrams* deformation = nd ? &*nd : nullptr;
+    bool ok = AllDiagramsMade(d, deformation);
     if (!options.diagramsJson.empty()) {
         try {
-            ReplaceFileContent(PathFromUtf8(options.diagramsJson), DiagramsJson(d) + "\n");
+            ReplaceFileContent(PathFromUtf8(options.diagramsJson),
+                               DiagramsJson(d, deformation) + "\n");
         } catch (const std::exception& e) {
             if (!error) error = e.what();
             ok = false;
         }
     }
     if (!options.diagramsSvg.empty()) {
-        for (const DiagramPlot& plot : DiagramPlots(d, project)) {
+        std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
+        if (nd) AddDeformationBoundaries(plots, *nd, project);
+        for (const DiagramPlot& plot : plots) {
             const std::string file = options.diagramsSvg + "-" + plot.fileSuffix + ".svg";
             if (auto e = writeDiagram(plot, file)) {
                 if (!error) error = *e;
@@ -211,6 +219,12 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
         std::string why = d.error;
         for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
             if (why.empty() && c->empty()) why = c->error;
+        if (why.empty() && nd) {
+            why = nd->error;
+            for (const DiagramCurve* c : {&nd->nMy, &nd->nMz, &nd->myMz})
+                if (why.empty() && c->empty()) why = c->error;
+            why = "граница по деформационной модели: " + why;
+        }
         error = "диаграммы взаимодействия не построены: " + why;
     }
     return false;

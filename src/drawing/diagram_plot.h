@@ -5,7 +5,9 @@
 //   diagram  — what is computed for one plane (N–My, N–Mz or My–Mz): the boundary of the loads
 //              the check ensures, first quadrant, in N and N·mm, with the load held
 //              (`DiagramCurve`; the three of a project together are `InteractionDiagrams`).
-//   boundary — the line of strength of one diagram, the legend's «Граница прочности».
+//   boundary — the line of strength of one diagram, the legend's «Граница прочности»; a plot may
+//              have a second, the deformation check's (the legend then names each by its
+//              method: «По предельным усилиям», «По деформационной модели»).
 //   piece    — one stretch of a boundary without a gap, a polyline. A diagram's pieces are in
 //              the computed units; a plot's pieces are the same stretches mirrored to both signs
 //              of the moments and closed, in kN and kN·m.
@@ -19,6 +21,7 @@
 //   figure   — a plot's chart in the printed document (`DiagramFigures`).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +43,17 @@ struct PlotMark {
     // On the My–Mz plot: a case whose N is not the diagram's, drawn hollow, its N told.
     bool otherForce = false;
     double N = 0;  // the load's own axial force, kN
+    // The deformation check's verdict, where known: the colour of a plot that shows that
+    // check's boundary alone.
+    std::optional<bool> deformationEnsured;
+    std::string deformationText;  // its k (НДМ), «0,450»
     bool operator==(const PlotMark&) const = default;
 };
 
 enum class DiagramKind { NMy, NMz, MyMz };
+
+// Of a plot's two boundaries, which a chart draws.
+enum class DiagramBoundaries { kLimitForces, kDeformation, kBoth };
 
 struct DiagramPlot {
     DiagramKind kind = DiagramKind::NMy;
@@ -54,6 +64,12 @@ struct DiagramPlot {
     std::vector<std::vector<PlotPoint>> pieces;
     std::vector<PlotMark> marks;
     std::string error;
+    // The deformation check's boundary, its pieces made as `pieces` are; a plot without it
+    // is drawn as it always was.
+    bool hasDeformation = false;
+    std::vector<std::vector<PlotPoint>> deformationPieces;
+    std::string deformationError;                        // why it was not made
+    DiagramBoundaries shown = DiagramBoundaries::kBoth;  // when the plot has both
     char separator = ',';  // the decimal separator numbers on the plot are written with
     bool operator==(const DiagramPlot&) const = default;
 };

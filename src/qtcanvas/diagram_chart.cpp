@@ -25,6 +25,7 @@ QString Q(const std::string& text) {
 }
 
 const QColor kBoundary(31, 90, 170);
+const QColor kDeformationBoundary(200, 110, 0);
 const QColor kEnsured(0, 140, 60);
 const QColor kNotEnsured(200, 30, 30);
 
@@ -168,14 +169,15 @@ struct Extent {
     }
 };
 
-// The boundary, one series per piece, named once in the legend. Every series gets
+// A boundary, one series per piece, named once in the legend. Every series gets
 // its points in one call: point by point, each addition redraws.
-void AddBoundary(QChart& chart, const DiagramPlot& plot, const Axes& axes, Extent& extent) {
+void AddBoundary(QChart& chart, const std::vector<std::vector<PlotPoint>>& pieces,
+                 const QString& name, const QPen& pen, const Axes& axes, Extent& extent) {
     bool named = false;
-    for (const auto& piece : plot.pieces) {
+    for (const auto& piece : pieces) {
         auto* series = new QLineSeries;
-        series->setName(QStringLiteral("Граница прочности"));
-        series->setPen(QPen(kBoundary, 2));
+        series->setName(name);
+        series->setPen(pen);
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(piece.size()));
         for (const PlotPoint& p : piece) {
@@ -187,6 +189,12 @@ void AddBoundary(QChart& chart, const DiagramPlot& plot, const Axes& axes, Exten
         if (named) chart.legend()->markers(series).front()->setVisible(false);
         named = true;
     }
+}
+
+// A mark's colour: its deformation verdict where the plot shows that check's boundary alone.
+bool ShownEnsured(const DiagramPlot& plot, const PlotMark& m) {
+    const bool deformation = plot.hasDeformation && plot.shown == DiagramBoundaries::kDeformation;
+    return deformation && m.deformationEnsured ? *m.deformationEnsured : m.ensured;
 }
 
 // A series of marks; those of another N on the My–Mz plot hollow.
@@ -212,7 +220,8 @@ void AddCaseMarkGroups(QChart& chart, const DiagramPlot& plot, const Axes& axes,
     for (const PlotMark& m : plot.marks) {
         extent.Include(m.at);
         if (m.isCase && !m.governing)
-            caseMarks[m.ensured ? 1 : 0][m.otherForce ? 1 : 0].append(QPointF(m.at.x, m.at.y));
+            caseMarks[ShownEnsured(plot, m) ? 1 : 0][m.otherForce ? 1 : 0].append(
+                QPointF(m.at.x, m.at.y));
     }
     for (int ensured = 0; ensured < 2; ++ensured)
         for (int hollow = 0; hollow < 2; ++hollow) {
@@ -238,11 +247,11 @@ LabelledMarks AddNamedMarks(QChart& chart, const DiagramPlot& plot, const Axes& 
         const PlotMark& m = *mark;
         if (m.isCase && !m.governing) continue;
         QScatterSeries* series =
-            m.isCase
-                ? AddMarkSeries(chart, axes, QStringLiteral("Определяющее сочетание"), m.ensured,
-                                QScatterSeries::MarkerShapeRectangle, 11, m.otherForce)
-                : AddMarkSeries(chart, axes, Q(m.name), m.ensured,
-                                QScatterSeries::MarkerShapeCircle, 12, false);
+            m.isCase ? AddMarkSeries(chart, axes, QStringLiteral("Определяющее сочетание"),
+                                     ShownEnsured(plot, m), QScatterSeries::MarkerShapeRectangle,
+                                     11, m.otherForce)
+                     : AddMarkSeries(chart, axes, Q(m.name), ShownEnsured(plot, m),
+                                     QScatterSeries::MarkerShapeCircle, 12, false);
         series->append(m.at.x, m.at.y);
         if (!m.label.empty()) labelled.emplace_back(series, &m);
         // The legend has room for the boundary and the design point; the window says what the
@@ -284,12 +293,25 @@ std::unique_ptr<QChart> MakeDiagramChart(const DiagramPlot& plot) {
     WriteNumbersAsTheProgram(*chart, plot.separator);
     const Axes axes = AddAxes(*chart, plot);
     Extent extent;
-    AddBoundary(*chart, plot, axes, extent);
+    // With the deformation check's boundary beside it, each is named by its method.
+    const bool deformation = plot.hasDeformation && plot.shown != DiagramBoundaries::kLimitForces;
+    if (!plot.hasDeformation || plot.shown != DiagramBoundaries::kDeformation)
+        AddBoundary(*chart, plot.pieces,
+                    plot.hasDeformation ? QStringLiteral("Предельные усилия")
+                                        : QStringLiteral("Граница прочности"),
+                    QPen(kBoundary, 2), axes, extent);
+    if (deformation)
+        AddBoundary(*chart, plot.deformationPieces, QStringLiteral("НДМ"),
+                    QPen(kDeformationBoundary, 2, Qt::DashLine), axes, extent);
     AddCaseMarkGroups(*chart, plot, axes, extent);
     const LabelledMarks labelled = AddNamedMarks(*chart, plot, axes);
     SetRanges(plot, extent, axes);
     PlaceLabels(*chart, labelled);
-    if (!plot.error.empty()) ShowErrorInstead(*chart, Q(plot.error));
+    if (!plot.error.empty())
+        ShowErrorInstead(*chart, Q(plot.error));
+    else if (deformation && plot.shown == DiagramBoundaries::kDeformation &&
+             plot.deformationPieces.empty())
+        ShowErrorInstead(*chart, Q(plot.deformationError));
     return chart;
 }
 

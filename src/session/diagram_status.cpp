@@ -17,6 +17,30 @@ std::string DiagramName(const DiagramPlot& plot) {
     return name;
 }
 
+// What the second boundary is, where it is drawn, and where it could not be made.
+std::string DeformationStatus(const std::array<DiagramPlot, 3>& plots) {
+    std::string problem, missing;
+    int count = 0;
+    bool drawn = false, both = false;
+    for (const DiagramPlot& plot : plots) {
+        if (!plot.hasDeformation || plot.shown == DiagramBoundaries::kLimitForces) continue;
+        if (!plot.error.empty()) continue;
+        drawn = true;
+        both = both || plot.shown == DiagramBoundaries::kBoth;
+        if (!plot.deformationPieces.empty()) continue;
+        if (problem.empty()) problem = plot.deformationError;
+        missing += (count++ ? ", " : "") + DiagramName(plot);
+    }
+    if (!drawn) return "";
+    std::string status = " Штриховая линия — граница по деформационной модели (k (НДМ) ≤ 1)";
+    status += both ? ", сплошная — по предельным усилиям (kmax ≤ 1)." : ".";
+    if (count > 0)
+        status += " Граница по деформационной модели на " +
+                  std::string(count == 1 ? "диаграмме " : "диаграммах ") + missing +
+                  " не построена: " + problem;
+    return status;
+}
+
 }  // namespace
 
 std::string DiagramStatus(const std::array<DiagramPlot, 3>& plots) {
@@ -27,10 +51,12 @@ std::string DiagramStatus(const std::array<DiagramPlot, 3>& plots) {
         if (problem.empty()) problem = plot.error;
         missing += (count++ ? ", " : "") + DiagramName(plot);
     }
-    if (count == 0) return kLegend;
     if (count == static_cast<int>(plots.size())) return "Диаграммы не построены: " + problem;
-    return std::string(kLegend) + (count == 1 ? " Диаграмма " : " Диаграммы ") + missing +
-           (count == 1 ? " не построена: " : " не построены: ") + problem;
+    std::string status = kLegend;
+    if (count > 0)
+        status += (count == 1 ? " Диаграмма " : " Диаграммы ") + missing +
+                  (count == 1 ? " не построена: " : " не построены: ") + problem;
+    return status + DeformationStatus(plots);
 }
 
 }  // namespace vertan

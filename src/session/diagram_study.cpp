@@ -18,7 +18,12 @@ void DiagramStudy::Request(const ProjectState& p) {
         DiagramControl control;
         control.stop = run.stop();
         const InteractionDiagrams d = ProjectDiagrams(project, control);
-        return Computed{DiagramPlots(d, project), std::chrono::steady_clock::now() - began};
+        std::array<DiagramPlot, 3> plots = DiagramPlots(d, project);
+        // The deformation check's boundaries beside them; the window's choice tells which of
+        // the two it draws.
+        if (!d.cancelled)
+            AddDeformationBoundaries(plots, ProjectDeformationDiagrams(project, control), project);
+        return Computed{std::move(plots), std::chrono::steady_clock::now() - began};
     });
 }
 

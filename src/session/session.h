@@ -18,6 +18,7 @@
 
 #include "calc/results_display.h"
 #include "drawing/canvas.h"
+#include "drawing/diagram_plot.h"
 #include "model/project_state.h"
 #include "model/row_spacing.h"
 #include "project/file_stamp.h"
@@ -251,6 +252,10 @@ class Session {
     void SetDiagramNotifier(std::function<void()> notify) {
         diagrams_.SetNotify(std::move(notify));
     }
+    // The boundaries the diagrams window draws: by the limit forces, by the deformation model
+    // or both. A choice of the program's session, kept through New and Open.
+    void DiagramBoundariesPicked(DiagramBoundaries which) { diagramBoundaries_ = which; }
+    DiagramBoundaries diagramBoundaries() const { return diagramBoundaries_; }
 
     // ---- The selection of a section (its window) ----
     // «Подобрать»: the search of `space` under the loads of the case table (`byCases`, when the
@@ -378,6 +383,7 @@ class Session {
     bool overrideTypedSinceSaid_[kOverrideCount] = {};
     MaterialOverrides overridesAtOpen_;  // what «Отмена» of the material dialog returns to
     bool lastRunCompleted_ = false;
+    DiagramBoundaries diagramBoundaries_ = DiagramBoundaries::kBoth;
     bool resultsStale_ = true;
     std::uint64_t projectNumber_ = 0;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/column_check.h"
+#include "calc/deformation_check.h"
 #include "calc/verdict.h"
 #include "model/number_text.h"
 #include "project/project_file.h"
@@ -12,8 +13,14 @@
 
 namespace vertan {
 
-InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control) {
-    InteractionDiagrams d;
+namespace {
+
+// The diagrams of kind D (with an `error`) computed by `compute` from the project's inputs;
+// none, with the reason, while the constructive checks disable «Рассчитать» or a box does not
+// hold a number.
+template <typename D, typename Compute>
+D FromProjectInputs(const ProjectState& p, const Compute& compute) {
+    D d;
     if (!p.status.calculateEnabled) {
         d.error = p.status.message;
         return d;
@@ -26,7 +33,20 @@ InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl&
         return d;
     }
     in.described = nullptr;
-    return ComputeInteractionDiagrams(in, control);
+    return compute(in);
+}
+
+}  // namespace
+
+InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl& control) {
+    return FromProjectInputs<InteractionDiagrams>(
+        p, [&](const CheckInputs& in) { return ComputeInteractionDiagrams(in, control); });
+}
+
+DeformationDiagrams ProjectDeformationDiagrams(const ProjectState& p,
+                                               const DiagramControl& control) {
+    return FromProjectInputs<DeformationDiagrams>(
+        p, [&](const CheckInputs& in) { return ComputeDeformationDiagrams(in, control); });
 }
 
 namespace {
@@ -85,16 +105,35 @@ std::vector<std::vector<PlotPoint>> MomentPieces(const DiagramCurve& c) {
 
 }  // namespace
 
+namespace {
+
+// The check's inputs with the loads at a point of a plot, the load the diagram holds as the
+// main window has it.
+CheckInputs InputsAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
+    CheckInputs in = CheckInputsFrom(p);
+    in.described = nullptr;
+    const CheckLoads held = in.loads;
+    const double x = std::fabs(at.x), y = std::fabs(at.y);
+    if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
+    if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
+    if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
+    return in;
+}
+
+}  // namespace
+
+std::string DiagramDeformationFactorAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
+    try {
+        return DeformationFactorText(RunDeformationCheck(InputsAt(p, kind, at)),
+                                     p.decimalSeparator);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at) {
     try {
-        CheckInputs in = CheckInputsFrom(p);
-        in.described = nullptr;
-        const CheckLoads held = in.loads;
-        const double x = std::fabs(at.x), y = std::fabs(at.y);
-        if (kind == DiagramKind::NMy) in.loads = LoadsFromKilonewtons(y, x, held.Mz / 1e6);
-        if (kind == DiagramKind::NMz) in.loads = LoadsFromKilonewtons(y, held.My / 1e6, x);
-        if (kind == DiagramKind::MyMz) in.loads = LoadsFromKilonewtons(held.Nx / 1000, x, y);
-        const CheckResult r = RunColumnCheck(in);
+        const CheckResult r = RunColumnCheck(InputsAt(p, kind, at));
         return r.RunValid ? r.kmax() : std::nan("");
     } catch (const std::exception&) {
         return std::nan("");
@@ -150,6 +189,42 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
     };
 }
 
+void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const DeformationDiagrams& d,
+                              const ProjectState& p) {
+    const DiagramCurve* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
+    std::string k;
+    std::optional<bool> ensured;
+    try {
+        CheckInputs in = CheckInputsFrom(p);
+        in.described = nullptr;
+        const DeformationCheck r = RunDeformationCheck(in);
+        k = DeformationFactorText(r, p.decimalSeparator);
+        ensured = r.ensured();
+    } catch (const std::exception&) {
+    }
+    for (int i = 0; i < 3; ++i) {
+        DiagramPlot& plot = plots[i];
+        const DiagramCurve& c = *curves[i];
+        plot.hasDeformation = true;
+        plot.shown = DiagramBoundaries::kBoth;
+        plot.deformationPieces = plot.kind == DiagramKind::MyMz ? MomentPieces(c) : ForcePieces(c);
+        plot.deformationError = !d.error.empty() ? d.error
+                                : c.empty() ? (c.error.empty() ? "Граница не построена" : c.error)
+                                            : "";
+        for (PlotMark& m : plot.marks) {
+            if (m.isCase) continue;
+            if (!k.empty()) m.label += "; k (НДМ) = " + k;
+            m.deformationEnsured = ensured;
+            m.deformationText = k;
+        }
+    }
+}
+
+void ShowBoundaries(std::array<DiagramPlot, 3>& plots, DiagramBoundaries which) {
+    for (DiagramPlot& plot : plots)
+        if (plot.hasDeformation) plot.shown = which;
+}
+
 void AddCaseMarks(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                   const CaseCheckState& checks) {
     const auto& rows = p.cases.rows;
@@ -176,6 +251,10 @@ void AddCaseMarks(std::array<DiagramPlot, 3>& plots, const ProjectState& p,
                   ": kmax = " + r->kmaxText;
         m.isCase = true;
         m.governing = checks.complete && checks.governing == i;
+        if (r->deformation) {
+            m.deformationEnsured = r->deformation->ensured;
+            m.deformationText = r->deformation->kText;
+        }
         m.N = N;
         // The My–Mz diagram belongs to the main window's N: a case of another N lies on another
         // diagram, so where it falls against this boundary says nothing.

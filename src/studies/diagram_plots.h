@@ -8,6 +8,7 @@
 #include "drawing/diagram_plot.h"
 #include "model/project_state.h"
 #include "studies/case_check.h"
+#include "studies/deformation_diagrams.h"
 #include "studies/interaction_diagrams.h"
 
 namespace vertan {
@@ -21,8 +22,25 @@ InteractionDiagrams ProjectDiagrams(const ProjectState& p, const DiagramControl&
 // (the main window shows "***" then).
 double DiagramKmaxAt(const ProjectState& p, DiagramKind kind, PlotPoint at);
 
+// k (НДМ) of the deformation check with the loads at a point of a plot, as the box «k (НДМ)»
+// writes it; empty when the check stops on a fault.
+std::string DiagramDeformationFactorAt(const ProjectState& p, DiagramKind kind, PlotPoint at);
+
 // The plots of the three computed diagrams, each with the mark of the project's design point.
 std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const ProjectState& p);
+
+// The deformation check's diagrams of the main window's inputs and loads, on the same terms as
+// ProjectDiagrams.
+DeformationDiagrams ProjectDeformationDiagrams(const ProjectState& p,
+                                               const DiagramControl& control = {});
+
+// The deformation check's boundaries beside the limit-force ones on the plots (shown both), and
+// the design point's label with its k (НДМ) beside its kmax.
+void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const DeformationDiagrams& d,
+                              const ProjectState& p);
+
+// The plots with the boundaries `which` shown, where a plot has both.
+void ShowBoundaries(std::array<DiagramPlot, 3>& plots, DiagramBoundaries which);
 
 // The checked rows of the project's load-case table as marks on each plot that has a boundary,
 // coloured by each row's own verdict, the governing row told apart. A row is placed by its own

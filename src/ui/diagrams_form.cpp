@@ -68,6 +68,13 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
 
     auto* reset = new QPushButton(QStringLiteral("Исходный масштаб"));
     reset->setObjectName(QStringLiteral("Button_ZoomReset"));
+    // In the order of DiagramBoundaries.
+    boundaries_ = new QComboBox;
+    boundaries_->setObjectName(QStringLiteral("ComboBox_DiagramBoundaries"));
+    boundaries_->addItems({QStringLiteral("По предельным усилиям"),
+                           QStringLiteral("По деформационной модели"),
+                           QStringLiteral("Обе границы")});
+    boundaries_->setCurrentIndex(static_cast<int>(link_.session().diagramBoundaries()));
     exportChoice_ = new QComboBox;
     exportChoice_->addItems(
         {QStringLiteral("N–My"), QStringLiteral("N–Mz"), QStringLiteral("My–Mz")});
@@ -75,6 +82,8 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
     auto* svg = new QPushButton(QStringLiteral("Сохранить SVG..."));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
+    buttons->addWidget(new QLabel(QStringLiteral("Границы:")));
+    buttons->addWidget(boundaries_);
     buttons->addStretch(1);
     buttons->addWidget(new QLabel(QStringLiteral("Диаграмма:")));
     buttons->addWidget(exportChoice_);
@@ -94,6 +103,10 @@ TDiagramsForm::TDiagramsForm(SessionLink& link, QWidget* parent)
     connect(reset, &QPushButton::clicked, this, [this] {
         for (QChartView* view : views_)
             if (view->chart()) view->chart()->zoomReset();
+    });
+    connect(boundaries_, &QComboBox::activated, this, [this](int index) {
+        link_.Call([&](Session& s) { s.DiagramBoundariesPicked(DiagramBoundaries(index)); });
+        Show();
     });
     connect(png, &QPushButton::clicked, this,
             [this] { Export(exportChoice_->currentIndex(), PictureFormat::Png); });
@@ -148,6 +161,7 @@ void TDiagramsForm::Show() {
     const Session& s = link_.session();
     std::array<DiagramPlot, 3> shown = s.diagramPlots();
     AddCaseMarks(shown, s.project(), s.caseChecks());
+    ShowBoundaries(shown, s.diagramBoundaries());
     const bool fresh = s.diagramsNumber() != shownNumber_;
     shownNumber_ = s.diagramsNumber();
     if (!drawn_ || shown != plots_) Draw(std::move(shown));
@@ -190,16 +204,32 @@ void TDiagramsForm::Hovered(int index, const QPointF& point, bool state) {
                 m.otherForce ? QStringLiteral("; N = ") + Number(m.N, 1, sep) +
                                    QStringLiteral(" кН — не N диаграммы, точка только для сведения")
                              : QString();
+            // Beside the deformation boundary, the verdict of each method.
+            const QString deformation =
+                plot.hasDeformation && plot.shown != DiagramBoundaries::kLimitForces &&
+                        m.deformationEnsured
+                    ? "; k (НДМ) = " + Q(m.deformationText) +
+                          (*m.deformationEnsured ? QStringLiteral(", обеспечена")
+                                                 : QStringLiteral(", НЕ обеспечена"))
+                    : QString();
             hover_->setText(
                 Q(m.name) + ": " + values + force + "; kmax = " + Number(m.kmax, 3, sep) +
-                (m.ensured ? QStringLiteral(", обеспечена") : QStringLiteral(", НЕ обеспечена")));
+                (m.ensured ? QStringLiteral(", обеспечена") : QStringLiteral(", НЕ обеспечена")) +
+                deformation);
             views_[index]->setToolTip(hover_->text());
             return;
         }
     }
     const double kmax = DiagramKmaxAt(p, plot.kind, {point.x(), point.y()});
-    hover_->setText(values + (std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
-                                                  : QStringLiteral("; kmax не определён")));
+    QString factors = std::isfinite(kmax) ? "; kmax = " + Number(kmax, 3, sep)
+                                          : QStringLiteral("; kmax не определён");
+    // With the deformation boundary drawn, a point tells the factor of each method.
+    if (plot.hasDeformation && plot.shown != DiagramBoundaries::kLimitForces) {
+        const std::string k = DiagramDeformationFactorAt(p, plot.kind, {point.x(), point.y()});
+        factors += k.empty() ? QStringLiteral("; k (НДМ) не определён")
+                             : QStringLiteral("; k (НДМ) = ") + Q(k);
+    }
+    hover_->setText(values + factors);
 }
 
 void TDiagramsForm::Export(int index, PictureFormat proposed) {

@@ -51,6 +51,7 @@ class TDiagramsForm : public QWidget {
     QLabel* status_ = nullptr;
     QLabel* hover_ = nullptr;
     QComboBox* exportChoice_ = nullptr;
+    QComboBox* boundaries_ = nullptr;  // which boundaries are drawn (the session's choice)
     QTimer* delay_ = nullptr;
     std::array<DiagramPlot, 3> plots_;  // as shown
     bool drawn_ = false;

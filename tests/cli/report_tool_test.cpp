@@ -274,6 +274,37 @@ TEST(ReportTool, DiagramsAreWrittenAsJsonInKilonewtons) {
     EXPECT_EQ(quarter.back().first, 0);
 }
 
+// With --ndm each diagram also carries the deformation check's boundary; without it the JSON
+// has none (the default project does not ask for that check).
+TEST(ReportTool, DiagramsCarryTheDeformationBoundaryWhenTheCheckIsAskedFor) {
+    const testing::TempFolder folder;
+    const std::filesystem::path plain = folder.path() / "plain.json";
+    const std::filesystem::path ndm = folder.path() / "ndm.json";
+    ASSERT_EQ(Tool({"--diagrams", plain.string(), kDefault}).status, 0);
+    const ToolRun r = Tool({"--ndm", "--diagrams", ndm.string(), kDefault});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string without = ReadFile(plain.string()), with = ReadFile(ndm.string());
+    EXPECT_EQ(without.find("\"ndm\""), std::string::npos);
+    for (const char* key : {"\"N_My\"", "\"N_Mz\"", "\"My_Mz\""}) {
+        SCOPED_TRACE(key);
+        const size_t curve = with.find(key);
+        const size_t boundary = with.find("\"ndm\": {\"points\": [[", curve);
+        ASSERT_NE(boundary, std::string::npos);
+        EXPECT_LT(boundary, with.find("}}", curve));
+        // The limit-force boundary stays what it is without the model.
+        const size_t plainCurve = without.find(key);
+        const std::string limitForce = with.substr(curve, with.find(", \"ndm\"", curve) - curve);
+        EXPECT_EQ(without.substr(plainCurve, limitForce.size()), limitForce);
+    }
+    // Where compression governs the model carries far more: its N–My boundary reaches a larger
+    // force than the limit-force one.
+    const auto limitForce = CurvePoints(with, "N_My");
+    const auto deformation = CurvePoints(with.substr(with.find("\"ndm\"")), "ndm");
+    ASSERT_FALSE(limitForce.empty());
+    ASSERT_FALSE(deformation.empty());
+    EXPECT_GT(deformation.back().first, limitForce.back().first);
+}
+
 TEST(ReportTool, DiagramsThatCannotBeMadeSayWhyAndExitWithOne) {
     const testing::TempFolder folder;
     const std::filesystem::path file = folder.path() / "no-diagrams.json";

@@ -133,6 +133,28 @@ TEST_F(ReportPdfTest, ProjectWithLoadCases) {
     ExpectReadableDocument(snapshot, "сочетания.pdf");
 }
 
+// Where the report has the deformation model's section, the printed diagrams draw its boundary
+// beside the limit-force one, the legend naming each; without it they have one boundary.
+TEST_F(ReportPdfTest, TheDeformationBoundaryIsPrintedWhereTheReportHasItsSection) {
+    const auto legendOf = [this](bool deformation, const std::string& name) {
+        OneFilePrompts prompts("");
+        Session session(prompts, nullptr, ',');
+        session.Startup();
+        if (deformation) session.CheckClicked(CheckBox::CheckBox_ndm, true);
+        session.Button_CalculateClick();
+        const fs::path pdf = dir_ / name;
+        WritePdf(ReportDocument(session.reportSnapshot()).LayOut(), pdf.string());
+        return Output("pdftotext -layout '" + pdf.string() + "' -");
+    };
+    const std::string with = legendOf(true, "с НДМ.pdf"), without = legendOf(false, "без.pdf");
+    const size_t figures = with.find("N–My при Mz");
+    ASSERT_NE(figures, std::string::npos);
+    for (const char* legend : {"Предельные усилия", "НДМ", "k (НДМ) = 0,450"})
+        EXPECT_NE(with.find(legend, figures), std::string::npos) << legend;
+    EXPECT_EQ(without.find("Предельные усилия"), std::string::npos);
+    EXPECT_NE(without.find("Граница прочности"), std::string::npos);
+}
+
 // Twelve rows of bars, and the report three times over with a line too long for the page, as
 // a long report with load cases would be.
 TEST_F(ReportPdfTest, ManyBarsAndALongReport) {

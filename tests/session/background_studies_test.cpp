@@ -21,7 +21,10 @@ TEST_F(BackgroundStudiesTest, TheDiagramsTakenAreThoseOfTheInputsAsTheyStand) {
     EXPECT_FALSE(session.diagramsComputing());
     EXPECT_EQ(session.diagramsNumber(), 1u);
     const ProjectState& p = session.project();
-    EXPECT_EQ(session.diagramPlots(), DiagramPlots(ProjectDiagrams(p), p));
+    // The limit-force boundaries with the deformation check's beside them.
+    std::array<DiagramPlot, 3> expected = DiagramPlots(ProjectDiagrams(p), p);
+    AddDeformationBoundaries(expected, ProjectDeformationDiagrams(p), p);
+    EXPECT_EQ(session.diagramPlots(), expected);
     EXPECT_EQ(session.diagramPlots()[2].title, "My–Mz при N = 7700 кН");
 }
 

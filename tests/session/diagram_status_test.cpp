@@ -23,5 +23,28 @@ TEST(DiagramStatus, NamesOnlyTheDiagramsThatCouldNotBeDrawn) {
     EXPECT_EQ(DiagramStatus(plots), "Диаграммы не построены: Кривая не найдена");
 }
 
+// With the deformation check's boundary drawn, the line says which line is which method, and
+// names a diagram whose second boundary could not be made.
+TEST(DiagramStatus, TellsTheTwoBoundariesApart) {
+    std::array<DiagramPlot, 3> plots;
+    const char* suffixes[] = {"N-My", "N-Mz", "My-Mz"};
+    for (int i = 0; i < 3; ++i) {
+        plots[i].fileSuffix = suffixes[i];
+        plots[i].hasDeformation = true;
+        plots[i].deformationPieces = {{{0, 0}, {1, 1}, {0, 0}}};
+    }
+    EXPECT_NE(DiagramStatus(plots).find("Штриховая линия — граница по деформационной модели (k "
+                                        "(НДМ) ≤ 1), сплошная — по предельным усилиям"),
+              std::string::npos);
+    plots[1].deformationPieces.clear();
+    plots[1].deformationError = "Нет продольной силы";
+    EXPECT_NE(DiagramStatus(plots).find(
+                  "Граница по деформационной модели на диаграмме N–Mz не построена: Нет "
+                  "продольной силы"),
+              std::string::npos);
+    for (DiagramPlot& plot : plots) plot.shown = DiagramBoundaries::kLimitForces;
+    EXPECT_EQ(DiagramStatus(plots).find("деформационной"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vertan

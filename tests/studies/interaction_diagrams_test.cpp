@@ -12,6 +12,7 @@
 #include <random>
 
 #include "calc/column_check.h"
+#include "diagram_reading.h"
 #include "model/catalogue.h"
 #include "project_fixture.h"
 #include "studies/fixed_force_check.h"
@@ -19,10 +20,12 @@
 namespace vertan {
 namespace {
 
-struct DiagramProject {
-    const char* name;
-    std::function<void(ProjectState&)> change;
-};
+using testing::DiagramProject;
+using testing::Largest;
+using testing::LargestRadius;
+using testing::MomentAt;
+using testing::Project;
+using testing::RadiusAt;
 
 const DiagramProject kProjects[] = {
     {"the default project", [](ProjectState&) {}},
@@ -87,14 +90,6 @@ const DiagramProject kProjects[] = {
      }},
 };
 
-ProjectState Project(const DiagramProject& c) {
-    ProjectState p = testing::DefaultProject();
-    c.change(p);
-    p.Recompute();
-    UpdateSectionAndPicture(p, nullptr);
-    return p;
-}
-
 struct FullVerdict {
     double kmax = 0;
     bool ensured = false;
@@ -121,43 +116,6 @@ std::vector<std::pair<const DiagramCurve*, Plane>> Planes(const CheckInputs& in,
     return {{&d.nMy, [=](double N, double M) { return Full(in, N, M, l.Mz); }},
             {&d.nMz, [=](double N, double M) { return Full(in, N, l.My, M); }},
             {&d.myMz, [=](double My, double Mz) { return Full(in, l.Nx, My, Mz); }}};
-}
-
-// The curve's moment at N, linear between its vertices; empty outside its pieces.
-std::optional<double> MomentAt(const DiagramCurve& c, double N) {
-    for (const auto& piece : c.pieces)
-        for (size_t i = 0; i + 1 < piece.size(); ++i)
-            if (piece[i].a <= N && N <= piece[i + 1].a) {
-                const double u = (N - piece[i].a) / (piece[i + 1].a - piece[i].a);
-                return piece[i].b + u * (piece[i + 1].b - piece[i].b);
-            }
-    return std::nullopt;
-}
-
-// Where the ray at the angle leaves the My–Mz polyline.
-double RadiusAt(const DiagramCurve& c, double angle) {
-    const auto& p = c.pieces.front();
-    const double dx = std::cos(angle), dy = std::sin(angle);
-    for (size_t i = 0; i + 1 < p.size(); ++i) {
-        const double a0 = std::atan2(p[i].b, p[i].a), a1 = std::atan2(p[i + 1].b, p[i + 1].a);
-        if (angle < a0 || angle > a1) continue;
-        const double ex = p[i + 1].a - p[i].a, ey = p[i + 1].b - p[i].b;
-        return (p[i].a * ey - p[i].b * ex) / (dx * ey - dy * ex);
-    }
-    return 0;
-}
-
-double Largest(const DiagramCurve& c) {
-    double m = 0;
-    for (const auto& piece : c.pieces)
-        for (const DiagramPoint& p : piece) m = std::max(m, p.b);
-    return m;
-}
-
-double LargestRadius(const DiagramCurve& c) {
-    double m = 0;
-    for (const DiagramPoint& p : c.pieces.front()) m = std::max(m, std::hypot(p.a, p.b));
-    return m;
 }
 
 TEST(FixedForceCheck, JudgesLikeTheWholeCheck) {

@@ -1,7 +1,7 @@
 // The interaction diagrams hand their checks to a crew of threads kept for the whole
-// computation: the crew runs every job of a round once, and the curves come out the same,
-// bit for bit, however many threads compute them and whatever else runs beside. The test
-// command also runs these under ThreadSanitizer.
+// computation: the crew runs every job of a round once, and the curves (of the limit-force check
+// and of the deformation check) come out the same, bit for bit, however many threads compute
+// them and whatever else runs beside. The test command also runs these under ThreadSanitizer.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +12,7 @@
 #include "calc/check_inputs.h"
 #include "calc/section_layout.h"
 #include "model/catalogue.h"
+#include "studies/deformation_diagrams.h"
 #include "studies/interaction_diagrams.h"
 #include "util/kept_threads.h"
 #include "util/worker_crew.h"
@@ -85,6 +86,24 @@ TEST(DiagramsOnThreads, GiveTheCurvesOfOneThread) {
         threads.emplace_back([&] { d = ComputeInteractionDiagrams(in, DiagramControl{{}, 2}); });
     for (std::thread& t : threads) t.join();
     for (const InteractionDiagrams& d : together) EXPECT_TRUE(Same(d, one));
+}
+
+// The deformation check's diagrams hand their three curves to a crew the same way.
+TEST(DeformationDiagramsOnThreads, GiveTheCurvesOfOneThread) {
+    const CheckInputs in = CheckInputsFrom(DefaultProject());
+    const DeformationDiagrams one = ComputeDeformationDiagrams(in, DiagramControl{{}, 1});
+    ASSERT_FALSE(one.nMy.empty());
+    // Two computations at once, each on a crew of three.
+    std::vector<DeformationDiagrams> together(2);
+    std::vector<std::thread> threads;
+    for (DeformationDiagrams& d : together)
+        threads.emplace_back([&] { d = ComputeDeformationDiagrams(in, DiagramControl{{}, 3}); });
+    for (std::thread& t : threads) t.join();
+    for (const DeformationDiagrams& d : together) {
+        EXPECT_FALSE(d.cancelled);
+        EXPECT_TRUE(Same(d.nMy, one.nMy) && Same(d.nMz, one.nMz) && Same(d.myMz, one.myMz));
+        EXPECT_EQ(d.resultants, one.resultants);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QChartView>
+#include <QComboBox>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -158,6 +159,70 @@ void DiagramsWindowTest::labelsOfMarksCloseTogetherDoNotOverlap() {
             if (text->isVisible()) labels << text->sceneBoundingRect();
     QCOMPARE(labels.size(), 2);
     QVERIFY(!labels[0].intersects(labels[1]));
+}
+
+// Both boundaries at first, each named by its method; picking one in the window is the
+// session's choice, and the charts redraw with that boundary alone.
+void DiagramsWindowTest::theChoiceOfBoundariesIsTheSessionsAndRedraws() {
+    ScriptedPrompts prompts;
+    TVertanForm window(&prompts, ',');
+    window.show();
+    QTRY_VERIFY(window.startedUp());
+    TDiagramsForm* form = window.diagramsForm();
+    QSignalSpy updated(form, &TDiagramsForm::updated);
+    window.findChild<QPushButton*>(QStringLiteral("Button_Diagrams"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(updated.count() >= 1 && !form->computing(), 60000);
+    const auto boundaryNames = [form] {
+        QStringList names;
+        QChart* chart = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart();
+        for (QAbstractSeries* series : chart->series())
+            if (qobject_cast<QLineSeries*>(series) && !names.contains(series->name()))
+                names << series->name();
+        return names;
+    };
+    QCOMPARE(boundaryNames(),
+             QStringList({QStringLiteral("Предельные усилия"), QStringLiteral("НДМ")}));
+    for (const DiagramPlot& plot : form->plots()) QVERIFY(!plot.deformationPieces.empty());
+    QVERIFY(form->status().contains(QStringLiteral("Штриховая линия")));
+    // A point of a line tells the factor of each method.
+    QChart* chart = form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart();
+    auto* line = qobject_cast<QLineSeries*>(chart->series().front());
+    QVERIFY(line);
+    emit line->hovered(QPointF(100, 5000), true);
+    const QString hover = form->findChild<QLabel*>(QStringLiteral("DiagramHover"))->text();
+    QVERIFY2(hover.contains(QStringLiteral("; kmax = ")) &&
+                 hover.contains(QStringLiteral("; k (НДМ) = 0,")),
+             qPrintable(hover));
+    // The design point tells the verdict of each method.
+    QXYSeries* design = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (series->name().startsWith(QStringLiteral("Расчётная точка")))
+            design = qobject_cast<QXYSeries*>(series);
+    QVERIFY(design);
+    emit design->hovered(design->at(0), true);
+    const QString told = form->findChild<QLabel*>(QStringLiteral("DiagramHover"))->text();
+    QVERIFY2(
+        told.contains(QStringLiteral("kmax = 1,065, НЕ обеспечена; k (НДМ) = 0,450, обеспечена")),
+        qPrintable(told));
+
+    auto* choice = form->findChild<QComboBox*>(QStringLiteral("ComboBox_DiagramBoundaries"));
+    QVERIFY(choice);
+    QCOMPARE(choice->currentIndex(), int(DiagramBoundaries::kBoth));
+    choice->setCurrentIndex(int(DiagramBoundaries::kDeformation));
+    emit choice->activated(choice->currentIndex());
+    QCOMPARE(window.session().diagramBoundaries(), DiagramBoundaries::kDeformation);
+    QCOMPARE(boundaryNames(), QStringList({QStringLiteral("НДМ")}));
+    // With that boundary alone the design point takes that check's verdict (k (НДМ) 0,450).
+    bool green = false;
+    for (QAbstractSeries* series :
+         form->findChild<QChartView*>(QStringLiteral("Chart_N_My"))->chart()->series())
+        green = green || series->name() == QStringLiteral("Расчётная точка (обеспечена)");
+    QVERIFY(green);
+    choice->setCurrentIndex(int(DiagramBoundaries::kLimitForces));
+    emit choice->activated(choice->currentIndex());
+    QCOMPARE(boundaryNames(), QStringList({QStringLiteral("Предельные усилия")}));
+    QVERIFY(!form->status().contains(QStringLiteral("Штриховая линия")));
+    QVERIFY(prompts.errors.empty());
 }
 
 }  // namespace vertan::ui::test

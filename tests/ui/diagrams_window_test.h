@@ -14,6 +14,7 @@ class DiagramsWindowTest : public QObject {
     void saysWhyWhileTheChecksDisableTheCalculation();
     void hoverZoomAndPictureFollowTheProgramsWays();
     void labelsOfMarksCloseTogetherDoNotOverlap();
+    void theChoiceOfBoundariesIsTheSessionsAndRedraws();
 };
 
 }  // namespace vertan::ui::test
