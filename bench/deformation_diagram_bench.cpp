@@ -19,7 +19,7 @@ void BM_DeformationDiagrams(benchmark::State& state, BenchProject which, int thr
     for (auto _ : state) {
         const DeformationDiagrams d = ComputeDeformationDiagrams(in, control);
         vertices = 0;
-        for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
+        for (const PlaneDiagram* c : {&d.nMy, &d.nMz, &d.myMz})
             for (const auto& piece : c->pieces) vertices += piece.size();
         resultants = d.resultants;
         benchmark::DoNotOptimize(vertices);

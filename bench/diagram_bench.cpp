@@ -20,7 +20,7 @@ void BM_Diagrams(benchmark::State& state, BenchProject which, int threads) {
     for (auto _ : state) {
         const InteractionDiagrams d = ComputeInteractionDiagrams(in, control);
         vertices = 0;
-        for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
+        for (const PlaneDiagram* c : {&d.nMy, &d.nMz, &d.myMz})
             for (const auto& piece : c->pieces) vertices += piece.size();
         checks = d.forceChecks;
         benchmark::DoNotOptimize(vertices);

@@ -109,10 +109,13 @@ step "Tests under Wine"
 # Brief output: failures, and each skipped test with its reason.
 tests_status=0
 tests_summary=()
+# A test program that hangs fails after its time instead of holding the whole run.
+wine_test_limit=900
 for exe in "$build"/bin/vertan_{core,session,thread}_tests.exe; do
   name="$(basename "$exe" .exe)"
   status=0
-  wine "$exe" --gtest_brief=1 >"$build/$name.log" 2>&1 || status=$?
+  timeout --kill-after=10 "$wine_test_limit" wine "$exe" --gtest_brief=1 >"$build/$name.log" 2>&1 ||
+    status=$?
   grep -v '^Running main()' "$build/$name.log" || true
   counts="$(grep -Eo '^\[  (PASSED|SKIPPED|FAILED)  ?\] [0-9]+ tests?' "$build/$name.log" |
     sed -E 's/^\[ *([A-Z]+) *\] ([0-9]+).*/\2 \L\1/' | paste -sd ',' | sed 's/,/, /g')"
@@ -129,7 +132,8 @@ ui_logs="$build/ui-tests"
 rm -rf "$ui_logs"
 mkdir -p "$ui_logs"
 status=0
-(cd "$build" && VERTAN_UI_TEST_LOGS=ui-tests wine bin/vertan_ui_tests.exe >"$build/vertan_ui_tests.log" 2>&1) ||
+(cd "$build" && VERTAN_UI_TEST_LOGS=ui-tests timeout --kill-after=10 "$wine_test_limit" \
+  wine bin/vertan_ui_tests.exe >"$build/vertan_ui_tests.log" 2>&1) ||
   status=$?
 grep -h -A3 '^FAIL!' "$ui_logs"/*.txt || true
 ui_counts="$(cat "$ui_logs"/*.txt 2>/dev/null | sed -nE 's/^Totals: ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped.*/\1 \2 \3/p' |

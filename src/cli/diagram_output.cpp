@@ -12,7 +12,7 @@ std::string Number(double value) {
 }
 
 // "points": […], "pieces": […], "error": … of one boundary.
-std::string BoundaryJson(const DiagramCurve& c, double aScale) {
+std::string BoundaryJson(const PlaneDiagram& c, double aScale) {
     std::string j = "\"points\": [";
     bool first = true;
     for (const auto& piece : c.pieces)
@@ -28,8 +28,8 @@ std::string BoundaryJson(const DiagramCurve& c, double aScale) {
     return j;
 }
 
-std::string OneDiagramJson(const DiagramCurve& c, const char* heldName, double heldScale,
-                           double aScale, const DiagramCurve* deformation) {
+std::string OneDiagramJson(const PlaneDiagram& c, const char* heldName, double heldScale,
+                           double aScale, const PlaneDiagram* deformation) {
     std::string j = "{" + JsonString(heldName) + ": " + Number(c.held / heldScale) + ", ";
     j += BoundaryJson(c, aScale);
     if (deformation) j += ", \"ndm\": {" + BoundaryJson(*deformation, aScale) + "}";
@@ -49,7 +49,7 @@ bool AllDiagramsMade(const InteractionDiagrams& d, const DeformationDiagrams* de
 
 std::string DiagramsJson(const InteractionDiagrams& d, const DeformationDiagrams* deformation) {
     std::string error = d.error;
-    for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
+    for (const PlaneDiagram* c : {&d.nMy, &d.nMz, &d.myMz})
         if (error.empty() && c->empty()) error = c->error;
     if (!d.error.empty()) return "{\"error\": " + JsonString(error) + "}";
     // A deformation boundary that cannot be made says why in its own "error"; the model's
@@ -57,10 +57,10 @@ std::string DiagramsJson(const InteractionDiagrams& d, const DeformationDiagrams
     DeformationDiagrams failed;
     if (deformation && !deformation->error.empty()) {
         failed = *deformation;
-        for (DiagramCurve* c : {&failed.nMy, &failed.nMz, &failed.myMz}) c->error = failed.error;
+        for (PlaneDiagram* c : {&failed.nMy, &failed.nMz, &failed.myMz}) c->error = failed.error;
         deformation = &failed;
     }
-    const auto of = [&](const DiagramCurve DeformationDiagrams::*curve) {
+    const auto of = [&](const PlaneDiagram DeformationDiagrams::*curve) {
         return deformation ? &(deformation->*curve) : nullptr;
     };
     std::string j =

@@ -217,11 +217,11 @@ bool WriteDiagrams(const ProjectState& project, const ToolOptions& options,
     if (ok) return true;
     if (!error) {
         std::string why = d.error;
-        for (const DiagramCurve* c : {&d.nMy, &d.nMz, &d.myMz})
+        for (const PlaneDiagram* c : {&d.nMy, &d.nMz, &d.myMz})
             if (why.empty() && c->empty()) why = c->error;
         if (why.empty() && nd) {
             why = nd->error;
-            for (const DiagramCurve* c : {&nd->nMy, &nd->nMz, &nd->myMz})
+            for (const PlaneDiagram* c : {&nd->nMy, &nd->nMz, &nd->myMz})
                 if (why.empty() && c->empty()) why = c->error;
             why = "граница по деформационной модели: " + why;
         }

@@ -4,10 +4,10 @@
 // The diagram files use one word for each idea:
 //   diagram  — what is computed for one plane (N–My, N–Mz or My–Mz): the boundary of the loads
 //              the check ensures, first quadrant, in N and N·mm, with the load held
-//              (`DiagramCurve`; the three of a project together are `InteractionDiagrams`).
+//              (`PlaneDiagram`; the three of a project together are `InteractionDiagrams`).
 //   boundary — the line of strength of one diagram, the legend's «Граница прочности»; a plot may
 //              have a second, the deformation check's (the legend then names each by its
-//              method: «По предельным усилиям», «По деформационной модели»).
+//              method: «Предельные усилия», «НДМ»).
 //   piece    — one stretch of a boundary without a gap, a polyline. A diagram's pieces are in
 //              the computed units; a plot's pieces are the same stretches mirrored to both signs
 //              of the moments and closed, in kN and kN·m.

@@ -20,9 +20,9 @@ struct CurveContext {
 
 // The N–M curve whose moment `varied` (Axis::Z: My, whose e0_z is about Z; Axis::Y: Mz) grows
 // while the other moment is held at `held` (N·mm).
-DiagramCurve TraceForceCurve(CurveContext& c, Axis varied, double held);
+PlaneDiagram TraceForceCurve(CurveContext& c, Axis varied, double held);
 
 // The My–Mz curve at the axial force N (N).
-DiagramCurve TraceMomentCurve(CurveContext& c, double N);
+PlaneDiagram TraceMomentCurve(CurveContext& c, double N);
 
 }  // namespace vertan

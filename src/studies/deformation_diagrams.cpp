@@ -25,7 +25,7 @@ DeformationDiagrams ComputeDeformationDiagrams(const CheckInputs& in, const Diag
         d.error = e.what();
         return d;
     }
-    DiagramCurve* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
+    PlaneDiagram* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
     long resultants[3] = {0, 0, 0};
     bool cancelled[3] = {false, false, false};
     WorkerCrew crew(control.threads);
@@ -36,7 +36,7 @@ DeformationDiagrams ComputeDeformationDiagrams(const CheckInputs& in, const Diag
             if (k == 1) *curves[1] = TraceForceCurve(c, Axis::Y, in.loads.My);
             if (k == 2) *curves[2] = TraceMomentCurve(c, in.loads.Nx);
         } catch (const std::exception& e) {
-            *curves[k] = DiagramCurve{};
+            *curves[k] = PlaneDiagram{};
             curves[k]->error = e.what();
         }
         resultants[k] = c.resultants;
@@ -47,7 +47,7 @@ DeformationDiagrams ComputeDeformationDiagrams(const CheckInputs& in, const Diag
     d.myMz.held = in.loads.Nx;
     d.resultants = resultants[0] + resultants[1] + resultants[2];
     d.cancelled = cancelled[0] || cancelled[1] || cancelled[2] || control.stop.stop_requested();
-    if (d.cancelled) d.nMy = d.nMz = d.myMz = DiagramCurve{};
+    if (d.cancelled) d.nMy = d.nMz = d.myMz = PlaneDiagram{};
     return d;
 }
 

@@ -11,7 +11,7 @@
 namespace vertan {
 
 struct DeformationDiagrams {
-    DiagramCurve nMy, nMz, myMz;
+    PlaneDiagram nMy, nMz, myMz;
     std::string error;  // why no diagram at all can be made: the model's section cannot be formed
     bool cancelled = false;
     long resultants = 0;  // stress resultants computed, for the benchmarks

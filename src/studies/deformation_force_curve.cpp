@@ -206,8 +206,8 @@ class ForceCurveBuilder {
         return c_.cancelled;
     }
 
-    DiagramCurve Run(double held) {
-        DiagramCurve curve;
+    PlaneDiagram Run(double held) {
+        PlaneDiagram curve;
         curve.held = held;
         const DeformationSection& s = c_.section;
         const double Nmax = Resultant(s, {s.concrete.eb0, 0, 0}).N;
@@ -328,7 +328,7 @@ class ForceCurveBuilder {
 
 }  // namespace
 
-DiagramCurve TraceForceCurve(CurveContext& c, Axis varied, double held) {
+PlaneDiagram TraceForceCurve(CurveContext& c, Axis varied, double held) {
     return ForceCurveBuilder(c, varied, held).Run(held);
 }
 

@@ -156,8 +156,8 @@ bool Refine(CurveContext& c, MomentCurveTracer& tracer, std::vector<MomentSample
 
 }  // namespace
 
-DiagramCurve TraceMomentCurve(CurveContext& c, double N) {
-    DiagramCurve curve;
+PlaneDiagram TraceMomentCurve(CurveContext& c, double N) {
+    PlaneDiagram curve;
     curve.held = N;
     const char* none =
         "При заданной продольной силе прочность не обеспечена и без изгибающих моментов";

@@ -77,7 +77,7 @@ PlotPoint OnPlot(DiagramKind kind, double N, double My, double Mz) {
 // An N–M diagram's pieces on its plot, over both signs of the moment: down the negative side, up
 // the positive one, each piece on its own and closed. Above a piece's last force no moment is
 // ensured, not even none: its top runs across at that force through M = 0, as its bottom does.
-std::vector<std::vector<PlotPoint>> ForcePieces(const DiagramCurve& c) {
+std::vector<std::vector<PlotPoint>> ForcePieces(const PlaneDiagram& c) {
     std::vector<std::vector<PlotPoint>> pieces;
     for (const auto& piece : c.pieces) {
         std::vector<PlotPoint> closed;
@@ -91,7 +91,7 @@ std::vector<std::vector<PlotPoint>> ForcePieces(const DiagramCurve& c) {
 }
 
 // The My–Mz quarter mirrored into the four quadrants, as one closed piece.
-std::vector<std::vector<PlotPoint>> MomentPieces(const DiagramCurve& c) {
+std::vector<std::vector<PlotPoint>> MomentPieces(const PlaneDiagram& c) {
     if (c.pieces.empty()) return {};
     const auto& q = c.pieces.front();
     std::vector<PlotPoint> closed;
@@ -191,7 +191,7 @@ std::array<DiagramPlot, 3> DiagramPlots(const InteractionDiagrams& d, const Proj
 
 void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const DeformationDiagrams& d,
                               const ProjectState& p) {
-    const DiagramCurve* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
+    const PlaneDiagram* curves[3] = {&d.nMy, &d.nMz, &d.myMz};
     std::string k;
     std::optional<bool> ensured;
     try {
@@ -204,7 +204,7 @@ void AddDeformationBoundaries(std::array<DiagramPlot, 3>& plots, const Deformati
     }
     for (int i = 0; i < 3; ++i) {
         DiagramPlot& plot = plots[i];
-        const DiagramCurve& c = *curves[i];
+        const PlaneDiagram& c = *curves[i];
         plot.hasDeformation = true;
         plot.shown = DiagramBoundaries::kBoth;
         plot.deformationPieces = plot.kind == DiagramKind::MyMz ? MomentPieces(c) : ForcePieces(c);

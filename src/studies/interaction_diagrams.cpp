@@ -285,7 +285,7 @@ class ForceCurves {
         }
     }
 
-    void Fill(DiagramCurve& curve, int c) const {
+    void Fill(PlaneDiagram& curve, int c) const {
         if (top_[c] < 0) {
             curve.error = "Нет продольной силы, при которой прочность обеспечена";
             return;
@@ -851,7 +851,7 @@ class MomentCurve {
 
 void FillMomentCurve(const CheckInputs& in, const DiagramControl& control,
                      const DiagramAccuracy& acc, InteractionDiagrams& d) {
-    DiagramCurve& curve = d.myMz;
+    PlaneDiagram& curve = d.myMz;
     curve.held = in.loads.Nx;
     if (!(in.loads.Nx > 0)) {
         curve.error = "Продольная сила равна нулю — эксцентриситеты M/N не определены";

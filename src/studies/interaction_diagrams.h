@@ -17,7 +17,7 @@ struct DiagramPoint {
     double a = 0, b = 0;
 };
 
-struct DiagramCurve {
+struct PlaneDiagram {
     double held = 0;  // the load held: Mz or My in N·mm, or N in N
     // The boundary, in order along the curve (N–M: from the smallest N up; My–Mz: from the My
     // axis to the Mz axis), split where no moment at all is ensured.
@@ -28,7 +28,7 @@ struct DiagramCurve {
 };
 
 struct InteractionDiagrams {
-    DiagramCurve nMy, nMz, myMz;
+    PlaneDiagram nMy, nMz, myMz;
     std::string error;  // why no diagram at all can be made: the run is not valid
     bool cancelled = false;
     int forceChecks = 0;  // whole checks run, one for each axial force tried

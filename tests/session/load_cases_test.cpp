@@ -9,6 +9,7 @@
 #include "project/text_file.h"
 #include "session/case_summary.h"
 #include "session_fixture.h"
+#include "support/stop_wait.h"
 
 namespace vertan::testing {
 namespace {
@@ -546,7 +547,7 @@ class RowGate {
         std::unique_lock lock(mutex_);
         ++arrived_;
         changed_.notify_all();
-        if (!changed_.wait(lock, stop, [this] { return open_; })) return;
+        if (!WaitUntilOrStopped(changed_, lock, stop, [this] { return open_; })) return;
         ++passed_;
     }
     void WaitForArrival() {
@@ -565,7 +566,7 @@ class RowGate {
 
   private:
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     bool open_ = false;
     int arrived_ = 0;
     int passed_ = 0;

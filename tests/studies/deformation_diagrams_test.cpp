@@ -95,7 +95,7 @@ bool Ensured(CheckInputs in, double N, double My, double Mz) {
 // The loads of a point of a curve: (N, My), (N, Mz), (My, Mz).
 using Plane = std::function<bool(double a, double b)>;
 
-std::vector<std::pair<const DiagramCurve*, Plane>> Planes(const CheckInputs& in,
+std::vector<std::pair<const PlaneDiagram*, Plane>> Planes(const CheckInputs& in,
                                                           const DeformationDiagrams& d) {
     const CheckLoads l = in.loads;
     return {{&d.nMy, [=](double N, double M) { return Ensured(in, N, M, l.Mz); }},
@@ -160,7 +160,7 @@ void ExpectPointsOnTheirSide(const Computed& r, std::mt19937& random, int points
     std::uniform_real_distribution<> unit(0, 1);
     const auto planes = Planes(r.in, r.d);
     for (int k = 0; k < 2; ++k) {
-        const DiagramCurve& curve = *planes[k].first;
+        const PlaneDiagram& curve = *planes[k].first;
         ASSERT_FALSE(curve.empty());
         const double top = curve.pieces.back().back().a;
         const double peak = Largest(curve);

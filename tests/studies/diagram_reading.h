@@ -27,7 +27,7 @@ inline ProjectState Project(const DiagramProject& c) {
 }
 
 // The curve's moment at N, linear between its vertices; empty outside its pieces.
-inline std::optional<double> MomentAt(const DiagramCurve& c, double N) {
+inline std::optional<double> MomentAt(const PlaneDiagram& c, double N) {
     for (const auto& piece : c.pieces)
         for (size_t i = 0; i + 1 < piece.size(); ++i)
             if (piece[i].a <= N && N <= piece[i + 1].a && piece[i].a < piece[i + 1].a) {
@@ -38,7 +38,7 @@ inline std::optional<double> MomentAt(const DiagramCurve& c, double N) {
 }
 
 // Where the ray at the angle leaves the My–Mz polyline.
-inline double RadiusAt(const DiagramCurve& c, double angle) {
+inline double RadiusAt(const PlaneDiagram& c, double angle) {
     const auto& p = c.pieces.front();
     const double dx = std::cos(angle), dy = std::sin(angle);
     for (size_t i = 0; i + 1 < p.size(); ++i) {
@@ -50,14 +50,14 @@ inline double RadiusAt(const DiagramCurve& c, double angle) {
     return 0;
 }
 
-inline double Largest(const DiagramCurve& c) {
+inline double Largest(const PlaneDiagram& c) {
     double m = 0;
     for (const auto& piece : c.pieces)
         for (const DiagramPoint& p : piece) m = std::max(m, p.b);
     return m;
 }
 
-inline double LargestRadius(const DiagramCurve& c) {
+inline double LargestRadius(const PlaneDiagram& c) {
     double m = 0;
     for (const DiagramPoint& p : c.pieces.front()) m = std::max(m, std::hypot(p.a, p.b));
     return m;

@@ -110,7 +110,7 @@ FullVerdict Full(CheckInputs in, double N, double My, double Mz) {
 // The loads of a point of a curve: (N, M) of N–My, (N, M) of N–Mz, (My, Mz) of My–Mz.
 using Plane = std::function<FullVerdict(double a, double b)>;
 
-std::vector<std::pair<const DiagramCurve*, Plane>> Planes(const CheckInputs& in,
+std::vector<std::pair<const PlaneDiagram*, Plane>> Planes(const CheckInputs& in,
                                                           const InteractionDiagrams& d) {
     const CheckLoads l = in.loads;
     return {{&d.nMy, [=](double N, double M) { return Full(in, N, M, l.Mz); }},
@@ -197,7 +197,7 @@ void ExpectForcePointsOnTheirSide(const CheckInputs& in, const InteractionDiagra
     std::uniform_real_distribution<> unit(0, 1);
     const auto planes = Planes(in, d);
     for (int k = 0; k < 2; ++k) {
-        const DiagramCurve& curve = *planes[k].first;
+        const PlaneDiagram& curve = *planes[k].first;
         const double top = curve.pieces.back().back().a;
         const double start = curve.pieces.front().front().a;
         const double peak = Largest(curve);
@@ -269,7 +269,7 @@ double TrueBoundary(const std::function<bool(double)>& ensured, double scale) {
 // curve's largest moment of the boundary, unless they are closer than 0.1 % of the N range.
 void ExpectForceCurvesFollowTheBoundary(const CheckInputs& in, const InteractionDiagrams& d) {
     for (int k = 0; k < 2; ++k) {
-        const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
+        const PlaneDiagram& curve = k == 0 ? d.nMy : d.nMz;
         const double top = curve.pieces.back().back().a;
         const double peak = Largest(curve);
         EXPECT_LE(curve.pieces.front().front().a, 0.01 * top);
@@ -366,7 +366,7 @@ TEST(InteractionDiagrams, GapsLieWhereNoForceIsEnsured) {
             const auto f = FixedForceCheck::At(in, N);
             ASSERT_TRUE(f);
             for (int k = 0; k < 2; ++k) {
-                const DiagramCurve& curve = k == 0 ? d.nMy : d.nMz;
+                const PlaneDiagram& curve = k == 0 ? d.nMy : d.nMz;
                 bool onPiece = false, nearEnd = false;
                 for (const auto& piece : curve.pieces) {
                     onPiece = onPiece || (piece.front().a <= N && N <= piece.back().a);
@@ -401,7 +401,7 @@ TEST(InteractionDiagrams, OneThreadDrawsTheSameCurvesAsTwo) {
         const InteractionDiagrams one = ComputeInteractionDiagrams(in, DiagramControl{{}, 1});
         const InteractionDiagrams two = ComputeInteractionDiagrams(in, DiagramControl{{}, 2});
         EXPECT_EQ(one.forceChecks, two.forceChecks);
-        const DiagramCurve* curves[2][3] = {{&one.nMy, &one.nMz, &one.myMz},
+        const PlaneDiagram* curves[2][3] = {{&one.nMy, &one.nMz, &one.myMz},
                                             {&two.nMy, &two.nMz, &two.myMz}};
         for (int k = 0; k < 3; ++k) {
             ASSERT_EQ(curves[0][k]->pieces.size(), curves[1][k]->pieces.size());

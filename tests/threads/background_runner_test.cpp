@@ -14,6 +14,7 @@
 #include <stop_token>
 #include <string>
 
+#include "support/stop_wait.h"
 #include "util/kept_threads.h"
 
 namespace vertan {
@@ -31,7 +32,7 @@ class Gate {
         arrived_ = true;
         changed_.notify_all();
         if (!stopLets_) stop = {};
-        return changed_.wait(lock, stop, [this] { return open_; });
+        return vertan::testing::WaitUntilOrStopped(changed_, lock, stop, [this] { return open_; });
     }
     void WaitForArrival() {
         std::unique_lock lock(mutex_);
@@ -46,7 +47,7 @@ class Gate {
   private:
     const bool stopLets_;
     std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     bool arrived_ = false;
     bool open_ = false;
 };

@@ -59,7 +59,7 @@ ProjectState DefaultProject() {
     return p;
 }
 
-bool Same(const DiagramCurve& a, const DiagramCurve& b) {
+bool Same(const PlaneDiagram& a, const PlaneDiagram& b) {
     if (a.pieces.size() != b.pieces.size() || a.error != b.error) return false;
     for (size_t k = 0; k < a.pieces.size(); ++k) {
         if (a.pieces[k].size() != b.pieces[k].size()) return false;
