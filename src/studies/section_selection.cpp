@@ -4,6 +4,7 @@
 #include <atomic>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -349,7 +350,7 @@ namespace {
 // The checks of every load that is checked, `inputsFor` giving the inputs each is checked with
 // (null, with the outcome told, when the column cannot be checked under it). With `quick`, a
 // load under which the column is surely not ensured settles the candidate as failing at once,
-// its reason left untold (`untold` set).
+// its reason left untold (`early` tells what was found instead).
 // The deformation model's check of one load: false, with the reason, when it does not ensure
 // the column. `kText`/`k`: kНДМ as shown and unrounded (−1 when the check cannot be made).
 bool DeformationEnsures(const CheckInputs& in, char separator, std::string& why, std::string& kText,
@@ -372,7 +373,7 @@ bool DeformationEnsures(const CheckInputs& in, char separator, std::string& why,
 
 template <class InputsFor>
 void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, bool quick,
-                    SelectionCriterion criterion, bool& untold, CandidateOutcome& o,
+                    SelectionCriterion criterion, SureFailure& early, CandidateOutcome& o,
                     const InputsFor& inputsFor) {
     const bool byLimitForces = criterion != SelectionCriterion::DeformationModel;
     const bool byDeformation = criterion != SelectionCriterion::LimitForces;
@@ -403,10 +404,12 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
             }
             continue;
         }
-        if (quick && SurelyNotEnsured(*in)) {
-            untold = true;
-            o.governing = i;
-            return;
+        if (quick) {
+            early = JudgeBeforeCheck(*in);
+            if (early.sure) {
+                o.governing = i;
+                return;
+            }
         }
         CheckResult r;
         try {
@@ -457,7 +460,7 @@ void CheckEveryLoad(const std::vector<SelectionLoad>& loads, char separator, boo
 
 // The checks of a laid-out candidate.
 void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& loads, bool quick,
-                     SelectionCriterion criterion, bool& untold, CandidateOutcome& o) {
+                     SelectionCriterion criterion, SureFailure& early, CandidateOutcome& o) {
     if (!p.status.calculateEnabled) {
         o.reason = p.status.message;
         return;
@@ -471,7 +474,7 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
     std::optional<CheckInputs> otherInputs;
     std::string otherBlocked;
     bool otherMade = false;
-    CheckEveryLoad(loads, p.decimalSeparator, quick, criterion, untold, o,
+    CheckEveryLoad(loads, p.decimalSeparator, quick, criterion, early, o,
                    [&](int i, const SelectionLoad& load) -> CheckInputs* {
                        if (load.duration == own) return &ownInputs;
                        if (!otherMade) {
@@ -501,7 +504,7 @@ void EvaluateLaidOut(const ProjectState& p, const std::vector<SelectionLoad>& lo
 // project stands in for the candidate's: the check meets the same faults.
 void EvaluatePrepared(const PreparedChecks& k, const ProjectState& base,
                       const std::vector<SelectionLoad>& loads, bool quick,
-                      SelectionCriterion criterion, bool& untold, CandidateOutcome& o,
+                      SelectionCriterion criterion, SureFailure& early, CandidateOutcome& o,
                       CheckInputs& in) {
     if (k.blocked) {
         o.reason = k.message;
@@ -509,17 +512,17 @@ void EvaluatePrepared(const PreparedChecks& k, const ProjectState& base,
     }
     Unpack(k, in);
     in.described = &base;
-    CheckEveryLoad(loads, base.decimalSeparator, quick, criterion, untold, o,
+    CheckEveryLoad(loads, base.decimalSeparator, quick, criterion, early, o,
                    [&](int, const SelectionLoad&) { return &in; });
 }
 
 CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
                           const std::vector<SelectionLoad>& loads, bool quick,
-                          SelectionCriterion criterion, bool& untold) {
+                          SelectionCriterion criterion, SureFailure& early) {
     CandidateOutcome o;
-    untold = false;
+    early = {};
     try {
-        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, criterion, untold, o);
+        EvaluateLaidOut(ApplyCandidate(base, c), loads, quick, criterion, early, o);
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
     }
@@ -530,15 +533,15 @@ CandidateOutcome Evaluate(const ProjectState& base, const Candidate& c,
 CandidateOutcome EvaluateOnScratch(const ProjectState& from, const ProjectState& base,
                                    const LaidOutCandidate& c,
                                    const std::vector<SelectionLoad>& loads, bool quick,
-                                   SelectionCriterion criterion, bool& untold, Scratch& w) {
+                                   SelectionCriterion criterion, SureFailure& early, Scratch& w) {
     CandidateOutcome o;
-    untold = false;
+    early = {};
     try {
         if (c.prepared) {
-            EvaluatePrepared(*c.prepared, base, loads, quick, criterion, untold, o, w.inputs);
+            EvaluatePrepared(*c.prepared, base, loads, quick, criterion, early, o, w.inputs);
         } else {
             LayOut(from, c.candidate, w.project);
-            EvaluateLaidOut(w.project, loads, quick, criterion, untold, o);
+            EvaluateLaidOut(w.project, loads, quick, criterion, early, o);
         }
     } catch (const std::runtime_error& e) {
         o.reason = e.what();
@@ -556,29 +559,56 @@ bool AllOfOwnDuration(const ProjectState& base, const std::vector<SelectionLoad>
 }
 
 // When nothing passes, the candidate closest to passing: the smallest kmax known, the lightest
-// (first) of equals. The candidates settled early by a sure failure are checked in full first,
-// for their kmax.
+// (first) of equals. A candidate settled early by a sure failure has no kmax until its full
+// check, and the least kmax its settling found is all that is known of it; so those are
+// checked in full least bound first, and only while their bound could still beat the best kmax
+// found: a candidate left out has a kmax above it, or a run that is not valid.
 std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectState& base,
                                        const std::vector<LaidOutCandidate>& all,
                                        const std::vector<SelectionLoad>& loads,
                                        SelectionCriterion criterion,
                                        std::vector<CandidateOutcome>& outcomes,
-                                       const std::vector<char>& untold, Crew& crew,
+                                       const std::vector<SureFailure>& early, Crew& crew,
                                        const std::stop_token& stop) {
-    std::atomic<size_t> next{0};
-    crew.Run([&](Scratch& w) {
-        for (size_t i = next++; i < all.size(); i = next++) {
-            if (stop.stop_requested()) return;
-            bool settledEarly = false;
-            if (untold[i])
-                outcomes[i] =
-                    EvaluateOnScratch(from, base, all[i], loads, false, criterion, settledEarly, w);
-        }
-    });
-    if (stop.stop_requested()) return std::nullopt;
     std::optional<size_t> best;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (outcomes[i].kmax >= 0 && (!best || outcomes[i].kmax < outcomes[*best].kmax)) best = i;
+    auto consider = [&](size_t i) {
+        const double k = outcomes[i].kmax;
+        if (!(k >= 0)) return;
+        if (!best || k < outcomes[*best].kmax || (k == outcomes[*best].kmax && i < *best)) best = i;
+    };
+    auto leastKmax = [&](size_t i) {
+        return early[i].leastKmax.value_or(-std::numeric_limits<double>::infinity());
+    };
+    std::vector<size_t> unchecked;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!early[i].sure)
+            consider(i);
+        else if (!early[i].runInvalid)
+            unchecked.push_back(i);
+    }
+    std::stable_sort(unchecked.begin(), unchecked.end(),
+                     [&](size_t a, size_t b) { return leastKmax(a) < leastKmax(b); });
+    // Small blocks: the best kmax found in one block usually leaves out all the rest.
+    size_t block = 4;
+    for (size_t done = 0; done < unchecked.size();) {
+        if (stop.stop_requested()) return std::nullopt;
+        if (best && leastKmax(unchecked[done]) > outcomes[*best].kmax) break;
+        const size_t end = std::min(unchecked.size(), done + block);
+        std::atomic<size_t> next{done};
+        crew.Run([&](Scratch& w) {
+            for (size_t k = next++; k < end; k = next++) {
+                if (stop.stop_requested()) return;
+                SureFailure ignored;
+                const size_t i = unchecked[k];
+                outcomes[i] =
+                    EvaluateOnScratch(from, base, all[i], loads, false, criterion, ignored, w);
+            }
+        });
+        if (stop.stop_requested()) return std::nullopt;
+        for (size_t k = done; k < end; ++k) consider(unchecked[k]);
+        done = end;
+        block = std::min<size_t>(2 * block, 64);
+    }
     if (!best) return std::nullopt;
     return RankedCandidate{all[*best].candidate, outcomes[*best]};
 }
@@ -588,8 +618,8 @@ std::optional<RankedCandidate> Nearest(const ProjectState& from, const ProjectSt
 CandidateOutcome EvaluateCandidate(const ProjectState& base, const Candidate& c,
                                    const std::vector<SelectionLoad>& loads,
                                    SelectionCriterion criterion) {
-    bool untold = false;
-    return Evaluate(base, c, loads, false, criterion, untold);
+    SureFailure early;
+    return Evaluate(base, c, loads, false, criterion, early);
 }
 
 SelectionResult SelectSections(const ProjectState& base, const std::vector<SelectionLoad>& loads,
@@ -605,7 +635,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
     std::vector<CandidateOutcome> outcomes(all.size());
     // A candidate settled as failing before its full check has its reason told only when it is
     // one of the rejected ones shown.
-    std::vector<char> untold(all.size(), 0);
+    std::vector<SureFailure> early(all.size());
 
     // Candidates are checked in blocks, lightest first; once a block leaves the lightest
     // passing ones certain, the rest is never checked. The blocks grow, so that an answer among
@@ -622,10 +652,8 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
         crew.Run([&](Scratch& w) {
             for (size_t i = next++; i < end; i = next++) {
                 if (control.stop.stop_requested()) return;
-                bool settledEarly = false;
                 outcomes[i] = EvaluateOnScratch(from, base, all[i], loads, true, space.criterion,
-                                                settledEarly, w);
-                untold[i] = settledEarly;
+                                                early[i], w);
             }
         });
         if (control.stop.stop_requested()) {
@@ -639,7 +667,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
                     result.passing.push_back(std::move(ranked));
             } else if (static_cast<int>(result.rejected.size()) < kRejectedShown &&
                        static_cast<int>(result.passing.size()) < kSelectionShown) {
-                if (untold[i])
+                if (early[i].sure)
                     ranked.outcome =
                         EvaluateCandidate(base, all[i].candidate, loads, space.criterion);
                 result.rejected.push_back(std::move(ranked));
@@ -652,7 +680,7 @@ SelectionResult SelectSections(const ProjectState& base, const std::vector<Selec
     }
     if (result.passing.empty() && !result.cancelled)
         result.nearest =
-            Nearest(from, base, all, loads, space.criterion, outcomes, untold, crew, control.stop);
+            Nearest(from, base, all, loads, space.criterion, outcomes, early, crew, control.stop);
     return result;
 }
 

@@ -14,7 +14,8 @@ namespace vertan {
 
 namespace {
 
-// kmax is called surely above 1 only past this margin, far beyond the rounding of the bounds.
+// kmax is called surely above 1 only past this margin, far beyond the rounding of the bounds;
+// the least kmax told is lowered by it for the same reason.
 constexpr double kMargin = 1e-6;
 
 // The limit moment about the tensioned bars' line tr never falls while the compressed zone
@@ -57,28 +58,41 @@ std::optional<ForceBounds> LimitForceBounds(const CheckInputs& c, const AxisLoad
 
 }  // namespace
 
-bool SurelyNotEnsured(const CheckInputs& c) {
+SureFailure JudgeBeforeCheck(const CheckInputs& c) {
+    SureFailure verdict;
     try {
-        if (!RunChecksPass(c)) return true;
+        if (!RunChecksPass(c)) {
+            verdict.sure = verdict.runInvalid = true;
+            return verdict;
+        }
         StageOutput silent(nullptr, nullptr);
         const Deflection deflection = ComputeDeflection(silent, c);
-        if (deflection.y.stabilityLost || deflection.z.stabilityLost) return true;
+        if (deflection.y.stabilityLost || deflection.z.stabilityLost) {
+            verdict.sure = true;
+            return verdict;
+        }
         const Eccentricities e = ComputeEccentricities(silent, deflection);
         const double xi_R = ComputeLimitingHeight(silent, c.materials).xi_R;
         const double Nx = c.loads.Nx;
-        if (!(Nx > 0)) return false;
+        if (!(Nx > 0)) return verdict;
         const std::optional<ForceBounds> Ny = LimitForceBounds(c, {Nx, xi_R, e.e_1_z}, Axis::Y);
-        if (!Ny || !(Ny->lo > 0)) return false;
+        if (!Ny || !(Ny->lo > 0)) return verdict;
         const std::optional<ForceBounds> Nz = LimitForceBounds(c, {Nx, xi_R, e.e_1_y}, Axis::Z);
-        if (!Nz || !(Nz->lo > 0)) return false;
+        if (!Nz || !(Nz->lo > 0)) return verdict;
         // kmax = Nx · (1/Ny_max + 1/Nz_max − 1/N_ult) falls as either limit force grows, so the
         // largest forces give the least kmax.
         const BiaxialCheck least = ComputeBiaxialCheck(silent, c, Ny->hi, Nz->hi, false);
-        return least.kmax > 1 + kMargin;
+        verdict.sure = least.kmax > 1 + kMargin;
+        verdict.leastKmax = least.kmax - kMargin;
+        return verdict;
     } catch (const std::exception&) {
         // The check meets the same fault, or settles what could not be bounded here.
-        return false;
+        return SureFailure{};
     }
+}
+
+bool SurelyNotEnsured(const CheckInputs& c) {
+    return JudgeBeforeCheck(c).sure;
 }
 
 }  // namespace vertan

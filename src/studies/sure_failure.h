@@ -3,9 +3,23 @@
 // accepted-height scans, and a column far from ensured is told without them.
 #pragma once
 
+#include <optional>
+
 #include "calc/check_inputs.h"
 
 namespace vertan {
+
+// What is known of a check before it is made.
+struct SureFailure {
+    bool sure = false;        // the check surely does not ensure the column (SurelyNotEnsured)
+    bool runInvalid = false;  // a run check on the inputs alone fails: the run is not valid
+    // The check's kmax is at least this, when its stages could be bounded (its run may still
+    // turn out invalid); nothing when they could not (among them a lost stability).
+    std::optional<double> leastKmax;
+};
+
+// SurelyNotEnsured with what it found on the way.
+SureFailure JudgeBeforeCheck(const CheckInputs& in);
 
 // True only when the check of `in` surely does not ensure the column: a run check fails, the
 // column loses its stability, or kmax is surely above 1 — the stages before the two axis

@@ -238,6 +238,76 @@ TEST_F(SelectionTest, NothingPassesNamesTheNearestCandidate) {
     EXPECT_GT(r.nearest->outcome.kmax, 1);
 }
 
+// The nearest candidate agrees with the brute force also where most candidates are settled by
+// a sure failure and many of the rest have runs that are not valid (the project's own load),
+// and over all six series.
+TEST_F(SelectionTest, NearestCandidateAgreesWithBruteForceOverWiderSpaces) {
+    struct Case {
+        const char* name;
+        const char* Nx;  // null: the project's own load
+        bool allSeries;
+    };
+    const Case cases[] = {{"own load", nullptr, false},
+                          {"own load, all series", nullptr, true},
+                          {"9000 kN, all series", "9000,0", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.Nx) TypeAndEnter(TextBox::ED_Nx, c.Nx);
+        SelectionSpace space;
+        space.varyDiameter = true;
+        space.allSeries = c.allSeries;
+        const SelectionResult r = SelectSections(session.project(), loads(), space);
+        ASSERT_TRUE(r.passing.empty());
+        std::optional<RankedCandidate> expected;
+        for (const Candidate& x : EnumerateCandidates(session.project(), space)) {
+            const CandidateOutcome o = EvaluateCandidate(session.project(), x, loads());
+            if (o.kmax >= 0 && (!expected || o.kmax < expected->outcome.kmax)) expected = {{x, o}};
+        }
+        ASSERT_TRUE(expected);
+        ASSERT_TRUE(r.nearest);
+        EXPECT_TRUE(SameCandidate(r.nearest->candidate, expected->candidate));
+        EXPECT_EQ(r.nearest->outcome.kmaxText, expected->outcome.kmaxText);
+        EXPECT_EQ(r.nearest->outcome.reason, expected->outcome.reason);
+    }
+}
+
+// What the pruning tells of a check it settles holds for the check: its kmax is never below
+// the least one told, and a run told invalid is not valid.
+TEST_F(SelectionTest, SureFailureBoundsHoldForTheCheck) {
+    SelectionSpace space;
+    space.allSeries = true;
+    space.varyDiameter = true;
+    const auto all = EnumerateCandidates(session.project(), space);
+    int bounded = 0;
+    for (const LoadDuration duration : {LoadDuration::kLongTerm, LoadDuration::kShortTerm}) {
+        for (const double Nx : {1500.0, 7700.0, 16000.0}) {
+            for (size_t i = 0; i < all.size(); i += 17) {
+                const ProjectState p = ApplyCandidate(session.project(), all[i]);
+                SCOPED_TRACE(all[i].profile + " " + all[i].daText + " Nx " + std::to_string(Nx));
+                if (!p.status.calculateEnabled) continue;
+                CheckInputs in = CheckInputsWithDuration(p, duration);
+                in.loads = LoadsFromKilonewtons(Nx, 490.5, 196.2);
+                const SureFailure told = JudgeBeforeCheck(in);
+                EXPECT_EQ(told.sure, SurelyNotEnsured(in));
+                CheckResult r;
+                try {
+                    r = RunColumnCheck(in);
+                } catch (const std::runtime_error&) {
+                    continue;  // a check that fails gives no kmax
+                }
+                if (told.runInvalid) {
+                    EXPECT_FALSE(r.RunValid);
+                }
+                if (told.leastKmax && r.RunValid) {
+                    ++bounded;
+                    EXPECT_LE(*told.leastKmax, r.kmax());
+                }
+            }
+        }
+    }
+    EXPECT_GT(bounded, 100);
+}
+
 // The least bar reinforcement of a compressed member by its slenderness, and the candidates
 // whose bars fall below it left out of the space.
 TEST(MinimumReinforcement, GrowsWithTheSlendernessFromATenthToAQuarterPercent) {

@@ -133,5 +133,26 @@ TEST(TwoThreads, SelectionWithWorkersGivesWhatOneWorkerGives) {
     EXPECT_EQ(three.candidates, one.candidates);
 }
 
+// With nothing passing, the nearest candidate is searched in rounds on the workers, each round
+// deciding whether another is needed: any number of workers names the same one.
+TEST(TwoThreads, NearestCandidateWithWorkersIsTheOneOfOneWorker) {
+    const ProjectState p = Build({"too large a force", "1000,0", "1000,0", "16000,0", 1, 1, 0});
+    const std::vector<SelectionLoad> loads = MainWindowLoads(p);
+    SelectionSpace space;
+    space.varyDiameter = true;
+    auto nearest = [&](int threads) {
+        SelectionControl control;
+        control.threads = threads;
+        const SelectionResult r = SelectSections(p, loads, space, control);
+        EXPECT_TRUE(r.passing.empty());
+        return r.nearest ? r.nearest->candidate.profile + " " + r.nearest->candidate.daText + " " +
+                               r.nearest->outcome.kmaxText
+                         : std::string("none");
+    };
+    const std::string one = nearest(1);
+    EXPECT_NE(one, "none");
+    EXPECT_EQ(nearest(3), one);
+}
+
 }  // namespace
 }  // namespace vertan
