@@ -6,21 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/section_layout.h"
-#include "model/catalogue.h"
 #include "session/case_batch.h"
+#include "thread_projects.h"
 
 namespace vertan {
 namespace {
-
-ProjectState DefaultProject() {
-    ProjectState p;
-    ApplyNewDefaults(p.input);
-    UpdateSteelSection(p.input, p.steel);
-    p.Recompute();
-    UpdateSection(p);
-    return p;
-}
 
 std::vector<LoadCase> Rows(int count, int first) {
     std::vector<LoadCase> rows;

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "calc/check_inputs.h"
-#include "calc/section_layout.h"
-#include "model/catalogue.h"
 #include "studies/deformation_diagrams.h"
 #include "studies/interaction_diagrams.h"
+#include "thread_projects.h"
 #include "util/kept_threads.h"
 #include "util/worker_crew.h"
 
@@ -48,15 +47,6 @@ TEST(WorkerCrew, CrewsOneAfterAnotherAndSideBySideShareTheKeptThreads) {
         EXPECT_EQ(runs, 20);
     }
     EXPECT_EQ(kept_threads::Started(), started);
-}
-
-ProjectState DefaultProject() {
-    ProjectState p;
-    ApplyNewDefaults(p.input);
-    UpdateSteelSection(p.input, p.steel);
-    p.Recompute();
-    UpdateSection(p);
-    return p;
 }
 
 bool Same(const PlaneDiagram& a, const PlaneDiagram& b) {
