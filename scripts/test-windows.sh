@@ -268,8 +268,11 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vertan'
 [ "$(reg_value "$uninstall_key" DisplayName)" = "Вертан 2.1" ] || install_problems+=("not in «Установка и удаление программ»")
 # The installed tool runs where it was installed, with the installed DLLs.
 installed_report="$(cd "$program_dir/Примеры" && wine ../vertan-report.exe --decimal-separator , default.Vertan 2>&1)" || true
-cmp -s <(printf '%s\n' "$installed_report") "$out/default.comma.text.linux.out" ||
-  install_problems+=("the installed vertan-report prints another report than the Linux one")
+if ! cmp -s <(printf '%s\n' "$installed_report") "$out/default.comma.text.linux.out"; then
+  printf '%s\n' "$installed_report" >"$build/installed-report.out"
+  diff "$build/installed-report.out" "$out/default.comma.text.linux.out" | head -20 || true
+  install_problems+=("the installed vertan-report prints another report than the Linux one (in $build/installed-report.out)")
+fi
 timings+=("$step_name: $((SECONDS - step_started)) s (silent install $install_seconds s)")
 step_name=""
 
